@@ -1,0 +1,143 @@
+#include "base/Files.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/Console.h"
+
+namespace Base {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::atomic<FileCalls*> substitute = nullptr;
+
+FileCalls& Calls() {
+  static FileCalls system;
+  FileCalls* const calls = substitute;
+  return calls ? *calls : system;
+}
+
+[[noreturn]] void ThrowLastError(std::string_view action, const fs::path& path) {
+  const int code = errno;
+  throw std::system_error(code, std::generic_category(), fmt::format("Cannot {} {}", action, path.string()));
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (IsOpen()) ::close(number);
+  }
+
+  [[nodiscard]] bool IsOpen() const { return number >= 0; }
+  [[nodiscard]] int Get() const { return number; }
+  int Release() { return std::exchange(number, -1); }
+
+ private:
+  int number;
+};
+
+/// False, with errno set, when the contents did not all reach the disk.
+bool WriteDurably(Descriptor& file, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = Calls().Write(file.Get(), contents);
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) contents.remove_prefix(written);
+  }
+  return Calls().Sync(file.Get()) == 0 && Calls().Close(file.Release()) == 0;
+}
+
+/// Makes a rename survive a power cut. The new file is already in place, so a failure here is no failure of the save.
+void SyncFolderOf(const fs::path& path) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const Descriptor descriptor(Calls().Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (descriptor.IsOpen()) Calls().Sync(descriptor.Get());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsOpen()) {
+    if (errno == ENOENT) return std::nullopt;
+    ThrowLastError("read", path);
+  }
+
+  std::string contents;
+  std::array<char, 16384> buffer;
+  while (const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size())) {
+    if (count < 0 && errno != EINTR) ThrowLastError("read", path);
+    if (count > 0) contents.append(buffer.data(), count);
+  }
+  return contents;
+}
+
+void ReplaceFile(const fs::path& path, std::string_view contents) {
+  // A fixed name, so that what a killed process left behind is cleared by the next save.
+  const fs::path temporary = fs::path(path) += ".new";
+  ::unlink(temporary.c_str());
+
+  Descriptor file(Calls().Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  if (!file.IsOpen() || !WriteDurably(file, contents) || Calls().Rename(temporary.c_str(), path.c_str()) != 0) {
+    const int cause = errno;
+    ::unlink(temporary.c_str());
+    errno = cause;
+    ThrowLastError("write", path);
+  }
+  SyncFolderOf(path);
+}
+
+void CreateFolder(const fs::path& path) {
+  fs::path folder;
+  for (const fs::path& step : path) {
+    folder /= step;
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) ThrowLastError("create", folder);
+  }
+}
+
+void MoveAside(const fs::path& path, std::string_view reason) {
+  const fs::path aside = fs::path(path) += ".damaged";
+  std::error_code error;
+  fs::rename(path, aside, error);
+  if (error) {
+    Console::Warning("{} is damaged ({}) and could not be moved aside: {}", path.string(), reason, error.message());
+  } else {
+    Console::Warning("{} is damaged ({}) and was moved to {}", path.string(), reason, aside.filename().string());
+  }
+}
+
+void FileCalls::Substitute(FileCalls* calls) { substitute = calls; }
+int FileCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t FileCalls::Write(int file, std::string_view bytes) { return ::write(file, bytes.data(), bytes.size()); }
+int FileCalls::Sync(int file) { return ::fsync(file); }
+int FileCalls::Close(int file) { return ::close(file); }
+int FileCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
+
+std::optional<FolderLock> FolderLock::TryAcquire(const fs::path& folder) {
+  // The lock is on the folder itself: a lock file could be deleted from under it.
+  Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!descriptor.IsOpen()) ThrowLastError("open", folder);
+  if (::flock(descriptor.Get(), LOCK_EX | LOCK_NB) == 0) return FolderLock(descriptor.Release());
+  if (errno != EWOULDBLOCK) ThrowLastError("lock", folder);
+  return std::nullopt;
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+
+FolderLock::~FolderLock() {
+  if (descriptor >= 0) ::close(descriptor);
+}
+
+}  // namespace Base

@@ -1,0 +1,234 @@
+#pragma once
+
+#include <concepts>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "base/Enum.h"
+#include "base/Json.h"
+#include "base/Text.h"
+
+// Maps C++ values to JSON and back. A record says its keys once:
+//
+//   struct Greeting {
+//     std::string PlayerId;
+//     std::optional<std::string> Text;
+//
+//     static constexpr auto Fields = std::tuple{Key{"player_id", &Greeting::PlayerId}, Key{"text", &Greeting::Text}};
+//   };
+//
+// Writing keeps that order and writes what is absent as null. Reading matches a key exactly or, failing that, in any
+// letter case; it ignores unknown keys and leaves members without a key as they are. A null empties an optional or a
+// text, leaves a list, map or record alone, and is refused for a number. Any other type specialises JsonCodec.
+namespace Base {
+
+class DateTime;
+
+template <class Record, class Value>
+struct Key {
+  std::string_view Name;
+  Value Record::* Member;
+};
+
+template <class T>
+struct JsonCodec;
+
+template <class T>
+void ReadJson(const JsonReader& reader, T& value) {
+  JsonCodec<T>::Read(reader, value);
+}
+
+template <class T>
+void WriteJson(const JsonWriter& writer, const T& value) {
+  JsonCodec<T>::Write(writer, value);
+}
+
+/// Throws JsonError. A document that may be null is read as a std::optional<T>.
+template <class T>
+[[nodiscard]] T FromJson(const JsonReader& document) {
+  T value{};
+  if (document.IsNull() && !std::same_as<T, Json> && !requires { value.has_value(); }) document.Reject("a value");
+  ReadJson(document, value);
+  return value;
+}
+
+template <class T>
+[[nodiscard]] T FromJsonText(std::string_view text, JsonOptions options = {}) {
+  T value{};
+  JsonReader::Parse(text, options, [&value](const JsonReader& document) { value = FromJson<T>(document); });
+  return value;
+}
+
+/// Reads over an existing value: records and maps take the keys found, and lists are replaced. When it throws
+/// JsonError, the value is as it was.
+template <class T>
+void PopulateFromJsonText(std::string_view text, T& value, JsonOptions options = {}) {
+  T populated = value;
+  JsonReader::Parse(text, options, [&populated](const JsonReader& document) { ReadJson(document, populated); });
+  value = std::move(populated);
+}
+
+template <class T>
+[[nodiscard]] std::string ToJsonText(const T& value, JsonOptions options = {}) {
+  return JsonWriter::Compose(options, [&value](const JsonWriter& document) { WriteJson(document, value); });
+}
+
+template <>
+struct JsonCodec<bool> {
+  static void Read(const JsonReader& reader, bool& value) { value = reader.Bool(); }
+  static void Write(const JsonWriter& writer, bool value) { writer.Bool(value); }
+};
+
+template <std::signed_integral T>
+struct JsonCodec<T> {
+  static void Read(const JsonReader& reader, T& value) {
+    value = static_cast<T>(reader.Signed(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+  }
+  static void Write(const JsonWriter& writer, T value) { writer.Signed(value); }
+};
+
+template <std::unsigned_integral T>
+struct JsonCodec<T> {
+  static void Read(const JsonReader& reader, T& value) {
+    value = static_cast<T>(reader.Unsigned(std::numeric_limits<T>::max()));
+  }
+  static void Write(const JsonWriter& writer, T value) { writer.Unsigned(value); }
+};
+
+template <std::floating_point T>
+struct JsonCodec<T> {
+  static void Read(const JsonReader& reader, T& value) {
+    value = static_cast<T>(reader.Real(std::numeric_limits<T>::max()));
+  }
+  static void Write(const JsonWriter& writer, T value) { writer.Real(value); }
+};
+
+template <>
+struct JsonCodec<std::string> {
+  static void Read(const JsonReader& reader, std::string& value) { value = reader.IsNull() ? "" : reader.Text(); }
+  static void Write(const JsonWriter& writer, const std::string& value) { writer.Text(value); }
+};
+
+/// Any JSON value, as it stands.
+template <>
+struct JsonCodec<Json> {
+  static void Read(const JsonReader& reader, Json& value);
+  static void Write(const JsonWriter& writer, const Json& value);
+};
+
+/// ISO 8601 text.
+template <>
+struct JsonCodec<DateTime> {
+  static void Read(const JsonReader& reader, DateTime& value);
+  static void Write(const JsonWriter& writer, const DateTime& value);
+};
+
+/// Written as its number; read from any number, or from its name when it has names.
+template <class T>
+  requires std::is_enum_v<T>
+struct JsonCodec<T> {
+  using Number = std::underlying_type_t<T>;
+
+  static void Read(const JsonReader& reader, T& value) {
+    if constexpr (NamedEnum<T>) {
+      if (const auto named = reader.IsText() ? ParseEnum<T>(reader.Text()) : std::nullopt) {
+        value = *named;
+        return;
+      }
+    }
+    value = static_cast<T>(FromJson<Number>(reader));
+  }
+  static void Write(const JsonWriter& writer, T value) { WriteJson(writer, static_cast<Number>(value)); }
+};
+
+template <class T>
+struct JsonCodec<std::optional<T>> {
+  static void Read(const JsonReader& reader, std::optional<T>& value) {
+    if (reader.IsNull()) {
+      value.reset();
+    } else {
+      ReadJson(reader, value ? *value : value.emplace());
+    }
+  }
+  static void Write(const JsonWriter& writer, const std::optional<T>& value) {
+    if (value) WriteJson(writer, *value);
+  }
+};
+
+template <class T>
+struct JsonCodec<std::vector<T>> {
+  static void Read(const JsonReader& reader, std::vector<T>& value) {
+    if (reader.IsNull()) return;
+    value.clear();
+    reader.ForEachElement([&value](const JsonReader& element) {
+      T item{};
+      ReadJson(element, item);
+      value.push_back(std::move(item));
+    });
+  }
+  static void Write(const JsonWriter& writer, const std::vector<T>& value) {
+    writer.BeginArray();
+    for (const T& element : value) WriteJson(writer.AddElement(), element);
+  }
+};
+
+/// A map with text keys, written in its own order.
+template <class T>
+  requires std::same_as<typename T::key_type, std::string> && requires { typename T::mapped_type; }
+struct JsonCodec<T> {
+  static void Read(const JsonReader& reader, T& value) {
+    if (reader.IsNull()) return;
+    reader.ForEachMember([&value](std::string_view key, const JsonReader& member) {
+      ReadJson(member, value[std::string(key)] = typename T::mapped_type{});
+    });
+  }
+  static void Write(const JsonWriter& writer, const T& value) {
+    writer.BeginObject();
+    for (const auto& [key, member] : value) WriteJson(writer.AddMember(key), member);
+  }
+};
+
+/// The codec of a record, given its tuple of keys. A type that can't hold `Fields` derives its JsonCodec from this.
+template <class T, const auto& Fields>
+struct JsonRecordCodec {
+  static void Read(const JsonReader& reader, T& record) {
+    if (reader.IsNull()) return;
+    reader.ForEachMember([&record](std::string_view key, const JsonReader& member) {
+      if (!ReadMember(key, member, record, std::equal_to())) ReadMember(key, member, record, EqualsIgnoringCase);
+    });
+  }
+
+  static void Write(const JsonWriter& writer, const T& record) {
+    writer.BeginObject();
+    std::apply([&](const auto&... field) { (WriteMember(writer, field.Name, record.*field.Member), ...); }, Fields);
+  }
+
+ private:
+  static bool ReadMember(std::string_view key, const JsonReader& member, T& record, const auto& matches) {
+    [[maybe_unused]] const auto read = [&](const auto& field) {
+      if (!matches(key, ApplyNaming(member.Options().Naming, field.Name))) return false;
+      ReadJson(member, record.*field.Member);
+      return true;
+    };
+    return std::apply([&](const auto&... field) { return (read(field) || ...); }, Fields);
+  }
+
+  template <class Value>
+  static void WriteMember(const JsonWriter& writer, std::string_view name, const Value& value) {
+    if constexpr (requires { value.has_value(); }) {
+      if (writer.Options().OmitAbsent && !value.has_value()) return;
+    }
+    WriteJson(writer.AddMember(ApplyNaming(writer.Options().Naming, name)), value);
+  }
+};
+
+template <class T>
+  requires requires { T::Fields; }
+struct JsonCodec<T> : JsonRecordCodec<T, T::Fields> {};
+
+}  // namespace Base

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Nothing here depends on the locale: letter case and white space are ASCII's.
+namespace Base {
+
+[[nodiscard]] std::string ToLower(std::string_view text);
+[[nodiscard]] std::string ToUpper(std::string_view text);
+[[nodiscard]] bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+
+[[nodiscard]] std::string_view Trim(std::string_view text);
+
+/// Empty, or white space only.
+[[nodiscard]] bool IsBlank(std::string_view text);
+
+/// Empty fields are kept, so there is always one more field than there are separators.
+[[nodiscard]] std::vector<std::string_view> Split(std::string_view text, char separator);
+
+/// "True" or "False".
+[[nodiscard]] std::string BoolText(bool value);
+
+/// "true" or "false", in any letter case.
+[[nodiscard]] std::optional<bool> ParseBool(std::string_view text);
+
+/// The whole text as a decimal number that fits the type.
+template <class Number>
+[[nodiscard]] std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const char* const last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(std::to_address(text.begin()), last, value);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+}  // namespace Base

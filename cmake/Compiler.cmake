@@ -1,0 +1,27 @@
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  message(FATAL_ERROR
+    " g++ 12 destroys temporaries inside a co_await expression twice: build with clang++-19 (cmake --preset debug).")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# Every program lies beside the assets folder.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+add_compile_options(
+  -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Wnon-virtual-dtor -Wold-style-cast -Werror
+  # Designated initialisers name only the fields that matter.
+  -Wno-missing-designated-field-initializers
+  # No fused multiply-add, so that x86-64 and arm64 play the same game.
+  -ffp-contract=off)
+add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+add_link_options(-fuse-ld=lld)
+
+if(CROSSTOWN_SANITIZERS)
+  add_compile_options(-fsanitize=${CROSSTOWN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -O1 -gline-tables-only)
+  add_link_options(-fsanitize=${CROSSTOWN_SANITIZERS})
+endif()

@@ -1,0 +1,20 @@
+# scripts/setup installs all of these. Asio and tweeny are plain headers and need no target.
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+
+if(CROSSTOWN_TESTS)
+  find_package(GTest REQUIRED)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  include(GoogleTest)
+endif()
+
+if(CROSSTOWN_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,48 @@
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "base/DateTime.h"
+
+namespace Base {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(DateTimeTest, ReadsIsoTextAndWritesItsShortestForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},
+      {"2024-02-29", "2024-02-29T00:00:00"},
+      {"2024-03-05T07:08Z", "2024-03-05T07:08:00Z"},
+      {"2024-03-05T07:08:09.250Z", "2024-03-05T07:08:09.25Z"},
+      {"2024-03-05T07:08:09.000000199-0330", "2024-03-05T07:08:09.0000001-03:30"},
+      {"9999-12-31T23:59:59.9999999+00:00", "9999-12-31T23:59:59.9999999+00:00"},
+  };
+  for (const auto& [text, written] : cases) EXPECT_EQ(DateTime::Parse(text).value().ToString(), written);
+}
+
+TEST(DateTimeTest, RefusesWhatIsNoDate) {
+  for (const char* text : {"", "2023-02-29", "0000-01-01", "2024-3-5", "2024-03-05T24:00:00", "2024-03-05T07:08:09.",
+                           "2024-03-05T07:08:09Zx", "2024-03-05T07:08:09+1", "2024-03-05T07:08:09+01:"}) {
+    EXPECT_FALSE(DateTime::Parse(text)) << text;
+  }
+}
+
+TEST(DateTimeTest, ComparesInstantsAcrossZones) {
+  const DateTime utc = DateTime::FromUnixSeconds(1709622489);
+  const DateTime local = DateTime::Local({2024, 3, 5, 9, 8, 9}, 2h);
+
+  EXPECT_EQ(utc.ToString(), "2024-03-05T07:08:09Z");
+  EXPECT_EQ(local, utc);
+  EXPECT_LT(local, utc + 1s);
+  EXPECT_EQ(local.UnixMilliseconds(), 1709622489000);
+  EXPECT_EQ(utc.ToOffset(-8h).ToString(), "2024-03-04T23:08:09-08:00");
+}
+
+TEST(DateTimeTest, StopsAtTheEndsOfItsRange) {
+  EXPECT_EQ(DateTime::FromUnixSeconds(std::numeric_limits<std::int64_t>::max()).Civil().Year, 9999);
+  EXPECT_EQ(DateTime::FromUnixSeconds(0) + TimeSpan::min(), DateTime());
+}
+
+}  // namespace
+}  // namespace Base

@@ -1,0 +1,31 @@
+#include "tests/support/ConsoleCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+using Base::Console::Severity;
+
+ConsoleCapture::ConsoleCapture()
+    : redirection(Base::Console::Redirect([this](Severity severity, std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        lines.emplace_back(severity, line);
+      })) {}
+
+ConsoleCapture::~ConsoleCapture() {
+  redirection.Reset();
+  if (!testing::Test::HasFailure()) return;
+  for (const auto& [severity, line] : lines) Base::Console::Write(severity, line);
+}
+
+std::vector<std::string> ConsoleCapture::Take(Severity severity) {
+  const std::scoped_lock lock(mutex);
+  std::vector<std::string> taken;
+  for (const auto& line : lines) {
+    if (line.first == severity) taken.push_back(line.second);
+  }
+  std::erase_if(lines, [severity](const auto& line) { return line.first == severity; });
+  return taken;
+}
+
+}  // namespace Testing

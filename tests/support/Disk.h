@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+
+namespace Testing {
+
+/// A new, empty folder that is deleted with its contents.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  [[nodiscard]] const std::filesystem::path& Path() const { return path; }
+  [[nodiscard]] std::filesystem::path operator/(const std::filesystem::path& name) const { return path / name; }
+
+  /// The files at any depth, relative to the folder and sorted.
+  [[nodiscard]] std::vector<std::string> Files() const;
+
+ private:
+  std::filesystem::path path;
+};
+
+/// While it lives, the disk is full after that many steps of saving. Writes are short, so a file takes several.
+class FailingDisk : private Base::FileCalls {
+ public:
+  explicit FailingDisk(int stepsThatSucceed = 0);
+  ~FailingDisk() override;
+
+  [[nodiscard]] bool HasFailed() const { return stepsLeft < 0; }
+
+ private:
+  int Open(const char* path, int flags, mode_t mode) override;
+  ssize_t Write(int file, std::string_view bytes) override;
+  int Sync(int file) override;
+  int Close(int file) override;
+  int Rename(const char* from, const char* to) override;
+
+  bool Fails();
+
+  int stepsLeft;
+};
+
+}  // namespace Testing
