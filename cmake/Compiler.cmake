@@ -15,6 +15,8 @@ add_compile_options(
   -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Wnon-virtual-dtor -Wold-style-cast -Werror
   # Designated initialisers name only the fields that matter.
   -Wno-missing-designated-field-initializers
+  # This standard library's stable_sort calls a function that the library itself marks as deprecated.
+  -U__DEPRECATED
   # No fused multiply-add, so that x86-64 and arm64 play the same game.
   -ffp-contract=off)
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)

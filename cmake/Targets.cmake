@@ -23,6 +23,7 @@ endfunction()
 # The three kinds of program take the same arguments.
 function(crosstown_program name)
   add_executable(${name})
+  add_dependencies(${name} assets)
   crosstown_add_sources(${name} ${ARGN})
 endfunction()
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "base/DateTime.h"
+#include "engine/Ambient.h"
+
+namespace Engine {
+
+/// What the machine answers differently every time: the wall clock, the time zone and randomness. This class asks the
+/// system; a window adds the desktop's services, and a test replaces what it wants to control. Any thread may ask.
+class Host : public Ambient<Host> {
+ public:
+  Host() = default;
+  virtual ~Host() = default;
+
+  [[nodiscard]] virtual Base::DateTime UtcNow() const;
+  [[nodiscard]] virtual std::chrono::minutes UtcOffsetAt(Base::DateTime instant) const;
+
+  /// Fit for keys.
+  virtual void FillRandom(std::span<std::uint8_t> bytes);
+
+  /// Main thread only. Without a window there is nobody to show it to, which gives a warning.
+  virtual void OpenUrl(const std::string& url);
+
+  [[nodiscard]] Base::DateTime LocalNow() const { return ToLocal(UtcNow()); }
+  [[nodiscard]] Base::DateTime ToLocal(Base::DateTime instant) const { return instant.ToOffset(UtcOffsetAt(instant)); }
+
+  /// A reading without a zone counts as local time.
+  [[nodiscard]] Base::DateTime ToUtc(Base::DateTime time) const;
+
+  /// A random UUID in lower case, with hyphens.
+  [[nodiscard]] std::string NewGuid();
+
+  /// From 0 up to, but not including, 1.
+  [[nodiscard]] double RandomValue();
+};
+
+}  // namespace Engine

@@ -1,0 +1,104 @@
+#include "engine/sdl/Rasterizer.h"
+
+#include <SDL_image.h>
+
+#include "base/Console.h"
+#include "base/Text.h"
+#include "engine/scene/Assets.h"
+
+namespace Engine::Sdl {
+namespace {
+
+/// Large, so that the whole pixels in which SDL measures are fine enough for any size.
+constexpr int MeasuringSize = 256;
+constexpr std::size_t MostOpenFaces = 32;
+
+/// The number in the first attribute that begins that way. SDL would tell it only by rasterising the whole picture.
+float StatedLength(std::string_view source, std::string_view opening) {
+  const auto attribute = source.find(opening);
+  if (attribute == std::string_view::npos) return 0;
+  source.remove_prefix(attribute + opening.size());
+  return Base::ParseNumber<float>(source.substr(0, source.find('"'))).value_or(0);
+}
+
+Handle<SDL_Surface> RenderSvg(const std::string& source, int width, int height) {
+  SDL_RWops* const stream = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+  if (!stream) return nullptr;
+  Handle<SDL_Surface> surface(IMG_LoadSizedSVG_RW(stream, width, height));
+  SDL_RWclose(stream);
+  return surface;
+}
+
+}  // namespace
+
+Rasterizer::Rasterizer() {
+  if (TTF_Init() != 0 || !Face(FontWeight::Bold, MeasuringSize, 0)) {
+    throw std::runtime_error(fmt::format("Cannot load the fonts: {}", TTF_GetError()));
+  }
+}
+
+Rasterizer::~Rasterizer() {
+  faces.clear();
+  TTF_Quit();
+}
+
+Vector2 Rasterizer::NaturalSize(const Sprite& sprite) { return Load(sprite).Size; }
+
+Handle<SDL_Surface> Rasterizer::Render(const Sprite& sprite, int longerSide) {
+  const Drawing& drawing = Load(sprite);
+  auto surface = RenderSvg(drawing.Source, longerSide, longerSide);
+  if (surface) {
+    // Rounding can add an empty row or column, which would show as a seam between tiles.
+    const Vector2 exact = drawing.Size * (static_cast<float>(longerSide) / std::max(drawing.Size.x, drawing.Size.y));
+    surface->w = std::clamp(static_cast<int>(exact.x + 0.01f), 1, surface->w);
+    surface->h = std::clamp(static_cast<int>(exact.y + 0.01f), 1, surface->h);
+  }
+  return surface;
+}
+
+float Rasterizer::Measure(const std::string& text, Font font) {
+  int width = 0;
+  if (TTF_Font* face = Face(font.Weight, MeasuringSize, 0)) TTF_SizeUTF8(face, text.c_str(), &width, nullptr);
+  return static_cast<float>(width) * font.Size / MeasuringSize;
+}
+
+Rasterizer::Lettering Rasterizer::Render(const std::string& text, FontWeight weight, int size, int thickening) {
+  TTF_Font* const plain = Face(weight, size, 0);
+  if (!plain) return {};
+  const Vector2 start(thickening, TTF_FontAscent(plain) + thickening);
+
+  TTF_Font* const face = Face(weight, size, thickening);
+  if (!face) return {};
+  return {Handle<SDL_Surface>(TTF_RenderUTF8_Blended(face, text.c_str(), {255, 255, 255, 255})), start};
+}
+
+const Rasterizer::Drawing& Rasterizer::Load(const Sprite& sprite) {
+  const auto [entry, isNew] = drawings.try_emplace(sprite.Path);
+  Drawing& drawing = entry->second;
+  if (!isNew) return drawing;
+
+  Base::Console::CallAndReport([&] { drawing.Source = Assets::ReadFile(sprite.Path).value_or(""); });
+  drawing.Size = {StatedLength(drawing.Source, " width=\""), StatedLength(drawing.Source, " height=\"")};
+  if (drawing.Size.x <= 0 || drawing.Size.y <= 0) {
+    Base::Console::Error("The picture {} is missing, or is not an SVG file that states its size.", sprite.Path);
+    drawing = {};
+  }
+  return drawing;
+}
+
+TTF_Font* Rasterizer::Face(FontWeight weight, int size, int thickening) {
+  const std::tuple key(weight, size, thickening);
+  if (const auto open = faces.find(key); open != faces.end()) return open->second.get();
+  if (faces.size() >= MostOpenFaces) faces.clear();
+
+  const auto file =
+      Assets::Folder() / "fonts" / (weight == FontWeight::Bold ? "Quicksand-Bold.ttf" : "Quicksand-Medium.ttf");
+  Handle<TTF_Font> face(TTF_OpenFont(file.c_str(), size));
+  if (!face) return nullptr;
+  // Without hinting, a text's width is in proportion to its size.
+  TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+  TTF_SetFontOutline(face.get(), thickening);
+  return faces.emplace(key, std::move(face)).first->second.get();
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,127 @@
+#include "engine/sdl/SdlPainter.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "engine/graphics/Screen.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr SDL_Color BarColor{0x14, 0x1C, 0x3A, 0xFF};
+constexpr std::uint64_t FramesKeptUnused = 600;
+
+/// How many texels to rasterise for a length on the screen. Sizes go up by half octaves, so that something that grows
+/// is not rasterised anew in every frame. Small things get up to twice their pixels, which keeps them crisp when they
+/// are turned or lie between pixels.
+int TexelsFor(float pixels) {
+  constexpr float Fewest = 8;
+  constexpr float MostOversampled = 512;
+  constexpr float Most = 4096;
+  const float wanted = std::max(pixels, std::min(pixels * std::numbers::sqrt2_v<float>, MostOversampled));
+  const float halfOctaves = std::ceil(2 * std::log2(wanted > Fewest ? std::min(wanted, Most) : Fewest));
+  return static_cast<int>(std::lround(std::exp2(halfOctaves / 2)));
+}
+
+SDL_Color ToBytes(Color color) {
+  const auto toByte = [](float part) { return static_cast<Uint8>(std::clamp(part, 0.0f, 1.0f) * 255 + 0.5f); };
+  return {toByte(color.R), toByte(color.G), toByte(color.B), toByte(color.A)};
+}
+
+}  // namespace
+
+void SdlPainter::BeginFrame() {
+  glm::ivec2 output;
+  SDL_GetRendererOutputSize(&renderer, &output.x, &output.y);
+  const Vector2 screen = Screen::Current().Size;
+  const Vector2 room = Vector2(output) / screen;
+  const glm::ivec2 size = glm::max(glm::round(screen * std::min(room.x, room.y)), 1.0f);
+  const glm::ivec2 corner = (output - size) / 2;
+  const Vector2 scale = Vector2(size) / screen;
+  toPixels = {.X = {scale.x, 0}, .Y = {0, -scale.y}, .Origin = corner + glm::ivec2(0, size.y)};
+
+  SDL_SetRenderDrawColor(&renderer, BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderClear(&renderer);
+  const SDL_Rect viewport{corner.x, corner.y, size.x, size.y};
+  SDL_RenderSetClipRect(&renderer, &viewport);
+}
+
+void SdlPainter::EndFrame() {
+  SDL_RenderPresent(&renderer);
+  const auto isStale = [this](const auto& entry) { return frame - entry.second.LastUsed > FramesKeptUnused; };
+  std::erase_if(sprites, isStale);
+  std::erase_if(letterings, isStale);
+  ++frame;
+}
+
+void SdlPainter::DrawTriangles(const Sprite& sprite, Vector2 fullSize, std::span<const Vertex> vertices, Color tint) {
+  if (tint.A <= 0 || IsOffScreen(vertices)) return;
+  if (sprite.Path.empty()) return Submit(nullptr, vertices, tint);
+  if (SDL_Texture* texture = TextureOf(sprite, fullSize)) Submit(texture, vertices, tint);
+}
+
+float SdlPainter::MeasureText(std::string_view text, Font font) { return rasterizer.Measure(std::string(text), font); }
+
+void SdlPainter::DrawText(std::string_view text, Font font, float thickening, const Affine& toScreen, Color color) {
+  const int size = TexelsFor(font.Size * toScreen.Scale().y * toPixels.X.x);
+  const float unitsPerTexel = font.Size / static_cast<float>(size);
+  const int outline = thickening > 0 ? static_cast<int>(std::ceil(thickening / unitsPerTexel)) : 0;
+
+  const auto [entry, isNew] = letterings.try_emplace({std::string(text), font.Weight, size, outline});
+  Picture& picture = entry->second;
+  picture.LastUsed = frame;
+  if (isNew) {
+    const auto [pixels, start] = rasterizer.Render(std::string(text), font.Weight, size, outline);
+    picture.Texture = Upload(pixels.get());
+    if (pixels) picture.Area = {{-start.x, start.y - static_cast<float>(pixels->h)}, {pixels->w, pixels->h}};
+  }
+  if (!picture.Texture) return;
+
+  const Rect area{picture.Area.Min * unitsPerTexel, picture.Area.Size * unitsPerTexel};
+  Submit(picture.Texture.get(), QuadOf(area, toScreen), color);
+}
+
+bool SdlPainter::IsOffScreen(std::span<const Vertex> vertices) const {
+  const Vector2 screen = Screen::Current().Size;
+  const auto all = [vertices](auto test) { return std::ranges::all_of(vertices, test, &Vertex::Position); };
+  return all([](Vector2 point) { return point.x <= 0; }) || all([](Vector2 point) { return point.y <= 0; }) ||
+         all([screen](Vector2 point) { return point.x >= screen.x; }) ||
+         all([screen](Vector2 point) { return point.y >= screen.y; });
+}
+
+SDL_Texture* SdlPainter::TextureOf(const Sprite& sprite, Vector2 fullSize) {
+  const Vector2 natural = rasterizer.NaturalSize(sprite);
+  if (natural == Vector2(0)) return nullptr;
+  const Vector2 stretch = fullSize * toPixels.X.x / natural;
+  const int longerSide = TexelsFor(std::max(natural.x, natural.y) * std::max(stretch.x, stretch.y));
+
+  auto entry = sprites.find(std::tie(sprite.Path, longerSide));
+  if (entry == sprites.end()) {
+    Picture picture{.Texture = Upload(rasterizer.Render(sprite, longerSide).get())};
+    entry = sprites.emplace(std::tuple(sprite.Path, longerSide), std::move(picture)).first;
+  }
+  entry->second.LastUsed = frame;
+  return entry->second.Texture.get();
+}
+
+Handle<SDL_Texture> SdlPainter::Upload(SDL_Surface* surface) {
+  Handle<SDL_Texture> texture(surface ? SDL_CreateTextureFromSurface(&renderer, surface) : nullptr);
+  if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+void SdlPainter::Submit(SDL_Texture* texture, std::span<const Vertex> vertices, Color tint) {
+  const SDL_Color color = ToBytes(tint);
+  converted.clear();
+  for (const Vertex& vertex : vertices) {
+    // Snapped to the grid on which the graphics card rasterises, so that two tiles agree on the edge that they share.
+    constexpr float SubpixelSteps = 16;
+    const Vector2 pixel = glm::round(toPixels.Apply(vertex.Position) * SubpixelSteps) / SubpixelSteps;
+    const Vector2 point = glm::clamp(vertex.SpritePoint, 0.0f, 1.0f);
+    converted.push_back({{pixel.x, pixel.y}, color, {point.x, 1 - point.y}});
+  }
+  SDL_RenderGeometry(&renderer, texture, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/sdl/Rasterizer.h"
+
+namespace Engine::Sdl {
+
+/// Draws the screen into a window, as large as fits, with bars around it. Pictures and text are rasterised for the
+/// size at which they are seen, and kept while they are in use.
+class SdlPainter final : public IPainter {
+ public:
+  explicit SdlPainter(SDL_Renderer& renderer) : renderer(renderer) {}
+
+  void BeginFrame();
+  void EndFrame();
+
+  /// From the window's pixels, counted from its top left.
+  [[nodiscard]] Vector2 ToScreen(Vector2 pixel) const { return toPixels.Undo(pixel); }
+
+  void DrawTriangles(const Sprite& sprite, Vector2 fullSize, std::span<const Vertex> vertices, Color tint) override;
+  [[nodiscard]] float MeasureText(std::string_view text, Font font) override;
+  void DrawText(std::string_view text, Font font, float thickening, const Affine& toScreen, Color color) override;
+
+ private:
+  struct Picture {
+    Handle<SDL_Texture> Texture;
+    /// Of lettering: its pixels around the start of its baseline.
+    Rect Area;
+    std::uint64_t LastUsed = 0;
+  };
+
+  template <class Key>
+  using Cache = std::map<Key, Picture, std::less<>>;
+
+  [[nodiscard]] bool IsOffScreen(std::span<const Vertex> vertices) const;
+  SDL_Texture* TextureOf(const Sprite& sprite, Vector2 fullSize);
+  Handle<SDL_Texture> Upload(SDL_Surface* surface);
+  void Submit(SDL_Texture* texture, std::span<const Vertex> vertices, Color tint);
+
+  SDL_Renderer& renderer;
+  Rasterizer rasterizer;
+  Affine toPixels;
+  std::uint64_t frame = 0;
+  Cache<std::tuple<std::string, int>> sprites;
+  Cache<std::tuple<std::string, FontWeight, int, int>> letterings;
+  std::vector<SDL_Vertex> converted;
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Painter.h"
+#include "engine/host/Host.h"
+
+namespace Engine {
+class Application;
+}
+
+namespace Engine::Sdl {
+
+/// The host of an application that runs on a desktop.
+class DesktopHost : public Host {
+ public:
+  void OpenUrl(const std::string& url) override;
+};
+
+/// A resizable portrait window that drives the application in real time.
+class Window {
+ public:
+  /// Throws std::runtime_error when there is no display.
+  Window(Application& application, const Sprite& icon);
+  ~Window();
+
+  /// Until the window is closed, or a signal asks to quit.
+  void Run();
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+}  // namespace Engine::Sdl

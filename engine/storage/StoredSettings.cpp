@@ -1,0 +1,85 @@
+#include "engine/storage/StoredSettings.h"
+
+#include "base/Console.h"
+#include "base/Files.h"
+#include "base/JsonMapping.h"
+
+template <>
+struct Base::JsonCodec<Engine::StoredSettings::Value> {
+  using Value = Engine::StoredSettings::Value;
+
+  static void Read(const JsonReader& reader, Value& value) {
+    value = reader.IsText() ? Value(reader.Text()) : Value(FromJson<std::int32_t>(reader));
+  }
+  static void Write(const JsonWriter& writer, const Value& value) {
+    std::visit([&writer](const auto& held) { WriteJson(writer, held); }, value);
+  }
+};
+
+namespace Engine {
+
+StoredSettings::StoredSettings(const std::optional<std::filesystem::path>& folder) {
+  if (!folder) return;
+  file = *folder / FileName;
+  try {
+    if (const auto text = Base::ReadFile(*file)) values = Base::FromJsonText<decltype(values)>(*text);
+  } catch (const std::runtime_error& error) {
+    Base::MoveAside(*file, error.what());
+  }
+}
+
+template <class T>
+std::optional<T> StoredSettings::Get(std::string_view key) const {
+  const std::scoped_lock lock(mutex);
+  const auto found = values.find(key);
+  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+std::optional<std::string> StoredSettings::GetText(std::string_view key) const { return Get<std::string>(key); }
+
+std::optional<std::int32_t> StoredSettings::GetInteger(std::string_view key) const { return Get<std::int32_t>(key); }
+
+bool StoredSettings::Contains(std::string_view key) const {
+  const std::scoped_lock lock(mutex);
+  return values.contains(key);
+}
+
+void StoredSettings::Set(std::string_view key, Value value) {
+  const std::scoped_lock lock(mutex);
+  const auto [entry, isNew] = values.try_emplace(std::string(key));
+  if (!isNew && entry->second == value) return;
+  entry->second = std::move(value);
+  disk = Disk::Behind;
+}
+
+void StoredSettings::Delete(std::string_view key) {
+  const std::scoped_lock lock(mutex);
+  if (values.erase(std::string(key)) > 0) disk = Disk::Behind;
+}
+
+void StoredSettings::DeleteAll() {
+  const std::scoped_lock lock(mutex);
+  values.clear();
+  disk = Disk::Behind;
+}
+
+bool StoredSettings::Flush() {
+  std::unique_lock lock(mutex);
+  try {
+    if (file && disk != Disk::UpToDate) Base::ReplaceFile(*file, Base::ToJsonText(values));
+    disk = Disk::UpToDate;
+    return true;
+  } catch (const std::system_error& error) {
+    disk = Disk::SaveFailed;
+    lock.unlock();
+    Base::Console::Error("The stored settings were not saved. {}", error.what());
+    return false;
+  }
+}
+
+void StoredSettings::SaveChanges() {
+  if (disk == Disk::Behind) Flush();
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/Ambient.h"
+
+namespace Engine {
+
+/// Texts and integers by key that last from one run to the next. The loop saves them at the end of any frame that
+/// changed one. Any thread may use them.
+class StoredSettings : public Ambient<StoredSettings> {
+ public:
+  using Value = std::variant<std::string, std::int32_t>;
+
+  static constexpr std::string_view FileName = "stored_settings.json";
+
+  /// Without a folder they live in memory only. A file that can't be used is moved aside.
+  explicit StoredSettings(const std::optional<std::filesystem::path>& folder);
+
+  /// Nothing when the key is missing or holds the other type.
+  [[nodiscard]] std::optional<std::string> GetText(std::string_view key) const;
+  [[nodiscard]] std::optional<std::int32_t> GetInteger(std::string_view key) const;
+  [[nodiscard]] bool Contains(std::string_view key) const;
+
+  void Set(std::string_view key, Value value);
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+  /// Saves now whatever is not yet on disk. On failure it writes an error line, keeps the old file and returns false.
+  bool Flush();
+
+  /// Like Flush, but a failed save is tried again only after the next change, not in every frame.
+  void SaveChanges();
+
+ private:
+  enum class Disk { UpToDate, Behind, SaveFailed };
+
+  template <class T>
+  std::optional<T> Get(std::string_view key) const;
+
+  std::optional<std::filesystem::path> file;
+  mutable std::mutex mutex;
+  std::map<std::string, Value, std::less<>> values;
+  std::atomic<Disk> disk = Disk::UpToDate;
+};
+
+}  // namespace Engine

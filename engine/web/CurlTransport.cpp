@@ -1,0 +1,102 @@
+#include "engine/web/CurlTransport.h"
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "engine/storage/DeploymentSettings.h"
+#include "engine/web/CurlTransfer.h"
+
+namespace Engine {
+namespace {
+
+class CurlTransport final : public IWebTransport {
+ public:
+  explicit CurlTransport(CurlOptions options) : options(std::move(options)) {
+    if (!multi) throw std::runtime_error("libcurl could not be started.");
+  }
+
+  void Send(WebRequest request, Completion completion) override {
+    auto transfer = std::make_unique<CurlTransfer>(options, std::move(request), std::move(completion));
+    {
+      const std::scoped_lock lock(mutex);
+      waiting.push_back(std::move(transfer));
+      if (!thread.joinable()) thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+    curl_multi_wakeup(multi.get());
+  }
+
+ private:
+  using Transfers = std::vector<std::unique_ptr<CurlTransfer>>;
+
+  void Run(const std::stop_token& stop) {
+    constexpr int LongestWaitInMilliseconds = 10'000;
+    const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi.get()); });
+    while (!stop.stop_requested()) {
+      for (auto& transfer : TakeWaiting()) BeginHop(std::move(transfer));
+      int runningCount = 0;
+      curl_multi_perform(multi.get(), &runningCount);
+      EndFinishedHops();
+      curl_multi_poll(multi.get(), nullptr, 0, LongestWaitInMilliseconds, nullptr);
+    }
+    for (const auto& entry : running) curl_multi_remove_handle(multi.get(), entry.first);
+  }
+
+  Transfers TakeWaiting() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(waiting, {});
+  }
+
+  void BeginHop(std::unique_ptr<CurlTransfer> transfer) {
+    if (!transfer->BeginHop()) return;
+    CURL* const handle = transfer->Handle();
+    if (curl_multi_add_handle(multi.get(), handle) == CURLM_OK) {
+      running[handle] = std::move(transfer);
+    } else {
+      std::ignore = transfer->EndHop(CURLE_FAILED_INIT);
+    }
+  }
+
+  void EndFinishedHops() {
+    int unread = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &unread)) {
+      const CURLcode result = message->data.result;
+      auto transfer = std::move(running.extract(message->easy_handle).mapped());
+      curl_multi_remove_handle(multi.get(), transfer->Handle());
+      if (transfer->EndHop(result)) BeginHop(std::move(transfer));
+    }
+  }
+
+  const CurlOptions options;
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+  std::mutex mutex;
+  Transfers waiting;
+  std::map<CURL*, std::unique_ptr<CurlTransfer>> running;
+  // Last, so that it is joined before anything it uses is destroyed.
+  std::jthread thread;
+};
+
+}  // namespace
+
+CurlOptions CurlOptions::From(const DeploymentSettings& settings) {
+  CurlOptions options{.CaFile = settings.Get("CaFile"),
+                      .ConnectTo = settings.Get<std::vector<std::string>>("ConnectTo")};
+  if (!options.CaFile.empty() && !std::filesystem::is_regular_file(options.CaFile)) {
+    throw std::runtime_error(fmt::format("The setting \"CaFile\" names no file: {}", options.CaFile));
+  }
+  for (const std::string& entry : options.ConnectTo) {
+    if (Base::Split(entry, ':').size() < 4) {
+      throw std::runtime_error(fmt::format("The setting \"ConnectTo\" needs host:port:host:port, not \"{}\".", entry));
+    }
+  }
+  return options;
+}
+
+std::unique_ptr<IWebTransport> MakeCurlTransport(CurlOptions options) {
+  [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+  return std::make_unique<CurlTransport>(std::move(options));
+}
+
+}  // namespace Engine

@@ -1,0 +1,104 @@
+#include "engine/storage/StoredSettings.h"
+#include "engine/web/CurlTransport.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class StoredSettingsTest : public EngineTest {
+ protected:
+  static StoredSettings& Stored() { return StoredSettings::Current(); }
+  std::optional<std::string> OnDisk() const { return Base::ReadFile(file); }
+
+  std::filesystem::path file = dataFolder / "stored_settings.json";
+};
+
+TEST_F(StoredSettingsTest, AFrameThatChangedSomethingSavesItAndTheNextRunReadsIt) {
+  RunFrames();
+  EXPECT_FALSE(OnDisk());
+
+  Stored().Set("level", 4);
+  Stored().Set("name", "7");
+  Stored().Set("gone", 1);
+  Stored().Delete("gone");
+  RunFrames();
+  EXPECT_EQ(OnDisk(), R"({"level":4,"name":"7"})");
+
+  Restart();
+  EXPECT_EQ(Stored().GetInteger("level"), 4);
+  EXPECT_EQ(Stored().GetText("name"), "7");
+  EXPECT_FALSE(Stored().GetInteger("name"));
+}
+
+TEST_F(StoredSettingsTest, PausingAndQuittingSaveWhatTheirListenersChanged) {
+  const auto onPause = application->PauseChanged.Subscribe([](bool) { Stored().Set("at", "pause"); });
+  const auto onQuit = application->Quitting.Subscribe([] { Stored().Set("at", "quit"); });
+
+  application->SetPaused(true);
+  EXPECT_EQ(OnDisk(), R"({"at":"pause"})");
+  application->Quit();
+  EXPECT_EQ(OnDisk(), R"({"at":"quit"})");
+}
+
+TEST_F(StoredSettingsTest, AFullDiskGivesOneErrorKeepsTheOldFileAndLosesNothing) {
+  Stored().Set("coins", 1);
+  RunFrames();
+  {
+    const FailingDisk disk(1);
+    Stored().Set("coins", 2);
+    RunFrames(10);
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("No space left")));
+    EXPECT_FALSE(Stored().Flush());
+    EXPECT_EQ(OnDisk(), R"({"coins":1})");
+  }
+
+  Restart();
+  EXPECT_EQ(Stored().GetInteger("coins"), 2);
+}
+
+TEST_F(StoredSettingsTest, ADamagedFileIsMovedAsideWithAWarning) {
+  for (const std::string contents : {"", R"({"coins":)", "[]", "null", R"({"coins":1,"lives":[]})"}) {
+    SCOPED_TRACE(contents);
+    Base::ReplaceFile(file, contents);
+
+    Restart();
+
+    EXPECT_FALSE(Stored().Contains("coins"));
+    EXPECT_THAT(console.TakeWarnings(), SizeIs(1));
+    EXPECT_FALSE(OnDisk());
+    EXPECT_EQ(Base::ReadFile(dataFolder / "stored_settings.json.damaged"), contents);
+  }
+}
+
+TEST_F(StoredSettingsTest, ADataFolderServesOneInstanceAtATime) {
+  EXPECT_FALSE(Base::FolderLock::TryAcquire(dataFolder.Path()));
+
+  application.reset();
+  const auto otherInstance = Base::FolderLock::TryAcquire(dataFolder.Path());
+  EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another instance")));
+}
+
+using DeploymentSettingsTest = EngineTest;
+
+TEST_F(DeploymentSettingsTest, AFileOverridesTheDefaultsKeyByKey) {
+  const auto overridden = settings.OverriddenBy(R"({"WalletHost": "wallet.example", "WaletHost": "typo"})");
+
+  EXPECT_EQ(overridden.Get("WalletHost"), "wallet.example");
+  EXPECT_EQ(overridden.Get("StoreHost"), settings.Get("StoreHost"));
+  EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("WaletHost")));
+}
+
+TEST_F(DeploymentSettingsTest, ValuesThatCannotBeUsedAreRefused) {
+  for (const char* text : {"", "[]", R"({"WalletHost": 1})", R"({"WalletHost": null})", R"({"Items": [1]})",
+                           R"({"ConnectTo": [{}]})", R"({"ConnectTo": ["host"]})", R"({"CaFile": "/no/such/file"})"}) {
+    EXPECT_THROW(std::ignore = CurlOptions::From(settings.OverriddenBy(text)), std::runtime_error) << text;
+  }
+}
+
+}  // namespace
+}  // namespace Engine

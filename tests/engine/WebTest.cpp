@@ -1,0 +1,138 @@
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+using enum WebRequestState;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const std::string Origin = "https://one.corvana.invalid";
+
+WebResponse RedirectTo(int status, const std::string& location) {
+  WebResponse response = Http(status, "moved");
+  response.Headers.Set("Location", location);
+  return response;
+}
+
+WebResponse Serve(const WebRequest& request) {
+  const std::string path = request.Url.substr(request.Url.rfind('/'));
+  if (path == "/missing") return Http(404, "no such thing");
+  if (path == "/silent") return NoAnswerYet();
+  if (path == "/here") return RedirectTo(307, "/elsewhere");
+  if (path == "/elsewhere") return RedirectTo(302, "https://two.corvana.invalid/echo");
+  if (path == "/downgrade") return RedirectTo(302, "http://one.corvana.invalid/echo");
+  if (path == "/loop") return RedirectTo(302, "/loop");
+  return Http(200, request.Method + " " + request.Body);
+}
+
+class WebTest : public EngineTest {
+ protected:
+  WebTest() { Connect(server.ClientOptions()); }
+  // The client goes first, so that the server has no open connection to wait for.
+  ~WebTest() override { application.reset(); }
+
+  void Connect(CurlOptions options) { Restart(MakeCurlTransport(std::move(options))); }
+
+  WebResponse Fetch(WebRequest request) {
+    const auto task = WebClient::Current().Send(std::move(request));
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_TRUE(WaitUntil([&] { return task.IsCompleted(); }));
+    return task.Result();
+  }
+
+  static WebRequest Post(const std::string& path, std::string body, std::string token = "secret") {
+    WebRequest request{.Method = "POST", .Url = Origin + path, .Body = std::move(body)};
+    request.Headers.Set("Token", std::move(token));
+    return request;
+  }
+
+  LoopbackServer server{Serve};
+};
+
+MATCHER_P2(Is, state, status, "") { return arg.State == state && arg.StatusCode == status; }
+
+TEST_F(WebTest, RequestsGoOverOneVerifiedConnection) {
+  const std::string binary("a\0b", 3);
+  const WebResponse posted = Fetch(Post("/echo", binary));
+  const WebResponse missing = Fetch({.Url = Origin + "/missing"});
+
+  EXPECT_THAT(posted, Is(Success, 200));
+  EXPECT_EQ(posted.Body, "POST " + binary);
+  EXPECT_THAT(posted.Error, IsEmpty());
+  EXPECT_THAT(missing, Is(ProtocolError, 404));
+  EXPECT_EQ(missing.Body, "no such thing");
+  EXPECT_EQ(Fetch({.Method = "PUT", .Url = Origin + "/echo"}).Body, "PUT ");
+  EXPECT_EQ(server.Requests().front().Headers.Get("token"), "secret");
+  EXPECT_EQ(server.ConnectionCount(), 1u);
+}
+
+TEST_F(WebTest, AnUntrustedOrMisnamedCertificateIsRefused) {
+  EXPECT_THAT(Fetch({.Url = "https://other.invalid/echo"}), Is(ConnectionError, 0));
+
+  Connect({.ConnectTo = server.ClientOptions().ConnectTo});
+  const WebResponse untrusted = Fetch(Post("/echo", ""));
+
+  EXPECT_THAT(untrusted, Is(ConnectionError, 0));
+  EXPECT_THAT(untrusted.Error, testing::HasSubstr("certificate"));
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(WebTest, HeadersFollowARedirectOnlyWithinTheirOrigin) {
+  EXPECT_EQ(Fetch(Post("/here", "body")).Body, "GET ");
+
+  const auto hops = server.Requests();
+  ASSERT_THAT(hops, SizeIs(3));
+  EXPECT_EQ(hops[1].Headers.Get("Token"), "secret");
+  EXPECT_EQ(hops[1].Body, "body");
+  EXPECT_EQ(hops[2].Url, "https://two.corvana.invalid/echo");
+  EXPECT_FALSE(hops[2].Headers.Get("Token"));
+
+  EXPECT_EQ(Fetch(Post("/downgrade", "")).Error, "Refused a redirect to an insecure address");
+  EXPECT_EQ(Fetch(Post("/loop", "")).Error, "Too many redirects");
+}
+
+TEST_F(WebTest, WhatMustNotBeSentFailsWithoutLeavingTheMachine) {
+  for (const WebRequest& request : {Post("/echo", "", "a\r\nInjected: 1"), Post("/echo\nInjected", ""),
+                                    WebRequest{.Method = "GET /", .Url = Origin},
+                                    WebRequest{.Url = "file:///etc/hostname"}, WebRequest{.Url = "not a url"}}) {
+    EXPECT_THAT(Fetch(request), Is(ConnectionError, 0)) << request.Url;
+  }
+
+  Connect({.ConnectTo = {"two.corvana.invalid::127.0.0.1:1"}});
+  EXPECT_EQ(Fetch(Post("/echo", "")).Error, "Cannot resolve the host");
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(WebTest, ASilentServerEndsByTheTimeoutOrElseByItself) {
+  const WebResponse timedOut = Fetch({.Url = Origin + "/silent", .Timeout = 50ms});
+  EXPECT_THAT(timedOut, Is(ConnectionError, 0));
+  EXPECT_EQ(timedOut.Error, "Request timeout");
+
+  CurlOptions impatient = server.ClientOptions();
+  impatient.SilenceLimit = 1s;
+  Connect(impatient);
+  EXPECT_THAT(Fetch({.Url = Origin + "/silent"}), Is(ConnectionError, 0));
+}
+
+TEST_F(WebTest, AnAnswerThatIsTooLargeIsADataProcessingError) {
+  CurlOptions small = server.ClientOptions();
+  small.LargestBody = 100;
+  Connect(small);
+
+  EXPECT_EQ(Fetch(Post("/echo", std::string(100, 'x'))).State, DataProcessingError);
+}
+
+TEST_F(WebTest, QuittingDropsARequestInFlight) {
+  const auto task = WebClient::Current().Send({.Url = Origin + "/silent"});
+  ASSERT_TRUE(WaitUntil([this] { return !server.Requests().empty(); }));
+
+  application.reset();
+
+  EXPECT_THROW(task.Result(), OperationCanceled);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/host/Host.h"
+
+namespace Testing {
+
+/// A machine whose clock moves only when it is told to, and whose randomness is the same in every run.
+class FakeHost : public Engine::Host {
+ public:
+  std::atomic<std::chrono::minutes> UtcOffset{};
+  std::vector<std::string> OpenedUrls;
+
+  void SetClock(Base::DateTime now) { unixTime = now.UnixTime(); }
+  void MoveClock(Base::TimeSpan span) { unixTime = unixTime.load() + span; }
+
+  [[nodiscard]] Base::DateTime UtcNow() const override { return Base::DateTime::FromUnixTime(unixTime); }
+  [[nodiscard]] std::chrono::minutes UtcOffsetAt(Base::DateTime) const override { return UtcOffset; }
+  void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+
+  void FillRandom(std::span<std::uint8_t> bytes) override {
+    const std::scoped_lock lock(mutex);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+  }
+
+ private:
+  std::atomic<Base::TimeSpan> unixTime = Base::DateTime::Utc({2024, 3, 5, 7, 8, 9}).UnixTime();
+  std::mutex mutex;
+  std::mt19937 random;
+};
+
+}  // namespace Testing

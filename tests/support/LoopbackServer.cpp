@@ -1,0 +1,123 @@
+#include "tests/support/LoopbackServer.h"
+
+#include <latch>
+#include <set>
+#include <thread>
+
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include "tests/support/Disk.h"
+
+namespace Testing {
+
+using Engine::WebRequest;
+using Engine::WebResponse;
+
+namespace {
+
+struct Identity {
+  Identity() {
+    constexpr long Hour = 3600;
+    X509* const certificate = Certificate.get();
+    X509_set_version(certificate, X509_VERSION_3);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -Hour);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), Hour);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("Loopback"), -1, -1, 0);
+    X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
+    X509_set_pubkey(certificate, Key.get());
+    X509_EXTENSION* const names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "DNS:*.corvana.invalid");
+    X509_add_ext(certificate, names, -1);
+    X509_EXTENSION_free(names);
+    X509_sign(certificate, Key.get(), EVP_sha256());
+
+    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(CertificateFile.c_str(), "w"), BIO_free);
+    PEM_write_bio_X509(file.get(), certificate);
+  }
+
+  TemporaryFolder Folder;
+  std::string CertificateFile = Folder / "certificate.pem";
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> Key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                          EVP_PKEY_free};
+  std::unique_ptr<X509, decltype(&X509_free)> Certificate{X509_new(), X509_free};
+};
+
+}  // namespace
+
+class LoopbackServer::Impl {
+ public:
+  explicit Impl(Handler handler) : handler(std::move(handler)) {
+    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+      Serve(request, response);
+    };
+    server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve);
+    server.set_keep_alive_max_count(std::numeric_limits<int>::max()).set_keep_alive_timeout(1).set_tcp_nodelay(true);
+
+    // The pool is asked for once the server runs, and only a server that runs can be stopped.
+    server.new_task_queue = [this] {
+      running.count_down();
+      return new httplib::ThreadPool(8);
+    };
+    Port = server.bind_to_any_port("127.0.0.1");
+    listener = std::jthread([this] { server.listen_after_bind(); });
+    running.wait();
+  }
+
+  ~Impl() {
+    stopping.count_down();
+    server.stop();
+  }
+
+  Identity Self;
+  int Port = 0;
+  std::mutex Mutex;
+  std::vector<WebRequest> Requests;
+  std::set<int> ClientPorts;
+
+ private:
+  void Serve(const httplib::Request& received, httplib::Response& response) {
+    WebRequest request{.Method = received.method,
+                       .Url = "https://" + received.get_header_value("Host") + received.target,
+                       .Body = received.body};
+    for (const auto& [name, value] : received.headers) request.Headers.Set(name, value);
+    {
+      const std::scoped_lock lock(Mutex);
+      Requests.push_back(request);
+      ClientPorts.insert(received.remote_port);
+    }
+
+    const WebResponse answer = handler(request);
+    if (answer.State == Engine::WebRequestState::InProgress) return stopping.wait();
+    response.status = answer.StatusCode;
+    response.body = answer.Body;
+    for (const auto& [name, value] : answer.Headers.Fields()) response.set_header(name, value);
+  }
+
+  Handler handler;
+  std::latch running{1};
+  std::latch stopping{1};
+  httplib::SSLServer server{Self.Certificate.get(), Self.Key.get()};
+  std::jthread listener;
+};
+
+LoopbackServer::LoopbackServer(Handler handler) : impl(std::make_unique<Impl>(std::move(handler))) {}
+
+LoopbackServer::~LoopbackServer() = default;
+
+Engine::CurlOptions LoopbackServer::ClientOptions() const {
+  return {.CaFile = impl->Self.CertificateFile, .ConnectTo = {"::127.0.0.1:" + std::to_string(impl->Port)}};
+}
+
+std::vector<WebRequest> LoopbackServer::Requests() const {
+  const std::scoped_lock lock(impl->Mutex);
+  return impl->Requests;
+}
+
+std::size_t LoopbackServer::ConnectionCount() const {
+  const std::scoped_lock lock(impl->Mutex);
+  return impl->ClientPorts.size();
+}
+
+}  // namespace Testing

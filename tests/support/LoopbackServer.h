@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/web/CurlTransport.h"
+
+namespace Testing {
+
+/// A real HTTPS server on the loopback interface, with a new self-signed certificate for "*.corvana.invalid".
+class LoopbackServer {
+ public:
+  /// Runs on one of the server's threads. NoAnswerYet() leaves the client waiting until the server is destroyed.
+  using Handler = std::function<Engine::WebResponse(const Engine::WebRequest&)>;
+
+  explicit LoopbackServer(Handler handler);
+  ~LoopbackServer();
+
+  /// Trusts this server, and leads every host to it.
+  [[nodiscard]] Engine::CurlOptions ClientOptions() const;
+
+  /// As they arrived, with the URL that the client meant.
+  [[nodiscard]] std::vector<Engine::WebRequest> Requests() const;
+  [[nodiscard]] std::size_t ConnectionCount() const;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+}  // namespace Testing
