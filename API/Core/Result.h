@@ -1,0 +1,132 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "base/Console.h"
+#include "base/Text.h"
+
+namespace Corvana::Platform {
+
+enum class OperationResult : std::uint8_t { Success = 0, Error = 1 };
+
+namespace Detail {
+
+/// What both kinds of Result have in common.
+class Outcome {
+ public:
+  /// Null on success.
+  [[nodiscard]] const std::exception_ptr& Exception() const { return failure; }
+  [[nodiscard]] bool IsSuccessful() const { return outcome == OperationResult::Success; }
+
+  [[deprecated("Please use Result.Exception instead.")]] [[nodiscard]] const std::exception_ptr& exception() const {
+    return failure;
+  }
+
+  template <class OnError>
+  void IfError(OnError&& onError) const {
+    if (!IsSuccessful()) std::forward<OnError>(onError)(failure);
+  }
+
+ protected:
+  Outcome() = default;
+  explicit Outcome(std::exception_ptr failure) : failure(std::move(failure)), outcome(OperationResult::Error) {}
+
+  [[nodiscard]] std::string ExceptionText() const { return failure ? Base::MessageOf(failure) : "null"; }
+
+ private:
+  std::exception_ptr failure;
+  OperationResult outcome = OperationResult::Success;
+};
+
+template <class T>
+std::string ValueText(const T& value) {
+  if constexpr (requires { value.ToString(); }) {
+    return value.ToString();
+  } else if constexpr (requires { *value; }) {
+    return value ? ValueText(*value) : "null";
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return Base::BoolText(value);
+  } else {
+    return fmt::format("{}", value);
+  }
+}
+
+}  // namespace Detail
+
+/// The outcome of an awaitable operation: a value, or the exception that says why there is none. A default one is a
+/// success.
+template <class T = void>
+class [[nodiscard]] Result : public Detail::Outcome {
+ public:
+  Result() = default;
+  explicit Result(T value) : held(std::move(value)) {}
+  explicit Result(std::exception_ptr failure) : Outcome(std::move(failure)) {}
+
+  static Result Success(T value) { return Result(std::move(value)); }
+  static Result Error(std::exception_ptr failure) { return Result(std::move(failure)); }
+  static Result Error(const std::derived_from<std::exception> auto& failure) {
+    return Error(std::make_exception_ptr(failure));
+  }
+
+  /// T's default on failure.
+  [[nodiscard]] const T& Value() const { return held; }
+  [[deprecated("Please use Result.Value instead.")]] [[nodiscard]] const T& value() const { return held; }
+
+  template <class OnSuccess>
+  void IfSuccess(OnSuccess&& onSuccess) const {
+    if (IsSuccessful()) std::forward<OnSuccess>(onSuccess)(held);
+  }
+
+  template <class OnSuccess, class OnFailure>
+  auto Match(OnSuccess&& onSuccess, OnFailure&& onFailure) const {
+    return IsSuccessful() ? std::forward<OnSuccess>(onSuccess)(held) : std::forward<OnFailure>(onFailure)(Exception());
+  }
+
+  [[nodiscard]] std::string ToString() const {
+    return fmt::format("Result: IsSuccessful={0}, Exception={{ {1} }}, Value={{ {2} }}", Base::BoolText(IsSuccessful()),
+                       ExceptionText(), Detail::ValueText(held));
+  }
+
+ private:
+  T held{};
+};
+
+template <>
+class [[nodiscard]] Result<void> : public Detail::Outcome {
+ public:
+  Result() = default;
+  [[deprecated("Please use Result.Error(Exception exception) instead.")]] explicit Result(std::exception_ptr failure)
+      : Outcome(std::move(failure)) {}
+
+  static Result Success() { return {}; }
+  static Result Error(std::exception_ptr failure) { return {std::in_place, std::move(failure)}; }
+  static Result Error(const std::derived_from<std::exception> auto& failure) {
+    return Error(std::make_exception_ptr(failure));
+  }
+
+  template <class OnSuccess>
+  void IfSuccess(OnSuccess&& onSuccess) const {
+    if (IsSuccessful()) std::forward<OnSuccess>(onSuccess)();
+  }
+
+  template <class OnSuccess, class OnFailure>
+  auto Match(OnSuccess&& onSuccess, OnFailure&& onFailure) const {
+    return IsSuccessful() ? std::forward<OnSuccess>(onSuccess)() : std::forward<OnFailure>(onFailure)(Exception());
+  }
+
+  [[nodiscard]] std::string ToString() const {
+    return fmt::format("Result: IsSuccessful={0} Exception={1}", Base::BoolText(IsSuccessful()), ExceptionText());
+  }
+
+ private:
+  Result(std::in_place_t, std::exception_ptr failure) : Outcome(std::move(failure)) {}
+};
+
+}  // namespace Corvana::Platform

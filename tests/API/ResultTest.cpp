@@ -1,0 +1,35 @@
+#include <optional>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "API/Core/Error.h"
+#include "API/Core/Result.h"
+
+namespace Corvana::Platform {
+namespace {
+
+TEST(ResultTest, TheOutcomeAndNotTheExceptionDecidesWhichBranchRuns) {
+  const auto branch = [](const auto& result) {
+    return result.Match([](auto...) { return "success"; }, [](const std::exception_ptr&) { return "failure"; });
+  };
+
+  EXPECT_STREQ(branch(Result<>()), "success");
+  EXPECT_STREQ(branch(Result<int>()), "success");
+  EXPECT_STREQ(branch(Result<>::Error(nullptr)), "failure");
+  EXPECT_STREQ(branch(Result<int>::Error(std::runtime_error("no"))), "failure");
+}
+
+TEST(ResultTest, ResultsAndErrorsDescribeThemselves) {
+  EXPECT_EQ(Result<>::Success().ToString(), "Result: IsSuccessful=True Exception=null");
+  EXPECT_EQ(Result<int>::Success(5).ToString(), "Result: IsSuccessful=True, Exception={ null }, Value={ 5 }");
+  EXPECT_EQ(Result<std::optional<int>>::Error(std::runtime_error("no")).ToString(),
+            "Result: IsSuccessful=False, Exception={ no }, Value={ null }");
+
+  const Error error{"ResponseError", "x", {{"statusCode", 404}, {"response", "gone"}}};
+  EXPECT_EQ(error.ToString(), "Error: [ResponseError] x\n- statusCode: 404\n- response: gone");
+  EXPECT_EQ(error, error.WithMetadata({}));
+}
+
+}  // namespace
+}  // namespace Corvana::Platform
