@@ -12,7 +12,8 @@ struct Color {
   float A = 1;
 
   [[nodiscard]] static constexpr Color FromBytes(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    return {red / 255.0f, green / 255.0f, blue / 255.0f};
+    const auto fraction = [](std::uint8_t byte) { return static_cast<float>(byte) / 255; };
+    return {fraction(red), fraction(green), fraction(blue)};
   }
 
   /// From 0xRRGGBB.

@@ -24,7 +24,7 @@ int TexelsFor(float pixels) {
 }
 
 SDL_Color ToBytes(Color color) {
-  const auto toByte = [](float part) { return static_cast<Uint8>(std::clamp(part, 0.0f, 1.0f) * 255 + 0.5f); };
+  const auto toByte = [](float part) { return static_cast<Uint8>(std::lrint(std::clamp(part, 0.0f, 1.0f) * 255)); };
   return {toByte(color.R), toByte(color.G), toByte(color.B), toByte(color.A)};
 }
 
