@@ -17,6 +17,13 @@ bool ReactsTo(const CarSimulationState& car, int active) {
          (!IsReserved(car) || car.JustAcceptsCollisionsWithThisIdDueToCombo == active);
 }
 
+// In slow motion a turning vehicle touches the one round the corner earlier in its turn than the look-ahead saw at full
+// speed. A push that was promised must not become a crash, so the contact waits until the turn has gone far enough.
+bool IsTurningInForItsPush(const PhysicsObject& pusher, const CarSimulationState& car) {
+  constexpr float MinimumHeadingCosine = 0.1f;
+  return IsReserved(car) && glm::dot(pusher.Forward(), car.PhysicsObject.Forward()) > MinimumHeadingCosine;
+}
+
 }  // namespace
 
 void CollisionBetweenCarsSystem::Tick(float) {
@@ -33,12 +40,13 @@ void CollisionBetweenCarsSystem::ResolveContacts(int active) {
   const PhysicsObject body = cars[active].PhysicsObject;
   for (int passive = 0; passive < std::ssize(cars); ++passive) {
     if (!body.Touches(cars[passive].PhysicsObject) || !ReactsTo(cars[passive], active)) continue;
-    if (!IsAInTheBackOfBAndGoingInItsDirection(body, cars[passive].PhysicsObject)) {
+    if (IsAInTheBackOfBAndGoingInItsDirection(body, cars[passive].PhysicsObject)) {
+      Push(active, passive);
+    } else if (!IsTurningInForItsPush(body, cars[passive])) {
       cars[active].IsMoving = false;
       collisionBetweenCars(active, passive);
       return;
     }
-    Push(active, passive);
   }
 }
 
