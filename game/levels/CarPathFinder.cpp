@@ -63,7 +63,7 @@ template <class Recorder>
 auto Walk(std::string_view name, Cell origin, MovementType movementType, const Pose& body, const LevelData& level,
           bool logErrors) {
   const auto impossible = [&](std::string_view reason) {
-    if (logErrors) Base::Console::Error("{} on go {}", reason, name);
+    if (logErrors) Base::Console::Error("{}{}", reason, name);
     return decltype(Recorder::Entries){};
   };
 
@@ -84,7 +84,7 @@ auto Walk(std::string_view name, Cell origin, MovementType movementType, const P
     recorder.CompleteAction();
     if (!stepStaysOnBoard()) return std::move(recorder.Entries);
     if (!level.IsStreet(walker.Position)) {
-      return impossible("Found non-street cell across path when resolving forward action");
+      return impossible("Found non-street cell across path when resolving forward action on go ");
     }
   }
 
@@ -97,14 +97,14 @@ auto Walk(std::string_view name, Cell origin, MovementType movementType, const P
       if (actions.empty()) recorder.CompleteAction();
     } else {
       if (!stepStaysOnBoard()) break;
-      if (!level.IsStreet(walker.Position)) return impossible("Found non-street cell across path");
+      if (!level.IsStreet(walker.Position)) return impossible("Found non-street cell across path on go ");
     }
     if (recorder.Entries.size() > MaxEntries) {
       throw std::length_error(fmt::format("Path too long for  car {},{}", origin.X, origin.Z));
     }
   }
 
-  if (!actions.empty()) return impossible("Couldn't complete forward action before reaching out of bounds");
+  if (!actions.empty()) return impossible("Couldn't complete forward action before reaching out of bounds on go ");
   return std::move(recorder.Entries);
 }
 

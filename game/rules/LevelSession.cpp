@@ -147,7 +147,8 @@ void LevelSession::Pause() {
 }
 
 void LevelSession::Resume() {
-  if (pauses == 0 || --pauses > 0) return;
+  if (pauses == 0) return;
+  if (--pauses > 0) return;
   gameState.Phase = phaseBeforePause;
   if (std::exchange(wasContinueAcceptedInPause, false)) AcceptContinue();
 }

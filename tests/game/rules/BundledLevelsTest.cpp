@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "game/rules/LevelLoading.h"
+#include "tests/support/ConsoleCapture.h"
 #include "tests/support/PlayedLevel.h"
 
 namespace Traffic {
@@ -34,6 +35,7 @@ class BundledLevelsTest : public testing::Test {
     EXPECT_EQ(game.State.Crashes, 0);
   }
 
+  Testing::ConsoleCapture console;
   RemoteConfigPayload config =
       Base::FromJsonText<Document>(Base::ReadFile(CROSSTOWN_ASSETS_FOLDER "/config.json").value()).Gameplay;
   BoosterDatabase boosters = BoosterDatabase::Standard();
