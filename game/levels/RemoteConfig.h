@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "game/levels/LevelData.h"
+
+namespace Traffic {
+
+struct LevelRewardConfig {
+  int BaseAmount = 0;
+  /// The coins for a level's first push, its second, and so on; the last entry serves all later ones.
+  std::vector<int> AmountPerComboSize;
+
+  [[nodiscard]] int RewardFor(int pushes) const;
+
+  static constexpr auto Fields = std::tuple{Base::Key{"baseAmount", &LevelRewardConfig::BaseAmount},
+                                            Base::Key{"amountPerComboSize", &LevelRewardConfig::AmountPerComboSize}};
+};
+
+struct LevelContinueConfig {
+  int ExtraCrashes = 0;
+  int ExtraMoves = 0;
+  int ExtraSeconds = 0;
+  int Price = 0;
+
+  [[nodiscard]] std::string OfferText(LoseConditionType reason) const;
+
+  static constexpr auto Fields = std::tuple{Base::Key{"extraCrashes", &LevelContinueConfig::ExtraCrashes},
+                                            Base::Key{"extraMoves", &LevelContinueConfig::ExtraMoves},
+                                            Base::Key{"extraSeconds", &LevelContinueConfig::ExtraSeconds},
+                                            Base::Key{"price", &LevelContinueConfig::Price}};
+};
+
+struct CameraConfig {
+  bool BasedOnCars = false;
+  bool BasedOnMap = false;
+  /// Half of the visible height, in cells, before the camera is fitted to the board.
+  float InitialSize = 0;
+
+  static constexpr auto Fields = std::tuple{Base::Key{"basedOnCars", &CameraConfig::BasedOnCars},
+                                            Base::Key{"basedOnMap", &CameraConfig::BasedOnMap},
+                                            Base::Key{"initialSize", &CameraConfig::InitialSize}};
+};
+
+/// The gameplay section of the configuration. A missing key reads as zero, never as the built-in default.
+struct RemoteConfigPayload {
+  std::vector<LevelData> Levels;
+  std::vector<LevelData> EndgameTemplates;
+  bool IdleHintEnabled = false;
+  float IdleHintSecondsDelay = 0;
+  bool EndgameClearCarsBeforeGeneration = false;
+  bool EndgameClearPedestriansBeforeGeneration = false;
+  bool EndgameClearTrafficLightsBeforeGeneration = false;
+  bool EndgameFollowLevelConventionForPedestrians = false;
+  bool EndgameFollowLevelConventionForTrafficLights = false;
+  int EndgameMaximumOfCars = 0;
+  int EndgameMaximumOfPedestrians = 0;
+  int EndgameMaximumOfTrafficLights = 0;
+  bool LoseConditionIsCrashesZeroBased = false;
+  float FreezeTimeDuration = 0;
+  float FreezeObstaclesDuration = 0;
+  Traffic::LevelRewardConfig LevelRewardConfig;
+  Traffic::LevelContinueConfig LevelContinueConfig;
+  Traffic::CameraConfig CameraConfig;
+
+  [[nodiscard]] static RemoteConfigPayload BuiltInDefaults();
+  /// Throws Base::JsonError.
+  [[nodiscard]] static RemoteConfigPayload Parse(std::string_view json);
+
+  /// The level whose number is `index` + 1. Past the hand-made ones it is a template itself, numbered and marked as
+  /// endless, but not yet filled. Throws LevelError when there is none.
+  [[nodiscard]] LevelData& GetLevelData(int index);
+
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"levels", &RemoteConfigPayload::Levels},
+                 Base::Key{"endgameTemplates", &RemoteConfigPayload::EndgameTemplates},
+                 Base::Key{"idleHintEnabled", &RemoteConfigPayload::IdleHintEnabled},
+                 Base::Key{"idleHintSecondsDelay", &RemoteConfigPayload::IdleHintSecondsDelay},
+                 Base::Key{"endgameClearCarsBeforeGeneration", &RemoteConfigPayload::EndgameClearCarsBeforeGeneration},
+                 Base::Key{"endgameClearPedestriansBeforeGeneration",
+                           &RemoteConfigPayload::EndgameClearPedestriansBeforeGeneration},
+                 Base::Key{"endgameClearTrafficLightsBeforeGeneration",
+                           &RemoteConfigPayload::EndgameClearTrafficLightsBeforeGeneration},
+                 Base::Key{"endgameFollowLevelConventionForPedestrians",
+                           &RemoteConfigPayload::EndgameFollowLevelConventionForPedestrians},
+                 Base::Key{"endgameFollowLevelConventionForTrafficLights",
+                           &RemoteConfigPayload::EndgameFollowLevelConventionForTrafficLights},
+                 Base::Key{"endgameMaximumOfCars", &RemoteConfigPayload::EndgameMaximumOfCars},
+                 Base::Key{"endgameMaximumOfPedestrians", &RemoteConfigPayload::EndgameMaximumOfPedestrians},
+                 Base::Key{"endgameMaximumOfTrafficLights", &RemoteConfigPayload::EndgameMaximumOfTrafficLights},
+                 Base::Key{"loseConditionIsCrashesZeroBased", &RemoteConfigPayload::LoseConditionIsCrashesZeroBased},
+                 Base::Key{"freezeTimeDuration", &RemoteConfigPayload::FreezeTimeDuration},
+                 Base::Key{"freezeObstaclesDuration", &RemoteConfigPayload::FreezeObstaclesDuration},
+                 Base::Key{"levelRewardConfig", &RemoteConfigPayload::LevelRewardConfig},
+                 Base::Key{"levelContinueConfig", &RemoteConfigPayload::LevelContinueConfig},
+                 Base::Key{"cameraConfig", &RemoteConfigPayload::CameraConfig}};
+};
+
+/// Holds the process's current configuration. The rules never read it: they are handed the one to play by.
+struct RemoteConfig {
+  static RemoteConfigPayload Configs;
+
+  /// Goes back to the built-in defaults.
+  static void ResetState();
+};
+
+}  // namespace Traffic
