@@ -4,6 +4,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/Console.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "game/scene/ConfigurationDocument.h"
+
 namespace App {
 namespace {
 
@@ -21,6 +27,16 @@ void AddPathOption(CLI::App& parser, const std::string& name, const std::string&
   parser.add_option_function<std::string>(name, store, description)->type_name(kind);
 }
 
+Traffic::LevelRange ParseLevelRange(std::string_view text) {
+  const auto ends = Base::Split(text, '-');
+  const auto first = Base::ParseNumber<int>(ends.front());
+  const auto last = Base::ParseNumber<int>(ends.back());
+  if (ends.size() != 2 || !first || !last || *first < 1 || *last < *first) {
+    throw CLI::ValidationError("--bot", "expected two rising level numbers from 1 up, such as 1-30");
+  }
+  return {*first, *last};
+}
+
 }  // namespace
 
 std::variant<Options, Notice> ParseCommandLine(std::span<const char* const> arguments) {
@@ -32,6 +48,10 @@ std::variant<Options, Notice> ParseCommandLine(std::span<const char* const> argu
                 "Keep the player's data here (default: ~/.local/share/crosstown)");
   AddPathOption(parser, "--settings", "FILE", options.SettingsFile,
                 "Override the deployment settings from a JSON file");
+  AddPathOption(parser, "--config", "FILE", options.ConfigFile, "Use this configuration in place of the download");
+  const auto storeLevels = [&options](const std::string& text) { options.BotLevels = ParseLevelRange(text); };
+  parser.add_option_function<std::string>("--bot", storeLevels, "Let a bot play these levels, without a window")
+      ->type_name("FIRST-LAST");
 
   try {
     parser.parse(static_cast<int>(arguments.size()), arguments.data());
@@ -43,6 +63,19 @@ std::variant<Options, Notice> ParseCommandLine(std::span<const char* const> argu
     throw std::runtime_error(std::string(error.what()) + " (see --help)");
   }
   return options;
+}
+
+std::string ReadConfiguration(const std::filesystem::path& file) {
+  auto text = Base::ReadFile(file);
+  if (!text) throw std::runtime_error(fmt::format("There is no configuration file {}.", file.string()));
+  try {
+    if (Traffic::ConfigurationDocument(*text).GetGameplayConfig() == "{}") {
+      Base::Console::Warning("{} has no gameplay section, so the bundled levels are played.", file.string());
+    }
+  } catch (const Base::JsonError& error) {
+    throw std::runtime_error(fmt::format("The configuration {} can't be used: {}", file.string(), error.what()));
+  }
+  return *std::move(text);
 }
 
 std::filesystem::path DefaultDataFolder() {

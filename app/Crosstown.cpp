@@ -1,7 +1,10 @@
 #include "app/Crosstown.h"
 
+#include "app/StandInShell.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
+#include "game/scene/ConfigurationDocument.h"
+#include "game/scene/GameplayScene.h"
 #include "shell/startup/BootstrapSplash.h"
 
 namespace App {
@@ -16,9 +19,13 @@ ApplicationInfo DescribeApplication(std::optional<std::filesystem::path> dataFol
           .Settings = std::move(settings)};
 }
 
-void Launch() {
-  Assets::Current().AddScene("Bootstrap",
-                             [](SceneObject& scene) { scene.Instantiate("Splash", BootstrapSplash::Build); });
+void Launch(std::optional<std::string> configuration) {
+  Traffic::RegisterGameplayAssets();
+  Assets::Current().AddScene("Bootstrap", [configuration = std::move(configuration)](SceneObject& scene) {
+    scene.Instantiate("Splash", BootstrapSplash::Build);
+    StandInShell::Start(scene, Traffic::ConfigurationDocument(configuration.value_or("{}")));
+    BootstrapSplash::Release();
+  });
   World::Current().LoadScene("Bootstrap", LoadMode::Single).Forget();
 }
 

@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/BotRun.h"
 #include "app/CommandLine.h"
 #include "app/Crosstown.h"
 #include "base/Console.h"
 #include "engine/host/QuitSignals.h"
 #include "engine/sdl/Window.h"
 #include "engine/web/CurlTransport.h"
+#include "game/scene/ConfigurationDocument.h"
 
 namespace {
 
@@ -15,9 +17,15 @@ constexpr int BadUsage = 2;
 /// Everything that the user chose, read and checked before anything starts.
 struct Setup {
   explicit Setup(const App::Options& options)
-      : Info(App::DescribeApplication(options.DataFolder ? *options.DataFolder : App::DefaultDataFolder(),
-                                      ReadSettings(options))),
-        Network(Engine::CurlOptions::From(Info.Settings)) {}
+      : Info(App::DescribeApplication(ChooseDataFolder(options), ReadSettings(options))),
+        Network(Engine::CurlOptions::From(Info.Settings)) {
+    if (options.ConfigFile) Configuration = App::ReadConfiguration(*options.ConfigFile);
+  }
+
+  static std::optional<std::filesystem::path> ChooseDataFolder(const App::Options& options) {
+    if (options.BotLevels) return std::nullopt;
+    return options.DataFolder ? *options.DataFolder : App::DefaultDataFolder();
+  }
 
   static Engine::DeploymentSettings ReadSettings(const App::Options& options) {
     const auto bundled = Engine::DeploymentSettings::Bundled();
@@ -26,15 +34,27 @@ struct Setup {
 
   Engine::ApplicationInfo Info;
   Engine::CurlOptions Network;
+  std::optional<std::string> Configuration;
 };
 
 void Play(const Setup& setup) {
   Engine::Sdl::DesktopHost host;
   Engine::Application application(setup.Info, Engine::MakeCurlTransport(setup.Network));
   Engine::Sdl::Window window(application, {"art/ui/emblem.svg"});
-  App::Launch();
+  App::Launch(setup.Configuration);
   window.Run();
   application.Quit();
+}
+
+void PrintLine(std::string_view line) {
+  std::fputs(fmt::format("{}\n", line).c_str(), stdout);
+  std::fflush(stdout);
+}
+
+bool LetBotPlay(const Setup& setup, Traffic::LevelRange levels) {
+  Engine::Host host;
+  Engine::Application application(setup.Info, Engine::MakeCurlTransport(setup.Network));
+  return App::RunBot(levels, Traffic::ConfigurationDocument(setup.Configuration.value_or("{}")), PrintLine);
 }
 
 }  // namespace
@@ -53,6 +73,7 @@ int main(int argc, char** argv) {
     const Setup setup(options);
 
     failure = EXIT_FAILURE;
+    if (options.BotLevels) return LetBotPlay(setup, *options.BotLevels) ? EXIT_SUCCESS : EXIT_FAILURE;
     Play(setup);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

@@ -16,6 +16,8 @@ class Screen : public Ambient<Screen> {
   Rect SafeArea{.Size = PhoneSize};
   float Dpi = 458;
   bool KeepAwake = false;
+  /// The on-screen keyboard comes without the line above it that shows what is typed.
+  bool HidesInputLine = false;
 };
 
 }  // namespace Engine

@@ -18,25 +18,25 @@ BoosterDatabase BoosterDatabase::Standard() {
                                     .Type = BoosterType::Hint,
                                     .Title = "Hint",
                                     .Description = "Tap anywhere to light up the best car to move.",
-                                    .Icon = "boosters/hint.svg"});
+                                    .Icon = "art/items/hint.svg"});
   Add<FreezeTimeIngameBooster>(database, {.Id = BoosterIds::FreezeTime,
                                           .Type = BoosterType::FreezeTime,
                                           .EffectType = EffectType::Duration,
                                           .Title = "Freeze Time",
                                           .Description = "Tap anywhere to stop the clock for a while.",
-                                          .Icon = "boosters/freeze-time.svg"});
+                                          .Icon = "art/items/freeze_time.svg"});
   Add<FreezeObstaclesIngameBooster>(database, {.Id = BoosterIds::FreezeObstacles,
                                                .Type = BoosterType::FreezeObstacles,
                                                .EffectType = EffectType::Duration,
                                                .Title = "Freeze Obstacles",
                                                .Description = "Tap anywhere to freeze the lights and pedestrians.",
-                                               .Icon = "boosters/freeze-obstacles.svg"});
+                                               .Icon = "art/items/freeze_obstacles.svg"});
   Add<HelicopterIngameBooster>(database, {.Id = BoosterIds::Helicopter,
                                           .Type = BoosterType::Helicopter,
                                           .TriggerType = TriggerType::ClickOnCar,
                                           .Title = "Helicopter",
                                           .Description = "Tap a car to have it lifted off the board.",
-                                          .Icon = "boosters/helicopter.svg"});
+                                          .Icon = "art/items/helicopter.svg"});
   return database;
 }
 

@@ -24,6 +24,10 @@ struct BoosterDatabase {
   /// The game's four boosters.
   [[nodiscard]] static BoosterDatabase Standard();
 
+  /// The resource "Traffic/BoosterDatabase", kept for the process once it has been found; null until then. It needs the
+  /// engine, so it is defined beside the scene.
+  [[nodiscard]] static BoosterDatabase* Get();
+
   /// Throws std::out_of_range when there is none.
   [[nodiscard]] IngameBooster& GetIngameBoosterById(std::string_view id) const;
 

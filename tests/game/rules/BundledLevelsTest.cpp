@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "base/Files.h"
+#include "engine/scene/Assets.h"
 #include "game/rules/LevelLoading.h"
 #include "tests/support/ConsoleCapture.h"
 #include "tests/support/PlayedLevel.h"
@@ -36,8 +36,7 @@ class BundledLevelsTest : public testing::Test {
   }
 
   Testing::ConsoleCapture console;
-  RemoteConfigPayload config =
-      Base::FromJsonText<Document>(Base::ReadFile(CROSSTOWN_ASSETS_FOLDER "/config.json").value()).Gameplay;
+  RemoteConfigPayload config = Base::FromJsonText<Document>(Engine::Assets::ReadFile("config.json").value()).Gameplay;
   BoosterDatabase boosters = BoosterDatabase::Standard();
 };
 

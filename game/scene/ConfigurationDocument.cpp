@@ -1,0 +1,25 @@
+#include "game/scene/ConfigurationDocument.h"
+
+#include "base/Text.h"
+#include "engine/scene/Assets.h"
+#include "game/levels/RemoteConfig.h"
+
+namespace Traffic {
+
+ConfigurationDocument::ConfigurationDocument(std::string_view json) {
+  Base::JsonReader::Parse(json, {}, [this](const Base::JsonReader& document) {
+    document.ForEachMember([this](std::string_view key, const Base::JsonReader& section) {
+      if (!Base::EqualsIgnoringCase(key, "Gameplay") || section.IsNull()) return;
+      std::ignore = Base::FromJson<RemoteConfigPayload>(section);
+      gameplay = Base::JsonText(section.Value());
+    });
+  });
+}
+
+ConfigurationDocument ConfigurationDocument::Bundled() {
+  const auto json = Engine::Assets::ReadFile("config.json");
+  if (!json) throw std::runtime_error("The bundled configuration config.json is missing.");
+  return ConfigurationDocument(*json);
+}
+
+}  // namespace Traffic

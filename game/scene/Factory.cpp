@@ -1,0 +1,52 @@
+#include "game/scene/Factory.h"
+
+#include "base/Console.h"
+#include "base/Text.h"
+#include "engine/scene/World.h"
+#include "game/levels/RemoteConfig.h"
+#include "game/scene/ConfigurationDocument.h"
+#include "game/scene/GameplayScene.h"
+
+namespace Traffic {
+
+using namespace Engine;
+
+namespace {
+
+bool IsEmptyObject(std::string_view json) {
+  json = Base::Trim(json);
+  return json.starts_with('{') && Base::Trim(json.substr(1)) == "}";
+}
+
+RemoteConfigPayload ParseOrBundled(std::string_view section) {
+  try {
+    if (!IsEmptyObject(section)) return RemoteConfigPayload::Parse(section);
+  } catch (const Base::JsonError& error) {
+    Base::Console::Error("The gameplay configuration can't be read, so the bundled one is played: {}", error.what());
+  }
+  return RemoteConfigPayload::Parse(ConfigurationDocument::Bundled().GetGameplayConfig());
+}
+
+}  // namespace
+
+void Factory::InjectDependencies(const Metagame::IConfigProvider& configProvider,
+                                 std::shared_ptr<Metagame::IMetagameBus> metagameBus) {
+  RemoteConfig::Configs = ParseOrBundled(configProvider.GetGameplayConfig());
+  bus = std::move(metagameBus);
+}
+
+Task<Weak<Metagame::IGameplayBus>> Factory::StartLevel(const Metagame::ILevel& level) {
+  Level = level.Id();
+  return LoadGameplay();
+}
+
+Task<Weak<Metagame::IGameplayBus>> Factory::LoadGameplay() {
+  scene = co_await World::Current().LoadScene(GameplaySceneName, LoadMode::Additive);
+  World::Current().SetActiveScene(*scene);
+  co_return &scene->Require<Metagame::IGameplayBus>();
+}
+
+// Not simply the active scene: after a start that failed, that is the shell's.
+Task<> Factory::DestroyGameplay() { return World::Current().UnloadScene(scene); }
+
+}  // namespace Traffic
