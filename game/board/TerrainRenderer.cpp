@@ -30,7 +30,8 @@ struct Tiles {
   std::vector<Sprite> Grass{BoardSprite("grass_1"), BoardSprite("grass_2"), BoardSprite("grass_3")};
   std::vector<Sprite> Park{BoardSprite("tree_round"),   BoardSprite("tree_pine"),   BoardSprite("tree_apple"),
                            BoardSprite("tree_blossom"), BoardSprite("tree_autumn"), BoardSprite("bushes"),
-                           BoardSprite("pond")};
+                           BoardSprite("pond"),         BoardSprite("tree_round"),  BoardSprite("tree_pine"),
+                           BoardSprite("bushes")};
   std::vector<Sprite> Roadside{
       BoardSprite("house_cottage"), BoardSprite("house_gable"),      BoardSprite("house_hip"),
       BoardSprite("house_cafe"),    BoardSprite("flower_bed_round"), BoardSprite("flower_bed_rows"),

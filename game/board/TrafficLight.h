@@ -13,6 +13,10 @@ class TrafficLight : public GridElement {
   TrafficLight(int levelDataIndex, const BoardTrafficLight& light, const GameState& gameState)
       : LevelDataIndex(levelDataIndex), light(light), gameState(gameState) {}
 
+  /// Around the post and its countdown, in the post's own space.
+  static constexpr Base::Vector3 PostMiddle{0, 0, 0.22f};
+  static constexpr Base::Vector2 PostSize{0.5f, 1.24f};
+
   const int LevelDataIndex;
 
   [[nodiscard]] const TrafficLightState& State() const { return gameState.TrafficLights[LevelDataIndex]; }

@@ -1,6 +1,5 @@
 #include "game/hud/FloatingTextToast.h"
 
-#include "engine/ui/Theme.h"
 #include "game/hud/HudLayout.h"
 
 namespace Traffic {
@@ -9,8 +8,7 @@ using namespace Engine;
 using namespace std::chrono_literals;
 
 FloatingTextToast& FloatingTextToast::Create(SceneObject& parent, Vector2 anchor, Vector2 offset, const Look& look) {
-  TextStyle style = Theme::Outlined(look.TextSize);
-  style.Fill = Color::Hex(0xFF8A80);
+  const TextStyle style{.Size = look.TextSize, .Outline = Color::Hex(0xBF3040)};
   Text& text = AddWidget<Text>(parent, "Toast", Placement::At(anchor, offset, {600, 2 * look.TextSize}), "", style);
   text.Object().Add<Canvas>(HudLayout::ToastOrder);
   return text.Object().Add<FloatingTextToast>(text, look);

@@ -76,8 +76,8 @@ void GameplayHud::ShowTime() {
 }
 
 void GameplayHud::ShowRedLightPenalty(int car) {
-  constexpr FloatingTextToast::Look Look{.TextSize = 76, .Rise = 130};
-  constexpr float RoomForText = 0.17f;
+  constexpr FloatingTextToast::Look Look{.TextSize = 84, .Rise = 130};
+  constexpr float RoomForText = 0.19f;
   const Vector3 place = session.State().Cars[car].PhysicsObject.Position;
   Vector2 point = camera.View().WorldToScreen(ScreenUtils::GetNearestPointInsideScreen(camera, place, RoomForText));
   const auto toast = [&](int amount) {

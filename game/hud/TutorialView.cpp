@@ -31,7 +31,7 @@ void TutorialView::OnLateUpdate(float /*deltaTime*/) {
   // It comes from the lower right, and stops short of the arrow.
   const Vector2 middle = camera.View().WorldToScreen((*car)->Object().InWorld().Apply((*car)->Middle()));
   const auto lift = static_cast<float>(std::abs(std::sin(Time::Current().Now().count() * 3.5)));
-  hand->SetScreenPosition(middle + Vector2(30, -40) * (1 + lift));
+  hand->SetScreenPosition(middle + Vector2(28, -32) * (1 + 0.7f * lift));
   hand->Object().Local.Scale = Vector3(0.9f + 0.1f * lift);
 }
 

@@ -13,7 +13,7 @@ using Metagame::ItemResponse;
 
 void BoosterSelection::OnCreate() {
   Listen(view.BoosterClicked, [this](const std::string& id) { OnBoosterClicked(id); });
-  Listen(view.ClickAnywhereOverlayClicked, [this] { OnClickAnywhereOverlayClicked(); });
+  Listen(view.ClickAnywhereOverlayClicked, [this] { OnIngameBoostersViewOnClickAnywhereOverlayClicked(); });
   Listen(view.BoosterDetailsCloseClicked, [this] { OnBoosterDetailsCloseClicked(); });
 }
 
@@ -46,7 +46,7 @@ void BoosterSelection::OnBoosterClicked(std::string_view id) {
   currentBooster = &booster;
 }
 
-void BoosterSelection::OnClickAnywhereOverlayClicked() {
+void BoosterSelection::OnIngameBoostersViewOnClickAnywhereOverlayClicked() {
   if (!currentBooster) return;
   session.UseBooster(currentBooster->Id, PlayEffect(*currentBooster));
   Finish({.Used = true, .Cooldown = CooldownOf(*currentBooster)});

@@ -28,7 +28,7 @@ class BoosterSelection : public Engine::Component {
   void OnDestroy() override { Answer({}); }
 
   void OnBoosterClicked(std::string_view id);
-  void OnClickAnywhereOverlayClicked();
+  void OnIngameBoostersViewOnClickAnywhereOverlayClicked();
   void OnBoosterDetailsCloseClicked();
 
   /// Returns the number of passes that the booster waits for its effect.

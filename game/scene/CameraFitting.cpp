@@ -45,7 +45,7 @@ std::vector<Vector3> OutlineOfElements(const LevelPresentation& presentation) {
   }
   for (const TrafficLight* light : presentation.TrafficLights) {
     addCell(light->Object().Position());
-    addCell(light->Model().Position());
+    addBox(light->Model().InWorld(), TrafficLight::PostMiddle, TrafficLight::PostSize);
   }
   return points;
 }

@@ -90,7 +90,10 @@ void ComboChecker::OnPush(int active, int passive) {
   AddInOrder(startedCars, passive);
   Base::Console::Log("{} collided with {}", board.Cars[combo.front()].Name, passive);
   if (std::ranges::find(combo, passive) != combo.end()) {
-    Base::Console::Error("tempCarsPartOfTheCombo should not contain {}", passive);
+    // A vehicle that has just crashed stands again, and its pusher can reach it in the same tick. That is no defect.
+    using enum Base::Console::Severity;
+    Base::Console::Write(detectedCollisionBeforeActionComplete ? Ordinary : Error,
+                         fmt::format("tempCarsPartOfTheCombo should not contain {}", passive));
     return;
   }
   prediction.CollisionsDuringCombo.push_back({active, passive});

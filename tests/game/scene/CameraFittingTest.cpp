@@ -1,0 +1,48 @@
+#include "engine/graphics/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "tests/support/GameplayTest.h"
+
+namespace Traffic {
+namespace {
+
+using namespace Testing;
+using namespace testing;
+
+using CameraFittingTest = GameplayTest;
+
+TEST_F(CameraFittingTest, TheCameraGrowsOnlyAsFarAsItsRuleNeeds) {
+  LevelData level = TwoJunctions({CarAt(2, 3, 90)});
+  level.Cars[0].CarType = CarType::Bus;
+  struct Case {
+    CameraConfig Config;
+    float Size;
+  };
+  // The bus's tail is 4.5 cells left of the centre, and the map's right corners are 5 cells right of it.
+  for (const auto& [camera, size] :
+       {Case{{.BasedOnCars = true, .InitialSize = 12.5f}, 12.5f}, Case{{.BasedOnCars = true, .InitialSize = 3}, 10.2f},
+        Case{{.BasedOnCars = true}, 10.2f}, Case{{.BasedOnMap = true, .InitialSize = 3}, 11.2f},
+        Case{{.InitialSize = 3}, 3}}) {
+    config.CameraConfig = camera;
+    Play(level);
+    EXPECT_NEAR(Engine::Camera::Main()->OrthographicSize, size, 0.01);
+    EXPECT_LT(glm::distance(OnScreen({4, 0, 5.5f}), Engine::Screen::PhoneSize / 2.0f), 0.01);
+    EXPECT_THAT(console.TakeLines(), Contains(StartsWith("Camera adjustment execution Time: ")));
+    Unload();
+  }
+}
+
+TEST_F(CameraFittingTest, NoVehicleOfABundledLevelLiesUnderTheHudOrTheItemBar) {
+  const Base::Rect free{{0, 340}, {1125, 2436 - 340 - 380}};
+  Inject("{}");
+  for (int number = 1; number <= 37; ++number) {
+    Start(number).Result();
+    for (const Car* car : Board().Cars) {
+      const Base::Bounds box = car->Object().Require<Engine::BoxCollider>().WorldBounds();
+      EXPECT_TRUE(free.Contains(OnScreen(box.Min())) && free.Contains(OnScreen(box.Max()))) << "level " << number;
+    }
+    Unload();
+  }
+}
+
+}  // namespace
+}  // namespace Traffic
