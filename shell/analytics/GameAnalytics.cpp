@@ -34,11 +34,15 @@ std::shared_ptr<GameAnalytics> GameAnalytics::CreateInstance() {
 
 void GameAnalytics::StartSession() { SendWithStatus("GameStartSession", {}); }
 
-void GameAnalytics::LevelStarted(int levelId) { SendWithStatus("LevelStarted", {{"level_id", std::to_string(levelId)}}); }
+void GameAnalytics::LevelStarted(int levelId) {
+  SendWithStatus("LevelStarted", {{"level_id", std::to_string(levelId)}});
+}
 
 void GameAnalytics::ItemUsed(const std::string& itemId) { SendWithStatus("ItemUsed", {{"item_id", itemId}}); }
 
-void GameAnalytics::PopupShow(const std::string& popupName) { SendWithStatus("PopupShow", {{"popup_name", popupName}}); }
+void GameAnalytics::PopupShow(const std::string& popupName) {
+  SendWithStatus("PopupShow", {{"popup_name", popupName}});
+}
 
 void GameAnalytics::PopupResult(const std::string& popupName, bool result) {
   SendWithStatus("PopupResult", {{"popup_name", popupName}, {"result", Base::BoolText(result)}});

@@ -107,7 +107,8 @@ Task<> ItemButton::OfferOneMore() {
     co_return;
   }
   const bool confirmed = co_await Ask(
-      Title, fmt::format("Do you want to purchase an extra one for {} coins?\nYou currently have {} coins.", cost, coins));
+      Title,
+      fmt::format("Do you want to purchase an extra one for {} coins?\nYou currently have {} coins.", cost, coins));
   if (confirmed && App::Player().TryPay(cost)) App::Player().AddItems(itemId, 1);
   UpdateButton();
 }

@@ -25,7 +25,7 @@ constexpr std::array Tabs{Tab{"Shop", "ui/nav_shop", BuildShop}, Tab{"Guide", "u
 constexpr float BarHeight = 200;
 constexpr float SeparatorWidth = 3;
 
-/// Switches the looks of a page off while it is out of sight, so that it costs a frame nothing.
+/// Switches a page off while it is out of sight: it then costs a frame nothing, and is up to date when it slides in.
 class PageCulling : public Component {
   void OnLayout() override {
     const Vector2 screen = Screen::Current().Size;
@@ -45,13 +45,15 @@ StatusBar AddStatusBar(SceneObject& parent) {
   const auto slot = [](float x) { return FromTop(x, 130, {300, 88}); };
   SceneObject& bar = AddRectangle(parent, "StatusBar");
   AddLivesPanel(bar, slot(16));
-  return {.Coins = AddCounter(bar, "Coins", slot(-342), "ui/coin"), .Stars = AddCounter(bar, "Stars", slot(374), "ui/star")};
+  return {.Coins = AddCounter(bar, "Coins", slot(-342), "ui/coin"),
+          .Stars = AddCounter(bar, "Stars", slot(374), "ui/star")};
 }
 
 ScreenView& AddPage(SceneObject& pages, int index, const StatusBar& status) {
   const Tab& tab = Tabs[index];
   const float x = static_cast<float>(index - NavBarController::HomeIndex) * Screen::Current().Size.x;
-  SceneObject& page = AddWidget<PageCulling>(pages, std::string(tab.Name) + "Page", {.AnchoredPosition = {x, 0}}).Object();
+  SceneObject& page =
+      AddWidget<PageCulling>(pages, std::string(tab.Name) + "Page", {.AnchoredPosition = {x, 0}}).Object();
   return tab.Build(page, status);
 }
 
@@ -82,7 +84,8 @@ SceneObject& AddMainView(SceneObject& parent) {
 
   SceneObject& bar = AddPicture(view, "ui/nav_bar", FromBottom(0, BarHeight / 2, {width, BarHeight}), 64);
   bar.Name = "NavBar";
-  SceneObject& highlight = AddPicture(bar, "ui/nav_highlight", Placement::At(Anchor::Center, {0, 17}, {width / 3, BarHeight + 34}), 64);
+  SceneObject& highlight =
+      AddPicture(bar, "ui/nav_highlight", Placement::At(Anchor::Center, {0, 17}, {width / 3, BarHeight + 34}), 64);
   SceneObject& row = AddWidget<HorizontalLayout>(bar, "Buttons", {}).Object();
 
   NavBarController::Widgets widgets{.SwipedTransform = pages.Require<RectTransform>(),

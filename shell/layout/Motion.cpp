@@ -51,7 +51,8 @@ void Rock(SceneObject& object, float degrees, Seconds period) {
 }
 
 void Pulse(SceneObject& object, float growth, Seconds period) {
-  Loop(object, period, [&object, growth](float progress) { object.Local.Scale = Vector3(1 + growth * Wave(progress)); });
+  Loop(object, period,
+       [&object, growth](float progress) { object.Local.Scale = Vector3(1 + growth * Wave(progress)); });
 }
 
 void PopIn(SceneObject& object) { object.Add<Entrance>(); }

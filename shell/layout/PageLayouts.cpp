@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdlib>
 
 #include <fmt/core.h>
 
@@ -43,7 +44,6 @@ Placement Cell(int index, int columns, float top, float height) {
                  top + height / 2 + static_cast<float>(row) * (height + Gap), {pitch - Gap, height});
 }
 
-/// A card that is a button as a whole.
 template <class Item>
 Item& AddOffer(NonDrawingButton& button, Text& price, Text& what) {
   auto& item = button.Object().Add<Item>(price, what);
@@ -56,7 +56,8 @@ ShopSKUItem& AddCoinPack(SceneObject& sheet, int number, const Placement& placem
   SceneObject& card = AddCard(*button.VisualRoot, {});
   AddPicture(card, fmt::format("ui/coin_pack_{}", number), FromTop(0, 165, Square(270)));
   Text& amount = AddLabel(card, "Amount", FromTop(0, 335, {280, 76}), "", Theme::Inked(62));
-  return AddOffer<ShopSKUItem>(button, AddButtonFace(card, FromBottom(0, 96, {280, 120}), "ui/button_green", ""), amount);
+  return AddOffer<ShopSKUItem>(button, AddButtonFace(card, FromBottom(0, 96, {280, 120}), "ui/button_green", ""),
+                               amount);
 }
 
 ShopCoinItem& AddFullLife(SceneObject& sheet, const Placement& placement) {
@@ -88,7 +89,7 @@ ScreenView& BuildHome(SceneObject& page, const StatusBar& status) {
 
   Text& level = AddTextButton(sheet, "Play", FromTop(0, 1890, {700, 250}), "ui/button_orange", "");
   OnTap(ButtonOf(level), HomeScreenView::OnPlayButton);
-  return page.Add<HomeScreenView>(level, status.Coins, status.Stars);
+  return sheet.Add<HomeScreenView>(level, status.Coins, status.Stars);
 }
 
 ScreenView& BuildShop(SceneObject& page, const StatusBar& status) {
@@ -102,7 +103,7 @@ ScreenView& BuildShop(SceneObject& page, const StatusBar& status) {
   for (int index = 0; index < PackCount; ++index) {
     packs.push_back(&AddCoinPack(sheet, index + 1, Cell(index, 3, ContentTop + FullLifeHeight + Gap, 550)));
   }
-  return page.Add<ShopScreenView>(status.Coins, std::move(packs), fullLife);
+  return sheet.Add<ShopScreenView>(status.Coins, std::move(packs), fullLife);
 }
 
 ScreenView& BuildGuide(SceneObject& page, const StatusBar& /*status*/) {
@@ -123,16 +124,14 @@ ScreenView& BuildGuide(SceneObject& page, const StatusBar& /*status*/) {
     AddLabel(card, "Name", FromTop(100, 62, {760, 70}), rule.Name, heading);
     AddLabel(card, "Remark", FromTop(100, 152, {760, 104}), rule.Remark, Prose(41, TextAlignment::Left));
   }
-  return page.Add<ScreenView>();
+  return sheet.Add<ScreenView>();
 }
 
 ScreenView& BuildGarage(SceneObject& page, const StatusBar& /*status*/) {
-  constexpr std::array Cars{Exhibit{"board/car_red", "Cherry", "Always first"},
-                            Exhibit{"board/car_yellow", "Sunny", "Loves a detour"},
-                            Exhibit{"board/car_green", "Clover", "Lucky with lights"},
-                            Exhibit{"board/car_blue", "Breeze", "Windows down"},
-                            Exhibit{"board/car_purple", "Plum", "Never in a hurry"},
-                            Exhibit{"board/car_pink", "Candy", "Freshly washed"}};
+  constexpr std::array Cars{
+      Exhibit{"board/car_red", "Cherry", "Always first"},        Exhibit{"board/car_yellow", "Sunny", "Loves a detour"},
+      Exhibit{"board/car_green", "Clover", "Lucky with lights"}, Exhibit{"board/car_blue", "Breeze", "Windows down"},
+      Exhibit{"board/car_purple", "Plum", "Never in a hurry"},   Exhibit{"board/car_pink", "Candy", "Freshly washed"}};
   constexpr std::array Buses{Exhibit{"board/bus_orange", "Marmalade", "Does the school run"},
                              Exhibit{"board/bus_teal", "Lagoon", "Crosses town all day"}};
   constexpr float CarHeight = 570;
@@ -146,7 +145,7 @@ ScreenView& BuildGarage(SceneObject& page, const StatusBar& /*status*/) {
     SceneObject& bay = AddExhibit(sheet, bus, Cell(index++, 2, ContentTop + 2 * (CarHeight + Gap), 420), Asphalt);
     AddPicture(bay, bus.Picture, Centered(0, 0, {140, 420})).Require<RectTransform>().Degrees = -90;
   }
-  return page.Add<ScreenView>();
+  return sheet.Add<ScreenView>();
 }
 
 ScreenView& BuildTown(SceneObject& page, const StatusBar& /*status*/) {
@@ -170,7 +169,7 @@ ScreenView& BuildTown(SceneObject& page, const StatusBar& /*status*/) {
     SceneObject& lawn = AddExhibit(sheet, sight, Cell(index++, 3, ContentTop + IntroductionHeight + Gap, 440), Grass);
     AddPicture(lawn, sight.Picture, Centered(0, 0, Square(270)));
   }
-  return page.Add<ScreenView>();
+  return sheet.Add<ScreenView>();
 }
 
 }  // namespace UI

@@ -16,7 +16,7 @@ constexpr int PopupOrder = 20;
 constexpr float PanelWidth = 920;
 constexpr float ButtonHeight = 180;
 constexpr float WideButton = 560;
-constexpr float NarrowButton = 370;
+constexpr float NarrowButton = 385;
 
 /// The dimming, the panel, its title and a row for its buttons.
 class PopupFrame {
@@ -25,7 +25,8 @@ class PopupFrame {
       : root(AddWidget<Image>(parent, std::string(kind), {}, Theme::Dimming).Object()),
         panel(AddPicture(root, "ui/panel", Centered(0, 0, {PanelWidth, height}), 96)),
         content(AddRectangle(panel, "Content")),
-        buttons(AddWidget<HorizontalLayout>(panel, "Buttons", FromBottom(0, 170, {PanelWidth, ButtonHeight}), 30.0f).Object()),
+        buttons(AddWidget<HorizontalLayout>(panel, "Buttons", FromBottom(0, 170, {PanelWidth, ButtonHeight}), 30.0f)
+                    .Object()),
         title(AddBanner(panel, FromTop(0, 10, {690, 170}), titleText)) {
     root.Require<Image>().TakesPointer = true;
     PopIn(panel);
@@ -88,10 +89,9 @@ SceneObject& AddShiningPicture(SceneObject& parent, std::string_view art, float 
 PopupView* AddGeneric(SceneObject& parent) {
   const PopupFrame frame(parent, GenericPopup::Kind, 780);
   Text& message = frame.AddMessage(360);
+  message.Style.Size = 54;
   Text& cancel = frame.AddCancel(NarrowButton, "ui/button_red", "");
-  Text& accept = frame.AddAccept(NarrowButton + 40, "ui/button_green", "");
-  // A store's name must stay on one line.
-  accept.Style.Size = cancel.Style.Size = 70;
+  Text& accept = frame.AddAccept(NarrowButton, "ui/button_green", "");
   return frame.Finish<GenericPopup>(frame.Title(), message, accept, cancel);
 }
 
@@ -99,6 +99,8 @@ PopupView* AddContinue(SceneObject& parent) {
   const PopupFrame frame(parent, ContinuePopup::Kind, 1080, "Keep going?");
   Rock(AddShiningPicture(frame.Content(), "ui/car", 360, 330), 4, 2s);
   Text& message = frame.AddMessage(190);
+  // Narrow enough to break an offer into two even lines.
+  message.Rectangle().SizeDelta.x = 580;
   Text& price = frame.AddAccept(WideButton, "ui/button_green", "");
   price.Rectangle().SetOffsetMin({160, price.Rectangle().OffsetMin().y});
   AddPicture(*price.Object().Parent(), "ui/coin", Centered(-160, 14, Square(104)));
@@ -147,8 +149,8 @@ PopupView* AddQuit(SceneObject& parent) {
 
 PopupManager& AddPopups(SceneObject& parent) {
   SceneObject& layer = AddWidget<Canvas>(parent, "Popups", {}, PopupOrder).Object();
-  return layer.Add<PopupManager>(
-      std::vector{AddGeneric(layer), AddContinue(layer), AddLost(layer), AddWon(layer), AddPregame(layer), AddQuit(layer)});
+  return layer.Add<PopupManager>(std::vector{AddGeneric(layer), AddContinue(layer), AddLost(layer), AddWon(layer),
+                                             AddPregame(layer), AddQuit(layer)});
 }
 
 }  // namespace UI

@@ -40,8 +40,9 @@ struct SKUItem {
   int BaseValue = 0;
   int AmountCoins = 0;
 
-  static constexpr auto Fields = std::tuple{Base::Key{"SKU", &SKUItem::SKU}, Base::Key{"BaseValue", &SKUItem::BaseValue},
-                                            Base::Key{"AmountCoins", &SKUItem::AmountCoins}};
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"SKU", &SKUItem::SKU}, Base::Key{"BaseValue", &SKUItem::BaseValue},
+                 Base::Key{"AmountCoins", &SKUItem::AmountCoins}};
 };
 
 struct MetagameShopConfig {

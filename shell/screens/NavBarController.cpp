@@ -74,9 +74,10 @@ void NavBarController::MoveHighlight(int index) {
   selectedMoveTween.Complete();
   selectedScaleTween.Stop();
   RectTransform& area = widgets.SelectedAreaObject;
-  selectedMoveTween = Animate(Sequence().To(area.AnchoredPosition.x, x, SelectedTweenDuration, Ease::OutBack).Then([this] {
-    clickedButtonScreenIndex.reset();
-  }));
+  selectedMoveTween =
+      Animate(Sequence().To(area.AnchoredPosition.x, x, SelectedTweenDuration, Ease::OutBack).Then([this] {
+        clickedButtonScreenIndex.reset();
+      }));
   selectedScaleTween = Animate(Sequence().To(area.SizeDelta.x, width, SelectedTweenDuration));
 }
 

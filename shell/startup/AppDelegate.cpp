@@ -19,7 +19,8 @@ Task<> AppDelegate::Initialize() {
   const auto instance = co_await World::Current().Instantiate(std::string(App::GameSetup::TemplateName), &Object());
   GameSetup = instance ? instance->Get<App::GameSetup>() : nullptr;
   if (!GameSetup) {
-    throw std::runtime_error("The object template \"GameSetup\" was not found. It must be present and loadable by name.");
+    throw std::runtime_error(
+        "The object template \"GameSetup\" was not found. It must be present and loadable by name.");
   }
 
   gameInitializer = std::make_unique<GameInitializer>();
