@@ -92,7 +92,11 @@ Text& AddButtonFace(SceneObject& parent, const Placement& placement, std::string
 Text& AddTextButton(SceneObject& parent, std::string name, const Placement& placement, std::string_view art,
                     std::string_view text) {
   const NonDrawingButton& button = AddButton(parent, std::move(name), placement);
-  return AddButtonFace(*button.VisualRoot, Centered(0, 0, placement.SizeDelta), art, text);
+  Text& label = AddButtonFace(*button.VisualRoot, placement, art, text);
+  // The face fills the button, also when a layout makes that wider.
+  Placement& face = label.Object().Parent()->Require<RectTransform>();
+  face = {};
+  return label;
 }
 
 void OnTap(NonDrawingButton& button, Job job) { button.Listen(button.OnClick, std::move(job)); }

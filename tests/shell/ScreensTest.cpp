@@ -77,6 +77,11 @@ TEST_F(ShopTest, WithoutBillingAPackIsFree) {
   EXPECT_EQ(TextOf("Coins"), "13500");
 }
 
+TEST_F(ShopTest, AStoresPriceIsShownUnlessItIsThePlaceholder) {
+  EXPECT_EQ(ShopScreenView::PriceText("$9.99"), "$9.99");
+  EXPECT_EQ(ShopScreenView::PriceText("$9,99"), "Get It!");
+}
+
 TEST_F(ShopTest, OffersBeyondTheLastSlotAreLeftOut) {
   configuration = R"({"Shop": {"CoinOffers": [{}, {}, {}, {}, {}, {"AmountCoins": 1234567}, {}]}})";
   Start();
