@@ -1,11 +1,9 @@
 #include "app/Crosstown.h"
 
-#include "app/StandInShell.h"
-#include "engine/scene/Assets.h"
-#include "engine/scene/World.h"
-#include "game/scene/ConfigurationDocument.h"
+#include "game/levels/RemoteConfig.h"
+#include "game/scene/Factory.h"
 #include "game/scene/GameplayScene.h"
-#include "shell/startup/BootstrapSplash.h"
+#include "shell/Shell.h"
 
 namespace App {
 
@@ -21,12 +19,9 @@ ApplicationInfo DescribeApplication(std::optional<std::filesystem::path> dataFol
 
 void Launch(std::optional<std::string> configuration) {
   Traffic::RegisterGameplayAssets();
-  Assets::Current().AddScene("Bootstrap", [configuration = std::move(configuration)](SceneObject& scene) {
-    scene.Instantiate("Splash", BootstrapSplash::Build);
-    StandInShell::Start(scene, Traffic::ConfigurationDocument(configuration.value_or("{}")));
-    BootstrapSplash::Release();
-  });
-  World::Current().LoadScene("Bootstrap", LoadMode::Single).Forget();
+  LaunchShell({.AddGameplayFactory = [](SceneObject& object) { object.Add<Traffic::Factory>(); },
+               .CheckGameplayConfig = Traffic::RemoteConfigPayload::Parse,
+               .Configuration = std::move(configuration)});
 }
 
 }  // namespace App

@@ -15,10 +15,14 @@ namespace Engine {
 class IPainter;
 class IWebTransport;
 
+/// What the application takes itself to run on. A desktop stands in for an Android phone.
+enum class RuntimePlatform { Android, IPhone, Editor };
+
 struct ApplicationInfo {
   std::string ProductName;
   std::string BundleId;
   std::string Version;
+  RuntimePlatform Platform = RuntimePlatform::Android;
   /// The persistent data path. Without one nothing is stored.
   std::optional<std::filesystem::path> DataFolder;
   DeploymentSettings Settings;
@@ -52,6 +56,7 @@ class Application : public Ambient<Application> {
 
   /// Destroys the scenes, waits for the workers and saves; what is still pending is dropped. Not from inside a frame.
   void Quit();
+  [[nodiscard]] bool IsQuitting() const { return hasQuit; }
 
  private:
   struct Services;

@@ -19,7 +19,11 @@ void BootstrapSplash::Build(SceneObject& object) {
                   Theme::Outlined(170));
 }
 
-void BootstrapSplash::OnCreate() { World::Current().KeepAcrossScenes(Object()); }
+void BootstrapSplash::OnCreate() {
+  // A debug restart releases a splash that is long gone, and that must not count for this one.
+  release = false;
+  World::Current().KeepAcrossScenes(Object());
+}
 
 void BootstrapSplash::OnUpdate(float /*deltaTime*/) {
   if (std::exchange(release, false)) Object().Destroy();

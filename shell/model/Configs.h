@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/JsonMapping.h"
+
+// The shell's sections of the configuration document.
+namespace Metagame {
+
+struct ItemConfig {
+  std::string Id;
+  /// The level on reaching which the player gets the initial amount.
+  int UnlocksAt = 0;
+  int InitialAmount = 0;
+  /// Coins for one more, when the stock is empty.
+  int Cost = 0;
+
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"Id", &ItemConfig::Id}, Base::Key{"UnlocksAt", &ItemConfig::UnlocksAt},
+                 Base::Key{"InitialAmount", &ItemConfig::InitialAmount}, Base::Key{"Cost", &ItemConfig::Cost}};
+};
+
+struct MetagamePlayerConfig {
+  /// Seconds for one life.
+  std::int64_t RefillTimer = 900;
+  /// In the order of the item bar.
+  std::vector<ItemConfig> Items;
+  /// Older builds are asked to update.
+  int MinBuild = 0;
+
+  static constexpr auto Fields = std::tuple{Base::Key{"RefillTimer", &MetagamePlayerConfig::RefillTimer},
+                                            Base::Key{"Items", &MetagamePlayerConfig::Items},
+                                            Base::Key{"MinBuild", &MetagamePlayerConfig::MinBuild}};
+};
+
+struct SKUItem {
+  std::string SKU;
+  int BaseValue = 0;
+  int AmountCoins = 0;
+
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"SKU", &SKUItem::SKU}, Base::Key{"BaseValue", &SKUItem::BaseValue},
+                 Base::Key{"AmountCoins", &SKUItem::AmountCoins}};
+};
+
+struct MetagameShopConfig {
+  std::vector<SKUItem> CoinOffers;
+  /// Without billing the packs are free.
+  bool LoadIaps = false;
+
+  static constexpr auto Fields = std::tuple{Base::Key{"CoinOffers", &MetagameShopConfig::CoinOffers},
+                                            Base::Key{"LoadIaps", &MetagameShopConfig::LoadIaps}};
+};
+
+}  // namespace Metagame

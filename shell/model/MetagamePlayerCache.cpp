@@ -1,0 +1,89 @@
+#include "shell/model/MetagamePlayerCache.h"
+
+#include <algorithm>
+
+#include "shell/model/MetagameProvider.h"
+#include "shell/util/Saturating.h"
+
+namespace Metagame {
+
+using Utils::SaturatingAdd;
+
+MetagamePlayerCache::MetagamePlayerCache(MetagameProvider& provider) : MetagameCache(provider, "MetagamePlayerCache") {
+  LoadFromJsonFile();
+}
+
+int MetagamePlayerCache::GetItemById(std::string_view itemId) const {
+  const int* stock = progress.Items.Find(itemId);
+  return stock ? *stock : Locked;
+}
+
+std::int64_t MetagamePlayerCache::SecondsToNextLife() const {
+  const std::int64_t due = SaturatingAdd(progress.LivesTimer, RefillInterval());
+  return std::max<std::int64_t>(0, SaturatingAdd(due, -Provider().SafeClock.Now()));
+}
+
+void MetagamePlayerCache::AddCoins(int amount) {
+  progress.Coins = SaturatingAdd(progress.Coins, amount);
+  NotifyObservers();
+}
+
+bool MetagamePlayerCache::TryPay(int price) {
+  if (progress.Coins < price) return false;
+  AddCoins(Utils::SaturatingNegate(price));
+  return true;
+}
+
+void MetagamePlayerCache::AddStars(int amount) {
+  progress.Stars = std::max(0, SaturatingAdd(progress.Stars, amount));
+  NotifyObservers();
+}
+
+void MetagamePlayerCache::AddLives(int amount) {
+  if (amount < 0 && progress.LivesTimer == 0) progress.LivesTimer = Provider().SafeClock.Now();
+  progress.Lives = std::clamp(SaturatingAdd(progress.Lives, amount), 0, MaxLives);
+  if (progress.Lives == MaxLives) progress.LivesTimer = 0;
+  NotifyObservers();
+}
+
+void MetagamePlayerCache::AddItems(std::string_view itemId, int amount) {
+  int& stock = progress.Items[itemId];
+  stock = SaturatingAdd(stock, amount);
+  NotifyObservers();
+}
+
+void MetagamePlayerCache::UseItemById(std::string_view itemId) {
+  progress.Items.Set(itemId, std::max(GetItemById(itemId), 1) - 1);
+  NotifyObservers();
+}
+
+void MetagamePlayerCache::GoToLevel(int targetLevel) {
+  progress.CurrentLevel = targetLevel;
+  NotifyObservers();
+}
+
+void MetagamePlayerCache::IncreaseLevel() {
+  progress.CurrentLevel = SaturatingAdd(progress.CurrentLevel, 1);
+  const auto& items = Provider().ConfigCache.PlayerConfig().Items;
+  const auto unlocked = std::ranges::find(items, progress.CurrentLevel, &ItemConfig::UnlocksAt);
+  if (unlocked != items.end()) progress.Items.Set(unlocked->Id, unlocked->InitialAmount);
+  NotifyObservers();
+}
+
+void MetagamePlayerCache::CheckLives() {
+  while (progress.LivesTimer > 0 && Provider().SafeClock.Now() > SaturatingAdd(progress.LivesTimer, RefillInterval())) {
+    progress.LivesTimer += RefillInterval();
+    AddLives(1);
+  }
+}
+
+std::string MetagamePlayerCache::ToJson() const { return Base::ToJsonText(progress); }
+
+void MetagamePlayerCache::Populate(std::string_view json) { Base::PopulateFromJsonText(json, progress); }
+
+std::int64_t MetagamePlayerCache::RefillInterval() const {
+  // A negative interval could take the timer below zero, where it would stay for good.
+  return std::max<std::int64_t>(0, Provider().ConfigCache.PlayerConfig().RefillTimer);
+}
+
+}  // namespace Metagame

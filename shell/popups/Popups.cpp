@@ -1,0 +1,59 @@
+#include "shell/popups/Popups.h"
+
+#include <fmt/core.h>
+
+#include "shell/screens/NonDrawingButton.h"
+#include "shell/startup/Running.h"
+
+namespace UI {
+
+using namespace Engine;
+
+namespace {
+
+void SetButtonText(Text& label, std::string_view text) {
+  ButtonOf(label).Object().SetActive(!text.empty());
+  label.Content = text;
+}
+
+Task<bool> ShowGeneric(std::string_view title, std::string_view message, std::string_view confirmText,
+                       std::string_view cancelText) {
+  return App::Popups().ShowPopup<GenericPopup>(
+      [&](GenericPopup& popup) { popup.Setup(title, message, confirmText, cancelText); });
+}
+
+}  // namespace
+
+void GenericPopup::Setup(std::string_view title, std::string_view message, std::string_view confirmText,
+                         std::string_view cancelText) {
+  titleLabel.Content = title;
+  messageLabel.Content = message;
+  SetButtonText(buttonAcceptLabel, confirmText);
+  SetButtonText(buttonCancelLabel, cancelText);
+}
+
+void ContinuePopup::Setup(std::string_view message, int cost) {
+  messageLabel.Content = message;
+  buttonLabel.Content = fmt::format("{} G", cost);
+  SetAffordable(buttonLabel, App::Player().Coins() >= cost);
+}
+
+void LostPopup::Setup(std::string_view title) {
+  titleLabel.Content = title;
+  SetAffordable(buttonLabel, App::Player().Lives() > 0);
+}
+
+void WonPopup::Setup(std::string_view title, int coins) {
+  titleLabel.Content = title;
+  messageLabel.Content = fmt::format("You won {} coins and 1 star!", coins);
+}
+
+Task<bool> Tell(std::string_view title, std::string_view message, std::string_view confirmText) {
+  return ShowGeneric(title, message, confirmText, "");
+}
+
+Task<bool> Ask(std::string_view title, std::string_view message) { return ShowGeneric(title, message, "Yes", "No"); }
+
+std::string LevelTitle(int level) { return fmt::format("Level {}", level); }
+
+}  // namespace UI

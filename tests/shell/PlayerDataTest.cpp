@@ -1,0 +1,93 @@
+#include <climits>
+
+#include "tests/support/ShellTest.h"
+
+namespace Metagame {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using namespace Testing;
+
+using PlayerDataTest = ShellTest;
+
+TEST_F(PlayerDataTest, ItIsStoredAsOneObjectAndFoundAgain) {
+  Start(R"({"Stars": 2, "Other": true})");
+  Player().IncreaseLevel();
+  Player().UseItemById("item_1");
+  Player().UseItemById("item_4");
+  Player().AddStars(-5);
+
+  Start();
+  EXPECT_EQ(StoredSettings::Current().GetText("MetagamePlayerCache"),
+            R"({"Lives":5,"LivesTimer":0,"Coins":1000,"Stars":0,"Items":{"item_1":2,"item_4":0},"CurrentLevel":2})");
+  EXPECT_EQ(TextOf("Play"), "Level 2");
+}
+
+TEST_F(PlayerDataTest, DamagedDataIsKeptAsideAndPlayStartsAfresh) {
+  for (const std::string text : {"{\"Coins\": 5", "[]", R"({"Coins": 5, "Items": 7})"}) {
+    Start(text);
+    EXPECT_EQ(Player().Coins(), 1000);
+    EXPECT_EQ(StoredSettings::Current().GetText("MetagamePlayerCache.damaged"), text);
+    EXPECT_THAT(console.TakeWarnings(), SizeIs(1));
+  }
+}
+
+TEST_F(PlayerDataTest, SumsSaturate) {
+  Start(R"({"Stars": 1, "Items": {"item_1": 1}})");
+  Player().AddCoins(INT_MAX);
+  Player().AddStars(INT_MAX);
+  Player().AddItems("item_1", INT_MAX);
+  Player().AddLives(INT_MAX);
+  EXPECT_THAT((std::array{Player().Coins(), Player().Stars(), Player().GetItemById("item_1")}), Each(INT_MAX));
+  EXPECT_EQ(Player().Lives(), 5);
+}
+
+TEST_F(PlayerDataTest, ALifeNeedsMoreThanOneIntervalAndTheRestCarriesOver) {
+  Start();
+  const std::int64_t start = host.UtcNow().UnixSeconds();
+  const auto livesAfter = [&](int seconds) {
+    host.SetClock(Base::DateTime::FromUnixSeconds(start + seconds));
+    Player().CheckLives();
+    return Player().Lives();
+  };
+  Player().AddLives(-3);
+  EXPECT_EQ(livesAfter(500), 2);
+  Player().AddLives(-1);
+
+  EXPECT_EQ(livesAfter(-5000), 1);
+  EXPECT_EQ(livesAfter(900), 1);
+  EXPECT_EQ(livesAfter(901), 2);
+  EXPECT_EQ(Player().LivesTimer(), start + 900);
+  EXPECT_EQ(livesAfter(100'000), 5);
+  EXPECT_EQ(Player().LivesTimer(), 0);
+}
+
+TEST_F(PlayerDataTest, LivesRefillWhileTheGameIsClosed) {
+  Start();
+  Player().AddLives(-5);
+  EXPECT_FALSE(CanPress("Play"));
+
+  host.MoveClock(2 * 900s + 833s);
+  Start();
+  EXPECT_EQ(TextOf("Lives/Label"), "00:00");
+
+  RunFor(1s);
+  EXPECT_TRUE(CanPress("Play"));
+  RunFor(1s);
+  EXPECT_EQ(TextOf("Lives/Count"), "2");
+  EXPECT_EQ(TextOf("Lives/Label"), "01:05");
+}
+
+TEST_F(PlayerDataTest, TheClockFollowsAServersTime) {
+  Utils::SafeClock clock;
+  const std::int64_t device = clock.Now();
+  clock.SetServerTimestamp(device - 100);
+  host.MoveClock(7s);
+  EXPECT_EQ(clock.Now(), device - 93);
+  EXPECT_EQ(clock.TimeOffset(), 100);
+}
+
+}  // namespace
+
+}  // namespace Metagame

@@ -1,0 +1,127 @@
+#include "shell/popups/Popups.h"
+#include "shell/shop/ShopScreenView.h"
+#include "tests/support/ShellTest.h"
+
+namespace UI {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using namespace Testing;
+
+using PagerTest = ShellTest;
+using PopupTest = ShellTest;
+using ShopTest = ShellTest;
+
+float CenterOf(std::string_view name) {
+  return App::Views().Object().Find(name)->Require<RectTransform>().ScreenPoint(Anchor::Center).x;
+}
+
+TEST_F(PagerTest, EachTabBringsItsPageAndTheHighlight) {
+  Start();
+  Weak<ScreenView> previous = Find("HomePage")->GetInChildren<ScreenView>();
+  for (const std::string tab : {"Town", "Shop", "Garage", "Guide", "Home"}) {
+    SCOPED_TRACE(tab);
+    EXPECT_TRUE(previous->Focused);
+    GoTo(tab);
+    EXPECT_FALSE(previous->Focused);
+    EXPECT_NEAR(CenterOf(tab + "Page"), 562.5f, 0.01f);
+    EXPECT_NEAR(CenterOf("ui/nav_highlight"), CenterOf(tab), 3);
+    previous = Find(tab + "Page")->GetInChildren<ScreenView>();
+  }
+}
+
+TEST_F(PagerTest, ATapWhileTheHighlightMovesIsIgnored) {
+  Start();
+  Tap("NavBar/Shop");
+  GoTo("Town");
+  EXPECT_NEAR(CenterOf("ShopPage"), 562.5f, 0.01f);
+}
+
+TEST_F(PopupTest, ASecondPopupIsRefusedAndTheFirstStays) {
+  Start();
+  const auto first = Ask("Title", "Message");
+  EXPECT_FALSE(App::Popups().ShowPopup<WonPopup>().Result());
+  App::Popups().DismissPopup<QuitPopup>();
+
+  EXPECT_THAT(console.TakeErrors(),
+              ElementsAre("Already showing a popup GenericPopup when trying to present WonPopup",
+                          "Trying to dismiss a popup QuitPopup when GenericPopup is currently presented."));
+  EXPECT_FALSE(first.IsCompleted());
+  App::Popups().DismissCurrentPopup();
+  EXPECT_FALSE(first.Result());
+}
+
+TEST_F(PopupTest, WithoutAutomaticDismissalOnlyTheFirstAnswerCounts) {
+  Start();
+  const auto answer = App::Popups().ShowPopup<PregamePopup>({}, false);
+  RunFrames();
+  Tap("PregamePopup/Accept");
+  Tap("PregamePopup/Close");
+  EXPECT_TRUE(answer.Result());
+  EXPECT_THAT(TakeEvents(), Contains(StartsWith("PopupResult")).Times(1));
+
+  App::Popups().DismissPopup<PregamePopup>();
+  EXPECT_FALSE(Find("PregamePopup"));
+}
+
+TEST_F(ShopTest, WithoutBillingAPackIsFree) {
+  Start();
+  GoTo("Shop");
+  EXPECT_EQ(TextOf("Pack2/Amount"), "12 500");
+  EXPECT_EQ(TextOf("Pack2/Face"), "Get It!");
+  EXPECT_FALSE(Find("Pack3"));
+
+  Tap("Pack2");
+  EXPECT_EQ(TextOf("GenericPopup/Message"), "Thank you! You got 12500 coins!");
+  EXPECT_EQ(TextOf("Coins"), "13500");
+}
+
+TEST_F(ShopTest, AStoresPriceIsShownUnlessItIsThePlaceholder) {
+  EXPECT_EQ(ShopScreenView::PriceText("$9.99"), "$9.99");
+  EXPECT_EQ(ShopScreenView::PriceText("$9,99"), "Get It!");
+}
+
+TEST_F(ShopTest, OffersBeyondTheLastSlotAreLeftOut) {
+  configuration = R"({"Shop": {"CoinOffers": [{}, {}, {}, {}, {}, {"AmountCoins": 1234567}, {}]}})";
+  Start();
+  GoTo("Shop");
+  EXPECT_EQ(TextOf("Pack6/Amount"), "1 234 567");
+}
+
+TEST_F(ShopTest, ALatePaymentIsOnDiskAtOnceWhateverIsShown) {
+  Start();
+  Play();
+  ShopScreenView::OnSuccessPurchase("withdrawn");
+  EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("no such offer")));
+
+  ShopScreenView::OnSuccessPurchase("small");
+  EXPECT_THAT(Base::ReadFile(dataFolder / StoredSettings::FileName), Optional(HasSubstr(R"(Coins\":1500)")));
+}
+
+TEST_F(ShopTest, AFullLifeCostsNineHundredCoins) {
+  Start(R"({"Coins": 1799, "Lives": 0, "LivesTimer": 4000000000})");
+  GoTo("Shop");
+  Tap("FullLife");
+  Tap("GenericPopup/Cancel");
+  EXPECT_EQ(Player().Lives(), 0);
+
+  Tap("FullLife");
+  Tap("GenericPopup/Accept");
+  EXPECT_EQ(TextOf("GenericPopup/Message"), "Thank you! You replenished all your lives!");
+  Tap("GenericPopup/Accept");
+  EXPECT_EQ(Player().LivesTimer(), 0);
+
+  Tap("FullLife");
+  EXPECT_EQ(TextOf("GenericPopup/Message"), "You don't have enough coins right now.");
+  Tap("GenericPopup/Accept");
+  EXPECT_EQ(Player().Coins(), 899);
+
+  Tap("NavBar/Home");
+  ASSERT_TRUE(ReachesHome());
+  EXPECT_TRUE(CanPress("Play"));
+}
+
+}  // namespace
+
+}  // namespace UI

@@ -1,0 +1,130 @@
+#include "engine/scene/World.h"
+#include "shell/startup/AppDelegate.h"
+#include "shell/util/BuildInfo.h"
+#include "tests/support/ShellTest.h"
+
+namespace App {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using namespace Testing;
+
+class StartUpTest : public ShellTest {
+ protected:
+  static constexpr auto Route = "GET config.example/crosstown/prod/config.json";
+
+  void UseServer() {
+    configuration.reset();
+    settings = settings.OverriddenBy(R"({"ConfigurationBaseUrl": "https://config.example/"})");
+  }
+
+  void StartBuild(const std::string& number) {
+    Open();
+    Assets::Current().Add("BuildInfo", "[BuildInfo]\nBuildNumber: " + number);
+    RunToHome();
+  }
+};
+
+TEST_F(StartUpTest, ANewcomerReachesHomeOnTheBundledConfiguration) {
+  configuration.reset();
+  Start();
+
+  EXPECT_EQ(TextOf("Play"), "Level 1");
+  EXPECT_EQ(TextOf("Coins"), "1000");
+  EXPECT_EQ(TextOf("Lives/Label"), "Full");
+  EXPECT_THAT(Game().Config, HasSubstr("\"levels\":[{"));
+  EXPECT_THAT(backEnd.Requests(), IsEmpty());
+  EXPECT_THAT(console.TakeErrors(), IsEmpty());
+  EXPECT_THAT(Jyv::BuildInfo::BuildNumber(), MatchesRegex("[0-9]+"));
+  EXPECT_FALSE(StoredSettings::Current().Contains("MetagamePlayerCache"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("GameStartSession: {player_lives: 5, player_coins: 1000, player_stars: 0, "
+                                        "player_item1_balance: -1, player_item2_balance: -1, "
+                                        "player_item3_balance: -1, retry_cost: 900}"));
+
+  // The banner finds a button by the item's place in the configuration.
+  const auto& items = Config().PlayerConfig().Items;
+  EXPECT_TRUE(std::ranges::equal(items, App::Setup().Items, {}, &Metagame::ItemConfig::Id, &GameSetup::ItemSetup::Id));
+}
+
+TEST_F(StartUpTest, TheSplashStaysUntilTheDownloadHasEnded) {
+  UseServer();
+  backEnd.On(Route, NoAnswerYet());
+  Open();
+  RunFor(2s);
+  EXPECT_TRUE(Find("Splash"));
+  EXPECT_FALSE(AppDelegate::Initialized);
+  EXPECT_GT(backEnd.Requests().at(0).Timeout, 0s);
+
+  backEnd.Answer(Route, Http(200, R"({"Gameplay": {"a": 1}, "Shop": {"LoadIaps": true}})"));
+  RunToHome();
+  EXPECT_EQ(Game().Config, R"({"a":1})");
+  EXPECT_TRUE(Config().ShopConfig().LoadIaps);
+  EXPECT_EQ(Config().PlayerConfig().RefillTimer, 900);
+}
+
+TEST_F(StartUpTest, ABadDownloadIsLoggedAndLeavesEveryDefault) {
+  UseServer();
+  for (const auto& answer :
+       {Offline(), TimedOut(), Http(500, R"({"Gameplay": 1})"), Http(200, "<html>"), Http(200, "[]"),
+        Http(200, R"({"Gameplay": 1, "Player": {"RefillTimer": 5}, "Shop": {"CoinOffers": 3}})")}) {
+    SCOPED_TRACE(answer);
+    backEnd.On(Route, answer);
+    Start();
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("the defaults hold")));
+    EXPECT_EQ(Game().Config, "{}");
+    EXPECT_EQ(Config().PlayerConfig().RefillTimer, 900);
+  }
+}
+
+TEST_F(StartUpTest, AMissingTemplateOrFactoryStopsAtTheSplash) {
+  Open();
+  Assets::Current().Add("GameSetup", 0);
+  RunFor(1s);
+  EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("\"GameSetup\" was not found")));
+
+  Restart();
+  LaunchShell({});
+  RunFor(1s);
+  EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("GameplayFactory not found.")));
+  EXPECT_TRUE(Find("Splash"));
+}
+
+TEST_F(StartUpTest, NothingOfTheShellOutlivesItsScene) {
+  Start();
+  Play();
+  Tap("GameplayView/Quit");
+
+  World::Current().UnloadScene(Find("MainScene")).Forget();
+  RunFor(2s);
+
+  EXPECT_FALSE(AppDelegate::Initialized || AppDelegate::Wireframe || AppDelegate::GameSetup);
+  EXPECT_FALSE(GameInitializer::Provider || GameInitializer::GameplayFactory());
+  EXPECT_TRUE(Metagame::GameAnalytics::Instance.expired());
+}
+
+TEST_F(StartUpTest, OnlyAnOlderBuildWithARealNumberMustUpdate) {
+  configuration = R"({"Player": {"MinBuild": 121}})";
+  for (const std::string number : {"121", "1", "", "12b"}) {
+    StartBuild(number);
+    EXPECT_FALSE(Find("GenericPopup")) << number;
+    EXPECT_EQ(TextOf("Play"), "Level 1");
+  }
+
+  StartBuild("120");
+  EXPECT_EQ(TextOf("GenericPopup/Title"), "New Version!");
+  EXPECT_EQ(TextOf("GenericPopup/Accept"), "Google Play");
+  EXPECT_FALSE(Find("GenericPopup/Cancel"));
+
+  Tap("GenericPopup/Accept");
+  Player().AddCoins(1);
+  Tap("Play");
+  EXPECT_THAT(host.OpenedUrls, ElementsAre(settings.Get("GooglePlayLink")));
+  EXPECT_TRUE(Find("GenericPopup"));
+  EXPECT_THAT(Game().StartedLevels, IsEmpty());
+  EXPECT_THAT(console.TakeErrors(), IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace App
