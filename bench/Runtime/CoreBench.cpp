@@ -1,4 +1,6 @@
+#include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 
 #include <benchmark/benchmark.h>
@@ -19,11 +21,22 @@ constexpr const char* Url = "https://wallet.corvana.invalid/v1/wallet";
 
 thread_local std::int64_t allocationCount = 0;
 
+double ProcessorMicroseconds(clockid_t clock) {
+  timespec time{};
+  ::clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_nsec) / 1e3;
+}
+
 /// The SDK in production, on the system's clock and over real TLS.
 struct RunningSdk {
   ~RunningSdk() { Application.Quit(); }
 
-  LoopbackServer Server{[](const auto&) { return Http(200, R"({"gems":"10"})"); }};
+  /// One connection is served by one thread.
+  std::atomic<double> ServerMicroseconds = 0;
+  LoopbackServer Server{[this](const auto&) {
+    ServerMicroseconds = ProcessorMicroseconds(CLOCK_THREAD_CPUTIME_ID);
+    return Http(200, R"({"gems":"10"})");
+  }};
   ConsoleCapture Console;
   TemporaryFolder Folder;
   Engine::Host Host;
@@ -62,7 +75,16 @@ void CounterAddWithThreeTags(benchmark::State& state) {
 }
 BENCHMARK(CounterAddWithThreeTags);
 
-// Both request benchmarks count the processor time of the whole process, and so the same server's too.
+/// Reports, as "client_us", a request's processor time on a warm connection, in every thread but the server's.
+void MeasureRequests(benchmark::State& state, const RunningSdk& sdk, const std::function<bool()>& request) {
+  const auto clientTime = [&sdk] { return ProcessorMicroseconds(CLOCK_PROCESS_CPUTIME_ID) - sdk.ServerMicroseconds; };
+  bool succeeded = request();
+  const double before = clientTime();
+  for (auto _ : state) succeeded &= request();
+  state.counters["client_us"] = {clientTime() - before, benchmark::Counter::kAvgIterations};
+  if (!succeeded) state.SkipWithError("A request failed.");
+}
+
 void RequestThroughBareCurl(benchmark::State& state) {
   const RunningSdk sdk;
   const auto options = sdk.Server.ClientOptions();
@@ -82,15 +104,13 @@ void RequestThroughBareCurl(benchmark::State& state) {
   curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(
       curl.get(), CURLOPT_WRITEFUNCTION, +[](char*, std::size_t, std::size_t count, void*) { return count; });
-  for (auto _ : state) {
-    if (curl_easy_perform(curl.get()) != CURLE_OK) return state.SkipWithError("The request failed.");
-  }
+  MeasureRequests(state, sdk, [&curl] { return curl_easy_perform(curl.get()) == CURLE_OK; });
 }
 BENCHMARK(RequestThroughBareCurl)->MeasureProcessCPUTime();
 
 void RequestThroughTheSdk(benchmark::State& state) {
   const RunningSdk sdk;
-  for (auto _ : state) {
+  MeasureRequests(state, sdk, [&sdk] {
     std::optional<bool> succeeded;
     sdk.Platform->NetworkClient().SendRequest<Base::TextMap>(
         {.Method = HTTPMethod::Get, .Url = Url}, [&](const auto& response) { succeeded = response.Data.has_value(); });
@@ -98,8 +118,8 @@ void RequestThroughTheSdk(benchmark::State& state) {
       Engine::MainThread::Current().WaitForPosted();
       Engine::MainThread::Current().RunPosted();
     }
-    if (!*succeeded) return state.SkipWithError("The request failed.");
-  }
+    return *succeeded;
+  });
 }
 BENCHMARK(RequestThroughTheSdk)->MeasureProcessCPUTime();
 

@@ -1,5 +1,6 @@
 #include "API/PlayerConsent/IPlayerConsent.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/Account/Recovery/Providers/GooglePlayGamesProvider.h"
 #include "Runtime/Core/Build/BuildPlan.h"
 #include "engine/ui/Input.h"
 #include "tests/support/sdk/RecordingAnalytics.h"
@@ -156,6 +157,50 @@ TEST_F(AccountTest, TheDummyPopupCancelsOrLogsInAsTypedEvenOnAFullDisk) {
   Tap("DummyProviderLoginPopup/Log in");
   EXPECT_FALSE(Find("DummyProviderLoginPopup"));
   EXPECT_THAT(backEnd.Requests().back().Url, HasSubstr("providerUserId=ann&"));
+}
+
+TEST_F(AccountTest, AFacebookTokenWithoutALoggedInUserFailsTheLogin) {
+  using namespace Engine;
+  const JavaObject result("LoginResult", JavaMembers()
+                                             .Field("error", std::string())
+                                             .Field("cancelled", false)
+                                             .Field("rawResult", std::string("{}"))
+                                             .Field("accessToken", JavaObject("User", {})));
+  JavaBridge::Current().Register(
+      "com.corvanaworks.platform.login.Facebook",
+      JavaMembers()
+          .Method("isInitialized", [] { return true; })
+          .Method("activateApp", [] {})
+          .Method("getCurrentAccessToken", [] {})
+          .Method("isLoggedIn", [] { return false; })
+          .Method("logInWithReadPermissions",
+                  [result](const JavaValue&, const JavaObject& callback) { callback.Call("onResult", result); }));
+  Start();
+  Recover();
+  EXPECT_THAT(recoveryErrors, ElementsAre(FieldsAre(AccountRecoveryErrorType::LoginWithProviderFailed, _)));
+}
+
+TEST_F(AccountTest, PlayGamesLogsInWithoutALoggerAndNamesItsUserByEmail) {
+  phone->PlayGames->NextUser = {"id", "token", "ann@example.com"};
+  const auto provider = std::make_shared<GooglePlayGamesProvider>();
+  std::vector<PlayerInfoFromProvider> users;
+  provider->Login(Into(users), {});
+  Settle();
+  EXPECT_THAT(users, ElementsAre(FieldsAre("id", "token")));
+  EXPECT_EQ(provider->GetUserId(), "ann@example.com");
+}
+
+TEST_F(AccountTest, TheProviderListDropsUnknownNamesAndLogsOutAnotherUser) {
+  phone->Facebook->CurrentUser = {.Id = "fb-1"};
+  Start();
+  backEnd.On("GET /accounts/" + AccountId + "/providers",
+             Http(200, R"({"providers":[{"providerName":"x"},{"providerName":"facebook","providerUserId":"fb-2"}]})"));
+  std::vector<std::vector<ProviderType>> lists;
+  Manager().LoadAssociatedProviders(Into(lists), {});
+  Settle();
+  EXPECT_THAT(lists, ElementsAre(ElementsAre(ProviderType::Facebook)));
+  EXPECT_TRUE(Manager().IsAssociated(ProviderType::Facebook));
+  EXPECT_FALSE(Manager().IsLogged(ProviderType::Facebook));
 }
 
 }  // namespace

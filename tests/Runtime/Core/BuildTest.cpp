@@ -1,5 +1,4 @@
-#include <atomic>
-
+#include "API/DeviceInfo/IPlatformDeviceInfo.h"
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/Networking/IPlatformNetworking.h"
 #include "API/PlayerConsent/IPlayerConsent.h"
@@ -134,6 +133,15 @@ TEST_F(BuildTest, QuittingDropsRequestsRetriesAndLoopsThatAreInFlight) {
     Restart();
     EXPECT_FALSE(Builder::IsAlreadyBuilt());
   }
+}
+
+TEST_F(BuildTest, DeviceFactsAreReadAgainInTheForeground) {
+  Start();
+  phone->Facts->Set({.CountryCode = "NZ"});
+  application->SetPaused(true);
+  application->SetPaused(false);
+  Settle();
+  EXPECT_EQ(platform->DeviceInfo().Region().CountryCode, "NZ");
 }
 
 }  // namespace

@@ -98,5 +98,11 @@ TEST_F(ReportingTest, ARunThatIsNotSampledSendsNoMetrics) {
   EXPECT_THAT(backEnd.RequestsTo("POST /v1/metrics"), IsEmpty());
 }
 
+TEST_F(ReportingTest, AnUnhandledExceptionIsLogged) {
+  Start();
+  Base::Console::CallAndReport([] { throw std::runtime_error("boom"); });
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr(R"("ErrorMessage": "boom")")));
+}
+
 }  // namespace
 }  // namespace Corvana::Platform

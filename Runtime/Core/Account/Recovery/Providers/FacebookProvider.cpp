@@ -70,7 +70,10 @@ void FacebookProvider::OnTrackingConsent(bool consent) {
 }
 
 std::optional<std::string> FacebookProvider::TakeLoginResult(const std::optional<JavaObject>& result) {
-  if (!result) return LogFailure("ILoginResult was null");
+  if (!result) {
+    logger->LogError("FacebookProvider: Failed to login on Facebook. Error message: ILoginResult was null.");
+    return "ILoginResult was null";
+  }
   if (const auto error = result->Get<std::string>("error"); !error.empty()) return LogFailure(error);
   if (result->Get<bool>("cancelled") || result->Get<std::string>("rawResult").empty()) {
     logger->LogDebug("Login process was cancelled");
@@ -90,7 +93,7 @@ std::optional<std::string> FacebookProvider::TakeLoginResult(const std::optional
 }
 
 std::string FacebookProvider::LogFailure(std::string reason) const {
-  logger->LogError("FacebookProvider: Failed to login on Facebook. Error message: {0}.", reason);
+  logger->LogError("FacebookProvider: Failed to login on Facebook. Error message: {0}", reason);
   return reason;
 }
 
