@@ -80,3 +80,16 @@ class IPlatformLogger {
 };
 
 }  // namespace Corvana::Platform
+
+/// Its name in upper case.
+template <>
+struct Base::JsonCodec<Corvana::Platform::PlatformLogLevel> {
+  using Level = Corvana::Platform::PlatformLogLevel;
+
+  static void Read(const JsonReader& reader, Level& level) {
+    const auto named = ParseEnum<Level>(reader.Text());
+    if (!named) reader.Reject("a log level");
+    level = *named;
+  }
+  static void Write(const JsonWriter& writer, Level level) { writer.Text(ToUpper(EnumName(level))); }
+};

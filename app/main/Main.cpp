@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Crosstown.h"
 #include "base/Console.h"
+#include "device/Phone.h"
 #include "engine/host/QuitSignals.h"
 #include "engine/sdl/Window.h"
 #include "engine/web/CurlTransport.h"
@@ -40,6 +41,7 @@ struct Setup {
 void Play(const Setup& setup) {
   Engine::Sdl::DesktopHost host;
   Engine::Application application(setup.Info, Engine::MakeCurlTransport(setup.Network));
+  const Device::Phone phone;
   Engine::Sdl::Window window(application, {"art/ui/emblem.svg"});
   App::Launch(setup.Configuration);
   window.Run();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +20,9 @@ class MainThread : public Ambient<MainThread> {
   /// Runs the job at the start of the next frame, in the order posted. After the application has quit it is dropped.
   static void Post(Job job);
 
+  /// For a caller without frames, who would otherwise have to poll.
+  void WaitForPosted();
+
   void RunPosted();
   void Close();
 
@@ -26,6 +30,7 @@ class MainThread : public Ambient<MainThread> {
   std::vector<Job> TakePosted();
 
   std::mutex mutex;
+  std::condition_variable wasPosted;
   std::vector<Job> posted;
   bool isClosed = false;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "API/Core/Callback.h"
+#include "API/Core/IPlatformService.h"
+#include "base/JsonValue.h"
+#include "base/OrderedMap.h"
+
+namespace google::protobuf {
+class Message;
+}  // namespace google::protobuf
+
+namespace Corvana::Platform {
+
+/// A sink for analytics events.
+class IAnalyticsLogger {
+ public:
+  virtual ~IAnalyticsLogger() = default;
+
+  virtual void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) = 0;
+};
+
+/// Hands every event to each logger, on the caller's thread. Main thread only.
+class IAnalytics : public IPlatformService {
+ public:
+  /// The listener is called once, with the decision.
+  virtual void AddTrackingConsentListener(Callback<bool> consentBlock) = 0;
+
+  virtual void SendEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) = 0;
+  /// The event's id is the message's full name, and its parameters are the message's fields.
+  virtual void SendEvent(const google::protobuf::Message& message, bool oneTime) = 0;
+
+  virtual void SetIdentifier(const std::string& key, const Base::JsonValue& value) = 0;
+  virtual void AddLogger(std::shared_ptr<IAnalyticsLogger> loggerInstance) = 0;
+  virtual void RemoveLogger(const std::shared_ptr<IAnalyticsLogger>& loggerInstance) = 0;
+  virtual void TriggerAllEventsUpload() = 0;
+
+  /// Called when the SDK is disposed.
+  virtual void Dispose() {}
+};
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "API/Account/IPlatformAccountManager.h"
+#include "API/Core/CorvanaPlatformOptions.h"
+#include "API/Core/ICorvanaPlatform.h"
+#include "API/Logging/PlatformLoggerOptions.h"
+#include "API/Networking/PlatformNetworkingOptions.h"
+#include "API/Telemetry/TelemetryOptions.h"
+
+namespace Corvana::Platform {
+
+struct BuildPlan;
+
+using AuthenticationResultHandler = std::function<void(ICorvanaPlatform&, IPlatformAuthenticationResult&)>;
+
+/// The SDK's only entry point: record what the app wants, then call Build once. Main thread only.
+class CorvanaPlatformBuilder {
+ public:
+  /// Throws std::invalid_argument for an environment that is not defined.
+  explicit CorvanaPlatformBuilder(CorvanaPlatformOptions options);
+  CorvanaPlatformBuilder(CorvanaPlatformBuilder&&) noexcept;
+  ~CorvanaPlatformBuilder();
+
+  /// True from a build until its facade is disposed or dropped.
+  [[nodiscard]] static bool IsAlreadyBuilt();
+
+  /// Replaces the environment's default options.
+  CorvanaPlatformBuilder& WithLoggerOptions(PlatformLoggerOptions options);
+  /// For every request that has no options of its own.
+  CorvanaPlatformBuilder& WithNetworkingOptions(std::optional<PlatformNetworkingOptions> networkingOptions);
+  CorvanaPlatformBuilder& WithTelemetry(TelemetryOptions options);
+  CorvanaPlatformBuilder& WithCustomStoragePath(std::filesystem::path storagePath);
+
+  /// The id must be a UUID. A stored account of another id is deleted.
+  CorvanaPlatformBuilder& WithPlayer(std::string accountId);
+  [[deprecated("Name and privateId parameters are now ignored. Use method WithPlayer(string accountId) instead.")]]
+  CorvanaPlatformBuilder& WithPlayer(const std::string& privateID, std::string publicID, const std::string& name);
+
+  /// Handlers hear the start-up authentication's result in the order they were added, unless the facade has been
+  /// dropped by then.
+  CorvanaPlatformBuilder& WithAuthenticationResultHandler(AuthenticationResultHandler handler);
+
+  /// Throws std::logic_error when the SDK is already built or the options can't be used.
+  [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();
+
+ private:
+  std::unique_ptr<BuildPlan> plan;
+};
+
+}  // namespace Corvana::Platform

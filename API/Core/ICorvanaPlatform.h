@@ -1,0 +1,50 @@
+#pragma once
+
+#include "API/Core/PlatformEnvironment.h"
+
+namespace Corvana::Platform {
+
+class IAnalytics;
+class IPlatformAccountManager;
+class IPlatformCloudSave;
+class IPlatformDeviceInfo;
+class IPlatformIdentification;
+class IPlatformLogger;
+class IPlatformNetworking;
+class IPlatformTelemetry;
+class IPlayerConsent;
+class IPlayerProfileManager;
+
+/// Services whose interfaces may still change.
+class IPlatformExperimental {
+ public:
+  virtual ~IPlatformExperimental() = default;
+
+  [[nodiscard]] virtual IPlatformCloudSave& CloudSave() const = 0;
+  [[nodiscard]] virtual IPlayerProfileManager& PlayerProfileManager() const = 0;
+};
+
+/// The built SDK. What a getter returns is good for as long as this object is held, also after Dispose. Each service's
+/// header is in its own folder of API/.
+class ICorvanaPlatform {
+ public:
+  virtual ~ICorvanaPlatform() = default;
+
+  [[nodiscard]] virtual PlatformEnvironment Environment() const = 0;
+  [[nodiscard]] virtual IPlatformAccountManager& Account() const = 0;
+  [[nodiscard]] virtual IPlatformDeviceInfo& DeviceInfo() const = 0;
+  [[nodiscard]] virtual IPlatformIdentification& Identification() const = 0;
+  [[nodiscard]] virtual IPlatformLogger& Logger() const = 0;
+  [[nodiscard]] virtual IPlatformNetworking& NetworkClient() const = 0;
+  [[nodiscard]] virtual IPlatformTelemetry& Telemetry() const = 0;
+  [[nodiscard]] virtual IPlayerConsent& PlayerConsent() const = 0;
+  [[nodiscard]] virtual const IPlatformExperimental& Experimental() const = 0;
+
+  // An optional service is null unless the build created it.
+  [[nodiscard]] virtual IAnalytics* Analytics() const = 0;
+
+  /// Ends the periodic work and allows another build. Operations under way still answer. Main thread only.
+  virtual void Dispose() = 0;
+};
+
+}  // namespace Corvana::Platform

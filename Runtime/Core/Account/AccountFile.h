@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "API/Account/PlayerAccount.h"
+#include "Runtime/Core/Persistency/FilePersistency.h"
+
+namespace Corvana::Platform {
+
+/// The stored account, with its token encrypted by the device's key store.
+class AccountFile {
+ public:
+  explicit AccountFile(FilePersistency file) : file(std::move(file)) {}
+
+  /// A token in clear, as earlier versions stored it, is still read. A file that does not decode or decrypt is moved
+  /// aside and counts as absent.
+  [[nodiscard]] std::optional<PlayerAccount> Read() const;
+
+  /// Throws std::runtime_error when the disk or the key store fails, and then leaves the old file.
+  void Write(PlayerAccount account) const;
+
+  void Delete() const { file.Delete(); }
+
+ private:
+  FilePersistency file;
+};
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,258 @@
+#include "Runtime/Core/Account/PlatformAccountManager.h"
+
+#include "Runtime/Core/Logging/SilentLogger.h"
+
+namespace Corvana::Platform {
+namespace {
+
+using AccountErrorTypes::ToStatusCode;
+using Engine::Task;
+using PlatformServices::AuthenticationHost;
+
+constexpr int RetryTimes = 2;
+constexpr PlatformNetworkingOptions SignInOptions{0, 0, RetryTimes};
+constexpr int NotFound = 404;
+
+void IncrementSuccessCounter(ICounter& counter, ProviderType type) {
+  counter.Add(1, {{"provider", ProviderTypes::ToCanonicalString(type)}});
+}
+
+/// The function that counts a provider operation's failure and tells its caller.
+template <class Type>
+auto Failing(std::shared_ptr<ICounter> counter, ProviderType provider, Callback<TypedAccountError<Type>> failure) {
+  return [=](Type type, IPlatformAccountError& cause) {
+    counter->Add(
+        1, {{"provider", ProviderTypes::ToCanonicalString(provider)}, {"error_code", std::to_string(cause.Code)}});
+    Notify(failure, TypedAccountError<Type>{type, cause.Message});
+  };
+}
+
+}  // namespace
+
+PlatformAccountManager::PlatformAccountManager(std::shared_ptr<IPlatformNetworkingInternal> networkClient,
+                                               AccountFile persistence,
+                                               std::shared_ptr<IPlatformIdentificationInternal> identification,
+                                               std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
+                                               std::shared_ptr<LoginController> loginController,
+                                               IPlatformMetrics& metrics, std::shared_ptr<IPlatformLogger> logger)
+    : networkClient(std::move(networkClient)),
+      persistence(std::move(persistence)),
+      identification(std::move(identification)),
+      deviceInfo(std::move(deviceInfo)),
+      loginController(std::move(loginController)),
+      logger(OrSilent(std::move(logger))) {
+  const auto counter = [&metrics](const std::string& name, const std::string& description) {
+    return metrics.CreateCounter("corvana.platform.sdk.account_manager." + name, "Account Manager SDK " + description);
+  };
+  creations = {counter("authentication.accounts_created", "created accounts"),
+               counter("authentication.account_creation_failures", "account creation failures")};
+  authentications = {counter("authentication.accounts_authenticated", "authenticated accounts"),
+                     counter("authentication.account_authentication_failures", "account authentication failures")};
+  associations = {counter("associated_providers", "associated accounts for each provider"),
+                  counter("provider_association_failures", "account association failures for each provider")};
+  recoveries = {counter("accounts_recovered", "recovered accounts for each provider"),
+                counter("account_recovery_failures", "account recovery failures for each provider")};
+}
+
+void PlatformAccountManager::CreateOrAuthenticate(Callback<PlatformAuthenticationResult> callback) {
+  using Outcome = PlatformAuthenticationResult;
+  if (status == Platform::AuthenticationStatus::Authenticated)
+    return Notify(callback, Outcome{.Player = identification->Player()});
+
+  const auto success = [self = shared_from_this(), callback](IPlayerAccount& account) {
+    self->accountDataReceived.Raise(account);
+    Notify(callback, Outcome{.Player = self->identification->Player()});
+  };
+  const auto fail = [callback](IPlatformAccountError& error) { Notify(callback, Outcome{.Error = error}); };
+
+  const auto stored = persistence.Read();
+  if (stored && stored->Id == identification->Player().AccountId) return Authenticate(success, fail);
+  if (stored) persistence.Delete();
+  Create(success, fail);
+}
+
+void PlatformAccountManager::Create(Callback<PlayerAccount> success, Callback<PlatformAccountError> fail) {
+  status = Platform::AuthenticationStatus::Authenticating;
+  const SignIn signIn{std::move(success), std::move(fail), creations, recoveryCount};
+  const CreateRequest body{identification->TenantId(), identification->Player().AccountId, CurrentAccountData()};
+  networkClient->SendRequest<CreateResponse>(
+      {.Method = HTTPMethod::Post, .Url = AuthenticationHost.Url("/accounts"), .Options = SignInOptions, .Body = body},
+      [self = shared_from_this(), signIn](IPlatformNetworkResponse<CreateResponse>& response) {
+        if (response.Error) return self->Fail(signIn, {response.StatusCode, response.ErrorText()});
+        if (!response.Data || !response.Data->Account || Base::IsBlank(response.Data->Account->Id)) {
+          return self->Fail(signIn, {500, "Failed to deserialize server response. Account was not persisted."});
+        }
+        self->Succeed(signIn, *response.Data->Account);
+      });
+}
+
+void PlatformAccountManager::Authenticate(Callback<PlayerAccount> success, Callback<PlatformAccountError> fail) {
+  status = Platform::AuthenticationStatus::Authenticating;
+  const SignIn signIn{std::move(success), std::move(fail), authentications, recoveryCount};
+  const auto stored = persistence.Read();
+  if (!stored) return Fail(signIn, {400, "Account not found in device, it must be created prior to authentication."});
+
+  const AuthenticateRequest body{identification->TenantId(), stored->Id, stored->SecurityToken, CurrentAccountData()};
+  networkClient->SendRequest<AuthenticateResponse>(
+      {.Method = HTTPMethod::Post,
+       .Url = AuthenticationHost.Url("/accounts:authenticate"),
+       .Options = SignInOptions,
+       .Body = body},
+      [self = shared_from_this(), signIn, account = *stored](const RawNetworkResponse& response) mutable {
+        if (response.Error) return self->Fail(signIn, {response.StatusCode, response.ErrorText()});
+        account.AccountData = self->CurrentAccountData();
+        self->Succeed(signIn, account);
+      });
+}
+
+PlayerAccountData PlatformAccountManager::CurrentAccountData() const {
+  const SystemInfo system = deviceInfo->System();
+  const RegionInfo region = deviceInfo->Region();
+  return {.Fiu = identification->DeviceId(),
+          .BundleId = identification->BundleId(),
+          .Platform = Base::ToLower(Base::EnumName(system.Platform)),
+          .BuildNumber = identification->GameBuildNumber(),
+          .DeviceType = deviceInfo->Model(),
+          .ClientVersion = identification->GameVersion(),
+          .Language = region.LanguageCode,
+          .OsVersion = system.Version,
+          .Region = region.CountryCode};
+}
+
+void PlatformAccountManager::Succeed(const SignIn& signIn, PlayerAccount account) {
+  // A slow answer must not undo a recovery that has overtaken it.
+  if (recoveryCount != signIn.RecoveriesAtStart) account = *Account();
+  SavePlayerAccount(account);
+  currentAccount.Set(account);
+  Notify(signIn.Success, account);
+  status = Platform::AuthenticationStatus::Authenticated;
+  authenticated.Raise();
+  signIn.Counters.Successes->Add(1);
+}
+
+void PlatformAccountManager::Fail(const SignIn& signIn, IPlatformAccountError& error) {
+  Notify(signIn.Fail, error);
+  status = Platform::AuthenticationStatus::Unauthenticated;
+  failedToAuthenticate.Raise(error);
+  signIn.Counters.Failures->Add(1, {{"status_code", std::to_string(error.Code)}});
+}
+
+std::optional<std::string> PlatformAccountManager::SavePlayerAccount(IPlayerAccount& account) const {
+  try {
+    persistence.Write(account);
+    return std::nullopt;
+  } catch (const std::runtime_error& error) {
+    logger->LogError("[Account Manager] Failed to save player account data due to IO error: {0}", error.what());
+    return error.what();
+  }
+}
+
+Task<> PlatformAccountManager::Associate(ProviderType type, Callback<> success,
+                                         Callback<AccountAssociationError> failure) {
+  using enum AccountAssociationErrorType;
+  const auto keepAlive = shared_from_this();
+  const auto fail = Failing(associations.Failures, type, std::move(failure));
+
+  const auto account = persistence.Read();
+  if (!account) {
+    co_return fail(InternalError, {ToStatusCode(InternalError),
+                                   "Player not authenticated with the Authentication Service yet, you must "
+                                   "authenticate before calling this method"});
+  }
+  const auto login = co_await loginController->Login(type);
+  if (login.Error) co_return fail(LoginWithProviderFailed, *login.Error);
+
+  AccountChange change{.OldAccountId = account->Id, .NewAccountId = account->Id, .Provider = type};
+  const auto owner = co_await loginController->RecoverAccount(type);
+  if (owner.Error) {
+    if (owner.Error->Code != NotFound) co_return fail(InternalError, *owner.Error);
+    const auto providers = co_await loginController->AssociateAccountToPlayer(*account, type);
+    if (providers.Error) co_return fail(InternalError, *providers.Error);
+    change.IsNewAccountCreation = providers.Value.size() == 1;
+  } else if (owner.Value.Account.Id != account->Id) {
+    co_return fail(ProviderAlreadyAssociatedWithAnotherAccount,
+                   {ToStatusCode(ProviderAlreadyAssociatedWithAnotherAccount),
+                    "This providers already has an account associated with it. Call RecoverAccountFromProvider or "
+                    "logout from the provider"});
+  }
+
+  Report(change);
+  IncrementSuccessCounter(*associations.Successes, type);
+  Notify(success);
+}
+
+Task<> PlatformAccountManager::Disassociate(ProviderType type, Callback<> success,
+                                            Callback<AccountDisassociationError> failure) {
+  const auto fail = [&failure](const std::string& message) {
+    Notify(failure, AccountDisassociationError{AccountDisassociationErrorType::InternalError, message});
+  };
+  const auto account = persistence.Read();
+  if (!account)
+    co_return fail("Player not authenticated, you must authenticate before disassociating an account from a provider");
+  if (const auto error = co_await loginController->DisassociateAccountFromPlayer(*account, type))
+    co_return fail(error->Message);
+  Notify(success);
+}
+
+Task<> PlatformAccountManager::Recover(ProviderType type, Callback<PlatformPlayer> success,
+                                       Callback<AccountRecoveryError> failure) {
+  using enum AccountRecoveryErrorType;
+  const auto keepAlive = shared_from_this();
+  const auto fail = Failing(recoveries.Failures, type, std::move(failure));
+
+  const auto login = co_await loginController->Login(type);
+  if (login.Error) co_return fail(LoginWithProviderFailed, *login.Error);
+  const auto found = co_await loginController->RecoverAccount(type);
+  if (found.Error) co_return fail(InternalError, *found.Error);
+  const PlayerAccount& account = found.Value.Account;
+  if (account.Id.empty())
+    co_return fail(NoAccountFound, {ToStatusCode(NoAccountFound), "No Account found for this provider"});
+
+  const auto oldAccount = persistence.Read();
+  if (const auto reason = SavePlayerAccount(account))
+    co_return fail(InternalError, {ToStatusCode(InternalError), *reason});
+  // Before the switch, because its request needs the old account's token.
+  if (oldAccount) ReportRecovery(*oldAccount, account.Id, type).Forget();
+  SwitchTo(account);
+  IncrementSuccessCounter(*recoveries.Successes, type);
+  Notify(success, identification->Player());
+}
+
+Task<> PlatformAccountManager::LoadProviders(Callback<std::vector<ProviderType>> success,
+                                             Callback<ProviderAssociationLoadError> failure) {
+  const auto fail = [&failure](const std::string& message) { Notify(failure, ProviderAssociationLoadError{message}); };
+  const auto account = persistence.Read();
+  if (!account) {
+    co_return fail(
+        "Player not Authenticated with the authentication service yet, you must authenticate before calling this "
+        "method");
+  }
+  const auto [providers, error] = co_await loginController->GetAccountProviders(*account);
+  if (error)
+    co_return fail(fmt::format("Failed to load associated providers. Error={0} ({1})", error->Message, error->Code));
+  Notify(success, providers);
+}
+
+Task<> PlatformAccountManager::ReportRecovery(PlayerAccount oldAccount, std::string newAccountId, ProviderType type) {
+  const auto keepAlive = shared_from_this();
+  const auto [providers, error] = co_await loginController->RequestAssociatedProviders(oldAccount);
+  if (error)
+    co_return logger->LogDebug("Could not send analytics event for account recovery. Error: {0}", error->Message);
+  Report({.OldAccountId = oldAccount.Id,
+          .NewAccountId = newAccountId,
+          .Provider = type,
+          .IsEphemeralAccountIdDiscard = oldAccount.Id != newAccountId && providers.empty()});
+}
+
+void PlatformAccountManager::SwitchTo(IPlayerAccount& account) {
+  ++recoveryCount;
+  currentAccount.Set(account);
+  networkClient->SetPlatformHeader(PlayerHeaders(account), /*isEnabledOnNative=*/false);
+  identification->UpdatePlayer(account);
+}
+
+void PlatformAccountManager::Report(const AccountChange& change) const {
+  if (accountManagerAnalytics) accountManagerAnalytics->OnAccountChange(change);
+}
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "API/DeviceInfo/IPlatformDeviceInfo.h"
+#include "API/Telemetry/IPlatformMetrics.h"
+#include "Runtime/Core/Account/AccountFile.h"
+#include "Runtime/Core/Account/AccountManagerAnalytics.h"
+#include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/Account/Recovery/LoginController.h"
+#include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "base/Guarded.h"
+
+namespace Corvana::Platform {
+
+class PlatformAccountManager final : public IPlatformAccountManagerInternal,
+                                     public std::enable_shared_from_this<PlatformAccountManager> {
+ public:
+  PlatformAccountManager(std::shared_ptr<IPlatformNetworkingInternal> networkClient, AccountFile persistence,
+                         std::shared_ptr<IPlatformIdentificationInternal> identification,
+                         std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
+                         std::shared_ptr<LoginController> loginController, IPlatformMetrics& metrics,
+                         std::shared_ptr<IPlatformLogger> logger);
+
+  void CreateOrAuthenticate(Callback<PlatformAuthenticationResult> callback) override;
+  void Create(Callback<PlayerAccount> success, Callback<PlatformAccountError> fail) override;
+  void Authenticate(Callback<PlayerAccount> success, Callback<PlatformAccountError> fail) override;
+
+  void AssociateAccountWithProvider(ProviderType type, Callback<> success,
+                                    Callback<AccountAssociationError> failure) override {
+    Associate(type, std::move(success), std::move(failure)).Forget();
+  }
+  void DisassociateAccountFromProvider(ProviderType type, Callback<> success,
+                                       Callback<AccountDisassociationError> failure) override {
+    Disassociate(type, std::move(success), std::move(failure)).Forget();
+  }
+  void RecoverAccountFromProvider(ProviderType type, Callback<PlatformPlayer> success,
+                                  Callback<AccountRecoveryError> failure) override {
+    Recover(type, std::move(success), std::move(failure)).Forget();
+  }
+  void LoadAssociatedProviders(Callback<std::vector<ProviderType>> success,
+                               Callback<ProviderAssociationLoadError> failure) override {
+    LoadProviders(std::move(success), std::move(failure)).Forget();
+  }
+
+  bool Logout(ProviderType type) override { return loginController->Logout(type); }
+  [[nodiscard]] bool IsLogged(ProviderType type) const override { return loginController->IsLogged(type); }
+  [[nodiscard]] bool IsAssociated(ProviderType type) const override { return loginController->IsAssociated(type); }
+  [[nodiscard]] bool IsProviderEnabled(ProviderType type) const override { return loginController->IsEnabled(type); }
+
+  [[nodiscard]] Base::Event<>& OnAuthenticated() override { return authenticated; }
+  [[nodiscard]] Base::Event<IPlatformAccountError&>& OnFailedToAuthenticate() override { return failedToAuthenticate; }
+  [[nodiscard]] Base::Event<IPlayerAccount&>& OnPlayerAccountDataReceived() override { return accountDataReceived; }
+  [[nodiscard]] Platform::AuthenticationStatus AuthenticationStatus() const override { return status; }
+  [[nodiscard]] std::optional<PlayerAccount> Account() const override { return currentAccount.Get(); }
+
+  void SetupAnalytics(std::shared_ptr<IAnalytics> analytics) override { loginController->SetupAnalytics(analytics); }
+  void EnableAnalytics(std::shared_ptr<IAccountManagerAnalytics> analytics) override {
+    accountManagerAnalytics = std::move(analytics);
+  }
+
+ private:
+  struct OutcomeCounters {
+    std::shared_ptr<ICounter> Successes;
+    std::shared_ptr<ICounter> Failures;
+  };
+
+  /// A creation or an authentication under way.
+  struct SignIn {
+    Callback<PlayerAccount> Success;
+    Callback<PlatformAccountError> Fail;
+    OutcomeCounters Counters;
+    int RecoveriesAtStart = 0;
+  };
+
+  [[nodiscard]] PlayerAccountData CurrentAccountData() const;
+  void Succeed(const SignIn& signIn, PlayerAccount account);
+  void Fail(const SignIn& signIn, IPlatformAccountError& error);
+  /// Returns why it failed, if it did.
+  std::optional<std::string> SavePlayerAccount(IPlayerAccount& account) const;
+
+  Engine::Task<> Associate(ProviderType type, Callback<> success, Callback<AccountAssociationError> failure);
+  Engine::Task<> Disassociate(ProviderType type, Callback<> success, Callback<AccountDisassociationError> failure);
+  Engine::Task<> Recover(ProviderType type, Callback<PlatformPlayer> success, Callback<AccountRecoveryError> failure);
+  Engine::Task<> LoadProviders(Callback<std::vector<ProviderType>> success,
+                               Callback<ProviderAssociationLoadError> failure);
+  Engine::Task<> ReportRecovery(PlayerAccount oldAccount, std::string newAccountId, ProviderType type);
+  void SwitchTo(IPlayerAccount& account);
+  void Report(const AccountChange& change) const;
+
+  const std::shared_ptr<IPlatformNetworkingInternal> networkClient;
+  const AccountFile persistence;
+  const std::shared_ptr<IPlatformIdentificationInternal> identification;
+  const std::shared_ptr<IPlatformDeviceInfo> deviceInfo;
+  const std::shared_ptr<LoginController> loginController;
+  const std::shared_ptr<IPlatformLogger> logger;
+  std::shared_ptr<IAccountManagerAnalytics> accountManagerAnalytics;
+  OutcomeCounters creations, authentications, associations, recoveries;
+
+  std::atomic<Platform::AuthenticationStatus> status = Platform::AuthenticationStatus::Unauthenticated;
+  Base::Guarded<std::optional<PlayerAccount>> currentAccount;
+  int recoveryCount = 0;
+
+  Base::Event<> authenticated;
+  Base::Event<IPlatformAccountError&> failedToAuthenticate;
+  Base::Event<IPlayerAccount&> accountDataReceived;
+};
+
+}  // namespace Corvana::Platform

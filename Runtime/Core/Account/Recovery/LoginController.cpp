@@ -1,0 +1,188 @@
+#include "Runtime/Core/Account/Recovery/LoginController.h"
+
+#include "Runtime/Core/Logging/SilentLogger.h"
+#include "Runtime/Core/Networking/AwaitResponse.h"
+#include "Runtime/Core/Networking/PlatformServices.h"
+#include "base/Console.h"
+
+namespace Corvana::Platform {
+namespace {
+
+using enum LoginControllerError;
+using PlatformServices::AuthenticationHost;
+
+PlatformAccountError ErrorOf(const RawNetworkResponse& response) {
+  return {response.StatusCode, response.Error ? response.ErrorText() : "Failed to deserialize the server response"};
+}
+
+}  // namespace
+
+PlatformAccountError ToAccountError(LoginControllerError error, ProviderType providerType,
+                                    const std::string& additionalMsg) {
+  constexpr int Code = 400;
+  const std::string name = Base::EnumName(providerType);
+  switch (error) {
+    case NotAvailable: return {Code, name + " not available for current platform."};
+    case NotLoggedIn: return {Code, name + ": User not logged in."};
+    case FailedToLogin: return {Code, name + ": Failed to log in. " + additionalMsg};
+    case ProviderNotFound: return {Code, "Unable to retrieve provider. " + additionalMsg};
+  }
+  return {Code, "Unknown error during request."};
+}
+
+LoginController::LoginController(std::shared_ptr<IPlatformNetworking> networkClient,
+                                 std::shared_ptr<IPlatformIdentification> identification,
+                                 std::shared_ptr<IPlatformLogger> logger)
+    : networkClient(std::move(networkClient)),
+      identification(std::move(identification)),
+      logger(OrSilent(std::move(logger))) {}
+
+auto LoginController::Login(ProviderType type) -> Answer<PlayerInfoFromProvider> {
+  const Engine::CompletionSource<LoginOutcome<PlayerInfoFromProvider>> outcome;
+  if (ILoginProvider* provider = Find(type)) {
+    provider->Login([outcome](const PlayerInfoFromProvider& user) { outcome.TrySetResult({user, std::nullopt}); },
+                    [outcome, type](const std::string& reason) {
+                      outcome.TrySetResult({.Error = ToAccountError(FailedToLogin, type, reason)});
+                    });
+  } else {
+    outcome.TrySetResult({.Error = ToAccountError(ProviderNotFound, type)});
+  }
+  return outcome.GetTask();
+}
+
+bool LoginController::Logout(ProviderType type) {
+  if (ILoginProvider* provider = Find(type)) return provider->Logout();
+  logger->LogWarning("Trying to logout from a provider that is not initialized.");
+  return false;
+}
+
+std::optional<std::string> LoginController::GetUserId(ProviderType type) const {
+  if (const ILoginProvider* provider = Find(type)) return provider->GetUserId();
+  logger->LogError("Trying to get user id from a provider that is not initialized.");
+  return "";
+}
+
+auto LoginController::RecoverAccount(ProviderType type) -> Answer<RecoveredAccount> {
+  const auto keepAlive = shared_from_this();
+  if (const auto error = CheckLoggedIn(type, NotLoggedIn)) co_return {.Error = error};
+
+  const NameValueCollection query{{"tenantId", identification->TenantId()},
+                                  {"providerUserId", GetUserId(type).value_or("")},
+                                  {"providerUserToken", Find(type)->GetUserToken().value_or("")}};
+  const auto response = co_await AwaitResponse<RecoverAccountResponse>(
+      *networkClient, {.Method = HTTPMethod::Get, .Url = ProviderAccountsRoute(type), .QueryParams = query});
+  if (response.Error || !response.Data || !response.Data->Account) co_return {.Error = ErrorOf(response)};
+
+  UpdateProviders(response.Data->Providers);
+  co_return {.Value = {*response.Data->Account, ParseProviderTypeStrings(response.Data->Providers)}};
+}
+
+auto LoginController::AssociateAccountToPlayer(PlayerAccount account, ProviderType type) -> Answer<ProviderList> {
+  const auto keepAlive = shared_from_this();
+  if (const auto error = CheckLoggedIn(type, NotLoggedIn)) co_return {.Error = error};
+
+  const Base::OrderedMap<std::optional<std::string>> body{{"tenantId", identification->TenantId()},
+                                                          {"providerUserId", GetUserId(type)},
+                                                          {"providerUserToken", Find(type)->GetUserToken()},
+                                                          {"accountId", account.Id}};
+  const auto response = co_await AwaitResponse<RecoverAccountResponse>(
+      *networkClient, {.Method = HTTPMethod::Post, .Url = ProviderAccountsRoute(type), .Body = body});
+  if (response.Error || !response.Data) co_return {.Error = ErrorOf(response)};
+
+  Find(type)->IsAssociated = true;
+  co_return {.Value = ParseProviderTypeStrings(response.Data->Providers)};
+}
+
+Engine::Task<std::optional<PlatformAccountError>> LoginController::DisassociateAccountFromPlayer(PlayerAccount account,
+                                                                                                 ProviderType type) {
+  const auto keepAlive = shared_from_this();
+  if (const auto error = CheckLoggedIn(type, NotAvailable)) co_return error;
+
+  const DisassociateAccountRequest body{identification->TenantId(), account.Id};
+  const auto response = co_await AwaitResponse<RecoverAccountResponse>(
+      *networkClient, {.Method = HTTPMethod::Put, .Url = ProviderAccountsRoute(type), .Body = body});
+  if (response.Error) co_return PlatformAccountError{response.StatusCode, response.Error->Message};
+  if (response.DeserializationException) co_return ErrorOf(response);
+
+  Find(type)->IsAssociated = false;
+  co_return std::nullopt;
+}
+
+auto LoginController::GetAccountProviders(PlayerAccount account) -> Answer<ProviderList> {
+  const auto keepAlive = shared_from_this();
+  const auto entries = co_await FetchProviders(account.Id);
+  if (!entries.Error) UpdateProviders(entries.Value);
+  co_return {ParseProviderTypeStrings(entries.Value), entries.Error};
+}
+
+auto LoginController::RequestAssociatedProviders(PlayerAccount account) -> Answer<ProviderList> {
+  const auto keepAlive = shared_from_this();
+  const auto entries = co_await FetchProviders(account.Id);
+  co_return {ParseProviderTypeStrings(entries.Value), entries.Error};
+}
+
+void LoginController::SetupAnalytics(const std::shared_ptr<IAnalytics>& analytics) {
+  if (ILoginProvider* facebook = Find(ProviderType::Facebook)) facebook->SetupAnalytics(analytics);
+}
+
+ILoginProvider* LoginController::Find(ProviderType type) const {
+  const auto found = Providers.find(type);
+  return found == Providers.end() ? nullptr : found->second.get();
+}
+
+std::optional<PlatformAccountError> LoginController::CheckLoggedIn(ProviderType type,
+                                                                   LoginControllerError otherwise) const {
+  if (!Find(type)) return ToAccountError(ProviderNotFound, type);
+  if (!IsEnabled(type)) return ToAccountError(NotAvailable, type);
+  if (!IsLogged(type)) return ToAccountError(otherwise, type);
+  return std::nullopt;
+}
+
+std::string LoginController::ProviderAccountsRoute(ProviderType type) const {
+  return AuthenticationHost.Url("/providers/{}/accounts", Find(type)->GetProviderName());
+}
+
+auto LoginController::FetchProviders(std::string accountId) -> Answer<std::vector<Provider>> {
+  const auto response = co_await AwaitResponse<GetPlayerProvidersResponse>(
+      *networkClient, {.Method = HTTPMethod::Get,
+                       .Url = AuthenticationHost.Url("/accounts/{}/providers", accountId),
+                       .QueryParams = {{"tenantId", identification->TenantId()}}});
+  if (response.Error) co_return {.Error = ErrorOf(response)};
+  if (const auto& failure = response.DeserializationException) {
+    co_return {.Error = PlatformAccountError{response.StatusCode, "Failed to deserialize the server response. Error=" +
+                                                                      Base::MessageOf(failure)}};
+  }
+  co_return {.Value = response.Data.value_or(GetPlayerProvidersResponse()).Providers};
+}
+
+auto LoginController::ParseProviderTypeStrings(const std::vector<Provider>& entries) const -> ProviderList {
+  ProviderList types;
+  for (const Provider& entry : entries) {
+    if (const auto type = ProviderTypes::From(entry.ProviderName)) {
+      types.push_back(*type);
+    } else {
+      logger->LogError("LoginController: Provider \"{0}\" not found.", entry.ProviderName);
+    }
+  }
+  return types;
+}
+
+void LoginController::UpdateProviders(const std::vector<Provider>& entries) {
+  std::map<ProviderType, std::optional<std::string>> userIds;
+  for (const Provider& entry : entries) {
+    if (const auto type = ProviderTypes::From(entry.ProviderName)) {
+      userIds[*type] = entry.ProviderUserId;
+    } else {
+      logger->LogError("LoginController: Provider \"{0}\" could not be parsed.", entry.ProviderName);
+    }
+  }
+
+  for (const auto& [type, provider] : Providers) {
+    const bool isListed = userIds.contains(type);
+    const bool isStaleLogin = isListed ? userIds[type] != provider->GetUserId() : provider->IsAssociated;
+    if (isStaleLogin) provider->Logout();
+    provider->IsAssociated = isListed;
+  }
+}
+
+}  // namespace Corvana::Platform

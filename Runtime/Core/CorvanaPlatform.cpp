@@ -1,0 +1,55 @@
+#include "Runtime/Core/CorvanaPlatform.h"
+
+#include <atomic>
+
+#include "API/Analytics/IAnalytics.h"
+#include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/ApplicationEvents/PlatformApplicationEvents.h"
+#include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
+#include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "base/Console.h"
+
+namespace Corvana::Platform {
+namespace {
+
+std::atomic<const CorvanaPlatform*> sharedInstance = nullptr;
+
+}  // namespace
+
+CorvanaPlatform::CorvanaPlatform(ICorvanaPlatformOptions& options, ServiceSet services)
+    : Services(std::move(services)), environment(options.Environment) {
+  sharedInstance = this;
+}
+
+CorvanaPlatform::~CorvanaPlatform() { ReleaseSharedInstance(); }
+
+bool CorvanaPlatform::HasSharedInstance() { return sharedInstance != nullptr; }
+
+void CorvanaPlatform::ResetState() {
+  Base::Console::Log("[CorvanaPlatform] Resetting state.");
+  sharedInstance = nullptr;
+}
+
+IPlatformAccountManager& CorvanaPlatform::Account() const { return *Services.Account; }
+
+IPlatformIdentification& CorvanaPlatform::Identification() const { return *Services.Identification; }
+
+IPlatformNetworking& CorvanaPlatform::NetworkClient() const { return *Services.NetworkClient; }
+
+void CorvanaPlatform::Dispose() {
+  if (std::exchange(isDisposed, true)) return;
+  if (Services.Analytics) Services.Analytics->Dispose();
+  Services.ApplicationEvents->PlatformDisposed.Raise();
+  ReleaseSharedInstance();
+}
+
+void CorvanaPlatform::OnAuthenticationResult(IPlatformAuthenticationResult& result) {
+  for (const auto& handler : std::exchange(AuthenticationResultHandlers, {})) Notify(handler, *this, result);
+}
+
+void CorvanaPlatform::ReleaseSharedInstance() const {
+  const CorvanaPlatform* self = this;
+  sharedInstance.compare_exchange_strong(self, nullptr);
+}
+
+}  // namespace Corvana::Platform

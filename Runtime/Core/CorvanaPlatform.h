@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "API/Core/CorvanaPlatformBuilder.h"
+
+namespace Corvana::Platform {
+
+class IPlatformAccountManagerInternal;
+class IPlatformIdentificationInternal;
+class IPlatformNetworkingInternal;
+class IPlatformThreading;
+class PlatformApplicationEvents;
+
+/// Every service of one build. The builder fills it, and afterwards it does not change.
+struct ServiceSet {
+  std::shared_ptr<IPlatformIdentificationInternal> Identification;
+  std::shared_ptr<PlatformApplicationEvents> ApplicationEvents;
+  std::shared_ptr<IPlatformThreading> Threading;
+  std::shared_ptr<IPlatformDeviceInfo> DeviceInfo;
+  std::shared_ptr<IPlatformNetworkingInternal> NetworkClient;
+  std::shared_ptr<IPlatformLogger> Logger;
+  std::shared_ptr<IPlayerConsent> PlayerConsent;
+  std::shared_ptr<IPlatformTelemetry> Telemetry;
+  std::shared_ptr<IPlatformAccountManagerInternal> Account;
+  std::shared_ptr<IPlatformCloudSave> CloudSave;
+  std::shared_ptr<IPlayerProfileManager> PlayerProfileManager;
+
+  // Optional.
+  std::shared_ptr<IAnalytics> Analytics;
+};
+
+class CorvanaPlatform final : public ICorvanaPlatform, private IPlatformExperimental {
+ public:
+  /// Becomes the shared instance.
+  CorvanaPlatform(ICorvanaPlatformOptions& options, ServiceSet services);
+  ~CorvanaPlatform() override;
+
+  [[nodiscard]] static bool HasSharedInstance();
+  /// Allows another build without disposing the last.
+  static void ResetState();
+
+  ServiceSet Services;
+  /// Hear the start-up authentication's result, in this order: the app's own, then those of optional services.
+  std::vector<AuthenticationResultHandler> AuthenticationResultHandlers;
+
+  [[nodiscard]] PlatformEnvironment Environment() const override { return environment; }
+  [[nodiscard]] IPlatformAccountManager& Account() const override;
+  [[nodiscard]] IPlatformDeviceInfo& DeviceInfo() const override { return *Services.DeviceInfo; }
+  [[nodiscard]] IPlatformIdentification& Identification() const override;
+  [[nodiscard]] IPlatformLogger& Logger() const override { return *Services.Logger; }
+  [[nodiscard]] IPlatformNetworking& NetworkClient() const override;
+  [[nodiscard]] IPlatformTelemetry& Telemetry() const override { return *Services.Telemetry; }
+  [[nodiscard]] IPlayerConsent& PlayerConsent() const override { return *Services.PlayerConsent; }
+  [[nodiscard]] const IPlatformExperimental& Experimental() const override { return *this; }
+  [[nodiscard]] IAnalytics* Analytics() const override { return Services.Analytics.get(); }
+
+  void Dispose() override;
+
+  void OnAuthenticationResult(IPlatformAuthenticationResult& result);
+
+ private:
+  [[nodiscard]] IPlatformCloudSave& CloudSave() const override { return *Services.CloudSave; }
+  [[nodiscard]] IPlayerProfileManager& PlayerProfileManager() const override { return *Services.PlayerProfileManager; }
+
+  void ReleaseSharedInstance() const;
+
+  const PlatformEnvironment environment;
+  bool isDisposed = false;
+};
+
+}  // namespace Corvana::Platform

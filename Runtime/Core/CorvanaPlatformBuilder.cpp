@@ -1,0 +1,64 @@
+#include "API/Core/CorvanaPlatformBuilder.h"
+
+#include <stdexcept>
+
+#include "Runtime/Core/Build/BuildPlan.h"
+#include "engine/Application.h"
+
+namespace Corvana::Platform {
+
+CorvanaPlatformBuilder::CorvanaPlatformBuilder(CorvanaPlatformOptions options) : plan(std::make_unique<BuildPlan>()) {
+  if (!Base::IsDefined(options.Environment))
+    throw std::invalid_argument("Invalid 'PlatformEnvironment'. Aborting Corvana Platform's initialization.");
+  if (const auto& dataFolder = Engine::Application::Current().Info().DataFolder) {
+    plan->StoragePath = *dataFolder / fmt::format("{0}-Data", Base::EnumName(options.Environment));
+  }
+  plan->Logger = PlatformLoggerOptions::DefaultOptions(options.Environment);
+  plan->Options = std::move(options);
+}
+
+CorvanaPlatformBuilder::CorvanaPlatformBuilder(CorvanaPlatformBuilder&&) noexcept = default;
+
+CorvanaPlatformBuilder::~CorvanaPlatformBuilder() = default;
+
+bool CorvanaPlatformBuilder::IsAlreadyBuilt() { return CorvanaPlatform::HasSharedInstance(); }
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithLoggerOptions(PlatformLoggerOptions options) {
+  plan->Logger = options;
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithNetworkingOptions(
+    std::optional<PlatformNetworkingOptions> networkingOptions) {
+  plan->Networking = networkingOptions;
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithTelemetry(TelemetryOptions options) {
+  plan->Telemetry = std::move(options);
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithCustomStoragePath(std::filesystem::path storagePath) {
+  plan->StoragePath = std::move(storagePath);
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithPlayer(std::string accountId) {
+  plan->PlayerAccountId = std::move(accountId);
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithPlayer(const std::string& /*privateID*/, std::string publicID,
+                                                           const std::string& /*name*/) {
+  return WithPlayer(std::move(publicID));
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAuthenticationResultHandler(AuthenticationResultHandler handler) {
+  plan->AuthenticationResultHandlers.push_back(std::move(handler));
+  return *this;
+}
+
+std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() { return BuildPlatform(*plan); }
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,95 @@
+#include "Runtime/Core/Identification/PlayerRecord.h"
+
+#include "Runtime/Core/Utilities/Generators.h"
+#include "Runtime/Core/Utilities/UUIDValidator.h"
+#include "base/Console.h"
+#include "engine/java/JavaBridge.h"
+#include "engine/storage/StoredSettings.h"
+
+namespace Corvana::Platform {
+namespace {
+
+namespace Console = Base::Console;
+using UUIDValidator::IsValidUUID;
+
+constexpr std::string_view LegacyCorePlayerIdKey = "Jyv.Core.PlayerProfile.PlayerId";
+constexpr std::string_view LegacyPlayerProfilePlayerIdKey = "Corvana.PlayerProfile.PlayerId";
+
+/// The id that an older version left in the stored settings, or a new one. The first key that exists decides.
+std::string GeneratePublicPlayerId() {
+  const auto& settings = Engine::StoredSettings::Current();
+  const auto key = settings.Contains(LegacyCorePlayerIdKey) ? LegacyCorePlayerIdKey : LegacyPlayerProfilePlayerIdKey;
+  const std::string legacyId = settings.GetText(key).value_or("");
+  return IsValidUUID(legacyId) ? legacyId : GuidGenerator().GenerateId();
+}
+
+bool VerifyPlayerData(IPlatformPlayer& player) {
+  if (!player.AccountId.empty()) return true;
+  Console::Log("[Player] Error when loading data: Player AccountId is null or empty");
+  Console::Error("[Player] Data verification failed.");
+  return false;
+}
+
+}  // namespace
+
+PlayerRecord::PlayerRecord(const std::optional<std::string>& accountId,
+                           const std::filesystem::path& persistentStoragePath,
+                           const FilePersistency& accountPersistence)
+    : fileSaver(PlayerSaveFilename, persistentStoragePath) {
+  if (accountId) {
+    Generate(*accountId);
+  } else if (!Load(accountPersistence)) {
+    Generate(GeneratePublicPlayerId());
+  }
+}
+
+void PlayerRecord::UpdatePlayer(IPlayerAccount& playerAccount) {
+  player.With([&playerAccount](PlatformPlayer& record) {
+    record.AccountId = record.PublicId = playerAccount.Id;
+    record.AuthenticationToken = playerAccount.SecurityToken;
+    record.BannedUntil = playerAccount.BannedUntil;
+    record.BanReason = playerAccount.BanReason.value_or("");
+  });
+  Save();
+}
+
+bool PlayerRecord::Load(const FilePersistency& accountPersistence) {
+  auto stored = fileSaver.Read<PlatformPlayer>();
+  if (!stored) {
+    Console::Log("[Player] No data found on storage. Generating new player data.");
+    return false;
+  }
+  player.Set(*stored);
+  if (!VerifyPlayerData(*stored)) return false;
+
+  if (IsValidUUID(stored->PublicId) && stored->PublicId != stored->AccountId) {
+    stored->AccountId = stored->PublicId;
+    player.Set(*stored);
+    accountPersistence.Delete();
+    Save();
+  }
+
+  if (IsValidUUID(stored->AccountId)) return true;
+  Console::Log("[Player] Cached AccountID is not UUID-compliant, ignoring cache");
+  return false;
+}
+
+void PlayerRecord::Generate(const std::string& accountId) {
+  PlatformPlayer record = player.Get();
+  record.DeviceName =
+      Engine::JavaClass("com.corvanaworks.platform.PlatformPlayer").CallStatic<std::string>("getDeviceName");
+  record.PrivateId = GuidGenerator().GenerateId();
+  record.AccountId = record.PublicId = accountId;
+  player.Set(std::move(record));
+  Save();
+}
+
+void PlayerRecord::Save() const {
+  try {
+    fileSaver.Write(player.Get());
+  } catch (const std::system_error& error) {
+    Console::Warning("[Player] Failed to save data due to IO error: {}", error.what());
+  }
+}
+
+}  // namespace Corvana::Platform

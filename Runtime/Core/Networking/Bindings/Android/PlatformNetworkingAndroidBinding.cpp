@@ -1,0 +1,22 @@
+#include "Runtime/Core/Networking/Bindings/Android/PlatformNetworkingAndroidBinding.h"
+
+#include "Runtime/Core/Logging/SilentLogger.h"
+#include "engine/java/JavaBridge.h"
+
+namespace Corvana::Platform {
+
+void PlatformNetworkingAndroidBinding::SetPlatformHeader(const NameValueCollection& headers) {
+  Base::TextMap firstValues;
+  for (const auto& [name, values] : headers.Entries()) {
+    if (values.size() > 1) {
+      OrSilent(logger.lock())
+          ->LogWarning("Header ${0} contains multiple values, only the first one will be passed into the native layer.",
+                       name);
+    }
+    firstValues.Set(name, values.front());
+  }
+  Engine::JavaClass("com.corvanaworks.platform.core.PlatformNetworking")
+      .CallStatic("setPlatformHeaderFromJSON", Base::ToJsonText(firstValues));
+}
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Runtime/Core/Networking/IPlatformNetworkingBinding.h"
+
+namespace Corvana::Platform {
+
+class PlatformNetworkingAndroidBinding final : public IPlatformNetworkingBinding {
+ public:
+  void SetLogger(std::weak_ptr<IPlatformLogger> newLogger) override { logger = std::move(newLogger); }
+  void SetPlatformHeader(const NameValueCollection& headers) override;
+
+ private:
+  std::weak_ptr<IPlatformLogger> logger;
+};
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/tasks/Task.h"
+#include "engine/web/WebRequest.h"
+
+namespace Corvana::Platform {
+
+/// How one attempt ended.
+struct PlatformEngineWebRequestResponse {
+  std::string Data;
+  int StatusCode = 0;
+  std::string ErrorMessage;
+  bool IsError = false;
+  bool IsTimeout = false;
+};
+
+using IPlatformEngineWebRequestResponse = const PlatformEngineWebRequestResponse;
+
+/// What carries the HTTP client's attempts. Main thread only.
+class IPlatformEngineWebRequest {
+ public:
+  virtual ~IPlatformEngineWebRequest() = default;
+
+  virtual Engine::Task<PlatformEngineWebRequestResponse> SendWebRequest(Engine::WebRequest request) = 0;
+};
+
+/// The engine's web client. A failure's message is the name of its state, so an expired time-out is a
+/// "ConnectionError" like any other.
+class PlatformEngineWebRequest final : public IPlatformEngineWebRequest {
+ public:
+  Engine::Task<PlatformEngineWebRequestResponse> SendWebRequest(Engine::WebRequest request) override;
+};
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "Runtime/Core/Networking/UrlEncoding.h"
+
+namespace Corvana::Platform::PlatformServices {
+
+/// A back-end service, whose host name is a deployment setting.
+struct ServiceHost {
+  std::string_view Setting;
+
+  /// In lower case, and without a port.
+  [[nodiscard]] std::string Name() const;
+
+  /// The HTTPS URL of a path, in which each "{}" becomes an id encoded as one segment:
+  ///
+  ///   AuthenticationHost.Url("/accounts/{}/providers", accountId)
+  ///
+  /// The HTTP client refuses the URL when an id is "." or "..".
+  template <class... Ids>
+  [[nodiscard]] std::string Url(fmt::format_string<decltype(PercentEncode(std::declval<Ids>()))...> path,
+                                const Ids&... ids) const {
+    return Origin() + fmt::format(path, PercentEncode(ids)...);
+  }
+
+  /// "https://" and the host.
+  [[nodiscard]] std::string Origin() const;
+};
+
+inline constexpr ServiceHost AudienceHost{"AudienceHost"};
+inline constexpr ServiceHost AuthenticationHost{"AuthenticationHost"};
+inline constexpr ServiceHost ClanRecommendationHost{"ClanRecommendationHost"};
+inline constexpr ServiceHost ClansHost{"ClansHost"};
+inline constexpr ServiceHost CloudSaveHost{"CloudSaveHost"};
+inline constexpr ServiceHost ConfigurationHost{"ConfigurationHost"};
+inline constexpr ServiceHost DeepLinkHost{"DeepLinkHost"};
+inline constexpr ServiceHost FriendsHost{"FriendsHost"};
+inline constexpr ServiceHost LeaderboardsHost{"LeaderboardsHost"};
+inline constexpr ServiceHost RemoteLoggingHost{"RemoteLoggingHost"};
+inline constexpr ServiceHost StoreHost{"StoreHost"};
+inline constexpr ServiceHost TelemetryHost{"TelemetryHost"};
+inline constexpr ServiceHost WalletHost{"WalletHost"};
+
+/// The hosts that get the platform headers: all but the metrics collector and the clan recommendation.
+inline constexpr std::array Hosts{AudienceHost,      AuthenticationHost, ClansHost,   CloudSaveHost,
+                                  ConfigurationHost, DeepLinkHost,       FriendsHost, LeaderboardsHost,
+                                  RemoteLoggingHost, StoreHost,          WalletHost};
+
+inline constexpr const char* BundleIdHeader = "Corvana-Platform-Bundle-Id";
+inline constexpr const char* PlayerIdHeader = "Corvana-Platform-Player-Id";
+inline constexpr const char* PlayerTokenHeader = "Corvana-Platform-Player-Token";
+inline constexpr const char* RuntimePlatformHeader = "Corvana-Platform-Runtime-Platform";
+inline constexpr const char* SDKVersionHeader = "Corvana-Platform-SDK-Version";
+inline constexpr const char* TenantIdHeader = "Corvana-Platform-Tenant-Id";
+
+/// The headers that a caller may not set.
+inline constexpr std::array<std::string_view, 6> Headers{BundleIdHeader,        PlayerIdHeader,   PlayerTokenHeader,
+                                                         RuntimePlatformHeader, SDKVersionHeader, TenantIdHeader};
+
+}  // namespace Corvana::Platform::PlatformServices

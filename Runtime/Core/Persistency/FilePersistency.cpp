@@ -1,0 +1,26 @@
+#include "Runtime/Core/Persistency/FilePersistency.h"
+
+#include "base/Console.h"
+
+namespace Corvana::Platform {
+
+InvalidFilePersistencyParametersException::InvalidFilePersistencyParametersException(
+    const std::filesystem::path& filepath)
+    : invalid_argument(
+          fmt::format("Error trying to create new FilePersistency with parameters: filepath: `{0}`, serializer: `{1}`",
+                      filepath.c_str(), "JsonSerializer")) {}
+
+FilePersistency::FilePersistency(std::filesystem::path filepath, JsonSerializer serializer)
+    : filepath(std::move(filepath)), serializer(serializer) {
+  const std::string& text = Path().native();
+  if (text.empty() || text.find('\0') != std::string::npos) throw InvalidFilePersistencyParametersException(Path());
+}
+
+bool FilePersistency::Delete() const {
+  std::error_code error;
+  std::filesystem::remove(filepath, error);
+  if (error) Base::Console::Warning("Cannot delete {}: {}", filepath.string(), error.message());
+  return !error;
+}
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,87 @@
+#include "Runtime/Core/PlayerProfile/PlayerProfileManager.h"
+
+#include "base/Console.h"
+#include "engine/storage/StoredSettings.h"
+
+namespace Corvana::Platform {
+namespace {
+
+struct StoredProfile {
+  std::string Name;
+  std::string Region;
+  std::string PictureURL;
+  std::string AccountId;
+
+  static constexpr auto Fields = std::tuple{
+      Base::Key{"name", &StoredProfile::Name}, Base::Key{"region", &StoredProfile::Region},
+      Base::Key{"pictureURL", &StoredProfile::PictureURL}, Base::Key{"accountId", &StoredProfile::AccountId}};
+};
+
+}  // namespace
+
+PlayerProfileManager::PlayerProfileManager(const std::filesystem::path& storagePath,
+                                           std::shared_ptr<IPlatformCloudSaveInternal> cloudSaveClient,
+                                           std::shared_ptr<IPlatformIdentification> identification)
+    : storageKey(storagePath.string() + "-playerProfile"),
+      cloudSaveClient(std::move(cloudSaveClient)),
+      identification(std::move(identification)) {
+  Load();
+}
+
+void PlayerProfileManager::FetchPlayerProfile(Callback<IPlayerProfile> success, Callback<CloudSaveError> error) {
+  const std::string accountId = identification->Player().AccountId;
+  const auto takeOwn = [self = shared_from_this(), accountId, success, error](const ProfilesByAccount& profiles) {
+    const IPlayerProfile* own = profiles.Find(accountId);
+    if (!own) return Notify(error, CloudSaveError{404, "Player Profile not found"});
+    self->Keep(*own);
+    Notify(success, *own);
+  };
+  FetchPublicPlayerProfiles({accountId}, takeOwn, error);
+}
+
+void PlayerProfileManager::FetchPublicPlayerProfiles(const std::vector<std::string>& accountIds,
+                                                     Callback<ProfilesByAccount> success,
+                                                     Callback<CloudSaveError> error) {
+  const auto byAccount = [success = std::move(success)](const auto& documents) {
+    ProfilesByAccount profiles;
+    for (const auto& [accountId, profile] : documents) {
+      if (profile) profiles.Set(accountId, *profile);
+    }
+    Notify(success, profiles);
+  };
+  cloudSaveClient->FetchPublicDocuments<std::optional<IPlayerProfile>>(DocumentId, accountIds, byAccount,
+                                                                       std::move(error));
+}
+
+void PlayerProfileManager::PublishPlayerProfile(std::optional<IPlayerProfile> profile, Callback<IPlayerProfile> success,
+                                                Callback<CloudSaveError> error) {
+  if (!profile)
+    return Notify(error,
+                  CloudSaveError{static_cast<int>(NetworkError::InternalError), "There is no profile to publish"});
+  profile->AccountID = identification->Player().AccountId;
+  Keep(*profile);
+  cloudSaveClient->PublishPublicDocument(
+      DocumentId, *profile,
+      [self = shared_from_this(), success](const auto&) { Notify(success, *self->PlayerProfile()); }, std::move(error));
+}
+
+void PlayerProfileManager::Load() {
+  const std::string text = Engine::StoredSettings::Current().GetText(storageKey).value_or("");
+  if (text.empty()) return;
+  try {
+    const auto stored = Base::FromJsonText<StoredProfile>(text);
+    current = {
+        .Name = stored.Name, .AccountID = stored.AccountId, .Region = stored.Region, .PictureURL = stored.PictureURL};
+  } catch (const Base::JsonError& error) {
+    Base::Console::Warning("The stored player profile is damaged and was ignored: {}", error.what());
+  }
+}
+
+void PlayerProfileManager::Keep(const IPlayerProfile& profile) {
+  current = profile;
+  const StoredProfile stored{profile.Name.value_or(""), profile.Region.value_or(""), profile.PictureURL.value_or(""),
+                             profile.AccountID.value_or("")};
+  Engine::StoredSettings::Current().Set(storageKey, Base::ToJsonText(stored));
+}
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "API/Telemetry/IPlatformMetrics.h"
+#include "Runtime/Core/Telemetry/Serialization.h"
+#include "base/OrderedMap.h"
+
+namespace Corvana::Platform {
+
+/// Throws std::invalid_argument for a key that is already there.
+[[nodiscard]] Base::TextMap WithTags(Base::TextMap tags, TagList more);
+
+/// In whole milliseconds.
+[[nodiscard]] std::int64_t UtcNowInNanoSeconds();
+
+/// The tags as the text that tells points apart. It is good until the thread's next call.
+[[nodiscard]] std::string_view SerializeDictionary(TagList tags);
+
+/// Sanitised. A tag that is too long is left out, with a warning.
+[[nodiscard]] std::vector<Serialization::Attribute> ToOpenTelemetryAttributes(const Base::TextMap& tags);
+
+struct InstrumentIdentity {
+  std::string Name;
+  std::string Description;
+  std::string Unit;
+  Base::TextMap Tags;
+  std::int64_t StartTime = UtcNowInNanoSeconds();
+};
+
+/// An instrument, as the export sees it.
+class IInstrumentBase {
+ public:
+  virtual ~IInstrumentBase() = default;
+
+  /// Takes the points away. Nothing when the instrument is unchanged since the last call; a new one counts as changed.
+  [[nodiscard]] virtual std::optional<Serialization::Metric> GetOpenTelemetryMetric() = 0;
+};
+
+/// The points of one instrument, whose Kind is Serialization::Sum, Gauge or Histogram.
+template <class Kind>
+class InstrumentBase : public IInstrumentBase {
+ public:
+  explicit InstrumentBase(InstrumentIdentity identity) : identity(std::move(identity)) {}
+
+  [[nodiscard]] std::optional<Serialization::Metric> GetOpenTelemetryMetric() final {
+    const std::scoped_lock lock(mutex);
+    if (!std::exchange(isDirty, false)) return std::nullopt;
+    indexByTags.clear();
+    return Serialization::Metric{identity.Description, identity.Name, identity.Unit, std::exchange(recorded, Kind())};
+  }
+
+ protected:
+  [[nodiscard]] const InstrumentIdentity& Identity() const { return identity; }
+
+  /// Applies `update` to the point of those tags, which starts as a default one.
+  template <class Update>
+  void UpdatePoint(TagList tags, Update update) {
+    const std::int64_t now = UtcNowInNanoSeconds();
+    std::unique_lock lock(mutex);
+    auto entry = indexByTags.find(SerializeDictionary(tags));
+    if (entry == indexByTags.end()) {
+      // Unlocked, since it may write to the console. Another thread may add the same point meanwhile.
+      lock.unlock();
+      auto attributes = ToOpenTelemetryAttributes(WithTags(identity.Tags, tags));
+      lock.lock();
+      entry = FindOrAddPoint(tags, std::move(attributes));
+    }
+
+    auto& point = recorded.DataPoints[entry->second];
+    update(point);
+    point.TimeUnixNano = now;
+    isDirty = true;
+  }
+
+ private:
+  auto FindOrAddPoint(TagList tags, std::vector<Serialization::Attribute> attributes) {
+    const auto [entry, isNew] = indexByTags.emplace(SerializeDictionary(tags), recorded.DataPoints.size());
+    if (isNew)
+      recorded.DataPoints.push_back({.Attributes = std::move(attributes), .StartTimeUnixNano = identity.StartTime});
+    return entry;
+  }
+
+  const InstrumentIdentity identity;
+  std::mutex mutex;
+  Kind recorded;
+  std::map<std::string, std::size_t, std::less<>> indexByTags;
+  bool isDirty = true;
+};
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Runtime/Core/Networking/FlushClient.h"
+#include "Runtime/Core/Telemetry/Serialization.h"
+
+namespace Corvana::Platform {
+
+[[nodiscard]] NetworkRequest MakeMetricsRequest(const Serialization::TelemetryServiceRequestBody& body);
+
+using ITelemetryServiceClient = IFlushClient<Serialization::TelemetryServiceRequestBody>;
+using TelemetryServiceClient = FlushClient<Serialization::TelemetryServiceRequestBody, MakeMetricsRequest>;
+
+}  // namespace Corvana::Platform

@@ -1,0 +1,110 @@
+#include "device/KeyStore.h"
+
+#include <memory>
+#include <mutex>
+
+#include <openssl/evp.h>
+
+#include "base/Base64.h"
+#include "base/Files.h"
+#include "engine/host/Host.h"
+#include "engine/java/JavaBridge.h"
+
+namespace Device {
+namespace {
+
+using namespace Engine;
+
+constexpr int KeySize = 32;
+constexpr int NonceSize = 12;
+constexpr int TagSize = 16;
+
+std::uint8_t* BytesOf(std::string& text) { return reinterpret_cast<std::uint8_t*>(text.data()); }
+
+std::string RandomBytes(std::size_t count) {
+  std::string bytes(count, '\0');
+  Host::Current().FillRandom({BytesOf(bytes), count});
+  return bytes;
+}
+
+enum class Direction { Decrypt = 0, Encrypt = 1 };
+
+/// Works in place. Encrypting fills the tag, and decrypting checks it.
+void Transform(Direction direction, std::string key, std::string nonce, std::string& text, std::string& tag) {
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owned(EVP_CIPHER_CTX_new(),
+                                                                              EVP_CIPHER_CTX_free);
+  EVP_CIPHER_CTX* const cipher = owned.get();
+  const bool isEncrypting = direction == Direction::Encrypt;
+  int length = 0;
+  const bool succeeded =
+      cipher &&
+      EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, BytesOf(key), BytesOf(nonce),
+                        static_cast<int>(direction)) == 1 &&
+      EVP_CipherUpdate(cipher, BytesOf(text), &length, BytesOf(text), static_cast<int>(text.size())) == 1 &&
+      (isEncrypting || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) == 1) &&
+      EVP_CipherFinal_ex(cipher, BytesOf(text) + length, &length) == 1 &&
+      (!isEncrypting || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, TagSize, tag.data()) == 1);
+  if (!succeeded) throw JavaException(isEncrypting ? "The key store can't encrypt." : "The text does not decrypt.");
+}
+
+/// A sealed text is the Base64 of the nonce, the tag and the encrypted bytes.
+class KeyStore {
+ public:
+  explicit KeyStore(const std::optional<std::filesystem::path>& dataFolder) {
+    if (dataFolder) keyFile = *dataFolder / "key_store.key";
+  }
+
+  std::string Encrypt(std::string text) {
+    const std::string nonce = RandomBytes(NonceSize);
+    std::string tag(TagSize, '\0');
+    Transform(Direction::Encrypt, Key(), nonce, text, tag);
+    return Base::ToBase64(nonce + tag + text);
+  }
+
+  std::string Decrypt(const std::string& sealed) {
+    const std::string bytes = Base::FromBase64(sealed).value_or("");
+    if (bytes.size() < NonceSize + TagSize) throw JavaException("The text was not encrypted by a key store.");
+    std::string tag = bytes.substr(NonceSize, TagSize);
+    std::string text = bytes.substr(NonceSize + TagSize);
+    Transform(Direction::Decrypt, Key(), bytes.substr(0, NonceSize), text, tag);
+    return text;
+  }
+
+ private:
+  std::string Key() {
+    const std::scoped_lock lock(mutex);
+    try {
+      if (key.empty()) key = keyFile ? LoadOrCreateKey(*keyFile) : RandomBytes(KeySize);
+    } catch (const std::system_error& error) {
+      throw JavaException(error.what());
+    }
+    return key;
+  }
+
+  static std::string LoadOrCreateKey(const std::filesystem::path& file) {
+    if (const auto stored = Base::ReadFile(file)) {
+      if (stored->size() == KeySize) return *stored;
+      Base::MoveAside(file, "it is not a key");
+    }
+    std::string created = RandomBytes(KeySize);
+    Base::ReplaceFile(file, created);
+    return created;
+  }
+
+  std::optional<std::filesystem::path> keyFile;
+  std::mutex mutex;
+  std::string key;
+};
+
+}  // namespace
+
+void RegisterKeyStore(const std::optional<std::filesystem::path>& dataFolder) {
+  const auto store = std::make_shared<KeyStore>(dataFolder);
+  JavaBridge::Current().Register(
+      "com.corvanaworks.platform.core.KeyStore",
+      JavaMembers()
+          .Method("encrypt", [store](const std::string& text) { return store->Encrypt(text); })
+          .Method("decrypt", [store](const std::string& sealed) { return store->Decrypt(sealed); }));
+}
+
+}  // namespace Device

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace Device {
+
+/// The Java class that encrypts and decrypts texts with AES-256-GCM. Its random key is made on first use and kept in
+/// an owner-only file of the data folder; without a folder it lasts for the run. A failure is a JavaException.
+void RegisterKeyStore(const std::optional<std::filesystem::path>& dataFolder);
+
+}  // namespace Device

@@ -1,0 +1,54 @@
+#include "device/Phone.h"
+
+#include "device/KeyStore.h"
+#include "engine/Application.h"
+
+namespace Device {
+
+using namespace Engine;
+
+Phone::Phone() {
+  RegisterActivity();
+  RegisterHeaderStore();
+  RegisterFactClasses(Facts);
+  RegisterKeyStore(Application::Current().Info().DataFolder);
+  RegisterFacebook(Facebook);
+  RegisterPlayGames(PlayGames);
+  Consent->Register();
+}
+
+Phone::~Phone() { Callbacks->Stop(); }
+
+void Phone::RegisterActivity() {
+  const auto addObserver = [observers = observers](const JavaObject& /*context*/, const JavaObject& observer) {
+    observers->With([&observer](auto& list) { list.push_back(observer); });
+  };
+  JavaBridge::Current().Register(JavaPlayerClass,
+                                 JavaMembers().Field("currentActivity", JavaObject("android.app.Activity", {})));
+  JavaBridge::Current().Register("com.corvanaworks.platform.core.applicationevents.ApplicationEvents",
+                                 JavaMembers().Method("register", addObserver));
+
+  Application& application = Application::Current();
+  pauseSubscription = application.PauseChanged.Subscribe(
+      [this](bool paused) { TellObservers(paused ? "OnActivityStopped" : "OnActivityResumed"); });
+  quitSubscription = application.Quitting.Subscribe([this, &application] {
+    if (!application.IsPaused()) TellObservers("OnActivityStopped");
+    TellObservers("OnActivityDestroyed");
+    // The observers use the engine, which is about to stop.
+    Callbacks->WaitUntilIdle();
+  });
+}
+
+void Phone::RegisterHeaderStore() {
+  const auto merge = [headers = PlatformHeaders](const std::string& json) {
+    headers->With([&json](Base::TextMap& stored) { Base::PopulateFromJsonText(json, stored); });
+  };
+  JavaBridge::Current().Register("com.corvanaworks.platform.core.PlatformNetworking",
+                                 JavaMembers().Method("setPlatformHeaderFromJSON", merge));
+}
+
+void Phone::TellObservers(const std::string& method) {
+  for (const JavaObject& observer : observers->Get()) Callbacks->Post([observer, method] { observer.Call(method); });
+}
+
+}  // namespace Device

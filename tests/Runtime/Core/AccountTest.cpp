@@ -1,0 +1,207 @@
+#include "API/PlayerConsent/IPlayerConsent.h"
+#include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/Account/Recovery/Providers/GooglePlayGamesProvider.h"
+#include "Runtime/Core/Build/BuildPlan.h"
+#include "engine/ui/Input.h"
+#include "tests/support/sdk/RecordingAnalytics.h"
+#include "tests/support/sdk/SdkTest.h"
+
+namespace Corvana::Platform {
+namespace {
+
+using namespace Testing;
+using namespace testing;
+
+class AccountTest : public SdkTest {
+ protected:
+  static inline const std::string OtherId = "99999999-2222-4333-8444-555555555555";
+  static inline const std::string LookUp = "GET /providers/facebook/accounts";
+
+  void StartWithAnalytics() {
+    phone->Facebook->NextUser = {.Id = "fb-1", .Token = "fb&token"};
+    platform = BuildPlatform({.Options = {"p1"},
+                              .StoragePath = StorageFile(""),
+                              .Analytics = AnalyticsOptions{.CustomAnalytics = analytics}});
+    Settle();
+  }
+  IPlatformAccountManagerInternal& Manager() {
+    return dynamic_cast<IPlatformAccountManagerInternal&>(platform->Account());
+  }
+  void Associate(ProviderType type) {
+    Manager().AssociateAccountWithProvider(type, [this] { ++associations; }, Into(associationErrors));
+  }
+  void Recover(ProviderType type = ProviderType::Facebook) {
+    Manager().RecoverAccountFromProvider(type, Into(recovered), Into(recoveryErrors));
+    Settle();
+  }
+
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+  int associations = 0;
+  std::vector<AccountAssociationError> associationErrors;
+  std::vector<PlatformPlayer> recovered;
+  std::vector<AccountRecoveryError> recoveryErrors;
+};
+
+TEST_F(AccountTest, ABadCreateAnswerFailsOnceAndStoresNothing) {
+  for (const auto& [answer, code] : {std::pair{Http(409), 409},
+                                     {TimedOut(), 0},
+                                     {Http(200, "<html>"), 500},
+                                     {Http(200, R"({"account":{}})"), 500}}) {
+    std::vector<int> codes;
+    Restart();
+    backEnd.On("POST /accounts", answer);
+    Start(NewBuilder().WithAuthenticationResultHandler(
+        [&](auto&, auto& result) { codes.push_back(result.Error->Code); }));
+    EXPECT_THAT(codes, ElementsAre(code));
+    EXPECT_FALSE(exists(StorageFile("platform_account_manager.json")));
+  }
+}
+
+TEST_F(AccountTest, AClearTokenIsReadAndProtectedAndAnotherKeyDoesNotOpenIt) {
+  Start();
+  Restart();
+  const auto file = StorageFile("platform_account_manager.json");
+  Base::ReplaceFile(file, R"({"securityToken":"old-token","id":")" + AccountId + "\"}");
+  Start();
+  EXPECT_EQ(Manager().Account()->SecurityToken, "old-token");
+  EXPECT_THAT(*Base::ReadFile(file), Not(HasSubstr("old-token")));
+
+  Restart();
+  remove(dataFolder / "key_store.key");
+  Start();
+  EXPECT_TRUE(exists(StorageFile("platform_account_manager.json.damaged")));
+  EXPECT_THAT(backEnd.RequestsTo("POST /accounts"), SizeIs(2));
+}
+
+TEST_F(AccountTest, AnAppsOwnAnalyticsHearsOfTheBuildAndSwitchesConsentOff) {
+  StartWithAnalytics();
+  EXPECT_EQ(*analytics->Events.at(0).second.Find("enabled_services"),
+            "AccountManager;CloudSave;DeviceInfo;Identification;Logging;Networking;PlayerConsent;PlayerProfile;"
+            "Telemetry;Analytics");
+  EXPECT_EQ(phone->Facebook->AdvertiserTracking, true);
+  EXPECT_FALSE(platform->PlayerConsent().IsConsentRequestRequired());
+}
+
+TEST_F(AccountTest, AProviderIsAssociatedOnlyWhenItsUserHasNoAccount) {
+  StartWithAnalytics();
+  backEnd.On(LookUp, AccountAnswer(OtherId, "t"), Http(500), Http(404));
+  backEnd.On("POST /providers/facebook/accounts", Http(200, R"({"providers":[{"providerName":"facebook"}]})"));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Associate(ProviderType::Facebook);
+    Settle();
+  }
+  using enum AccountAssociationErrorType;
+  EXPECT_THAT(associationErrors, ElementsAre(FieldsAre(ProviderAlreadyAssociatedWithAnotherAccount, _),
+                                             FieldsAre(InternalError, "ProtocolError (500)")));
+  EXPECT_EQ(associations, 1);
+  EXPECT_THAT(backEnd.RequestsTo(LookUp)[0].Url,
+              EndsWith("?providerUserToken=fb%26token&providerUserId=fb-1&tenantId=p1:production"));
+  EXPECT_EQ(*analytics->Events.back().second.Find("isNewAccountCreation"), "true");
+  EXPECT_TRUE(Manager().IsAssociated(ProviderType::Facebook));
+
+  backEnd.On("PUT /providers/facebook/accounts", Http(200, "{}"));
+  Manager().DisassociateAccountFromProvider(ProviderType::Facebook, {}, {});
+  Settle();
+  EXPECT_FALSE(Manager().IsAssociated(ProviderType::Facebook));
+}
+
+TEST_F(AccountTest, ARecoverySwitchesNothingUntilTheAccountIsStored) {
+  StartWithAnalytics();
+  backEnd.On(LookUp, AccountAnswer(OtherId, "other-token"));
+  backEnd.On("GET /accounts/" + AccountId + "/providers", Http(200, "{}"));
+  {
+    const FailingDisk full;
+    Recover();
+  }
+  EXPECT_THAT(recoveryErrors, ElementsAre(FieldsAre(AccountRecoveryErrorType::InternalError, _)));
+  EXPECT_EQ(Manager().Account()->Id, AccountId);
+
+  Recover();
+  EXPECT_THAT(recovered, ElementsAre(Field(&PlatformPlayer::AccountId, OtherId)));
+  EXPECT_EQ(Manager().Account()->SecurityToken, "other-token");
+  EXPECT_EQ(backEnd.Requests().back().Headers.Get("Corvana-Platform-Player-Token"), Token);
+  EXPECT_EQ(*analytics->Events.back().second.Find("isEphemeralAccountIdDiscard"), "true");
+  Restart();
+  Start();
+  EXPECT_THAT(backEnd.Requests().back().Body, HasSubstr("other-token"));
+}
+
+TEST_F(AccountTest, ASlowCreationDoesNotUndoARecovery) {
+  backEnd.On("POST /accounts", NoAnswerYet());
+  backEnd.On(LookUp, AccountAnswer(OtherId, "other-token"));
+  StartWithAnalytics();
+  Recover();
+  backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+  Settle();
+  EXPECT_EQ(Manager().Account()->Id, OtherId);
+}
+
+TEST_F(AccountTest, EveryLoginThatCannotSucceedAnswers) {
+  Start();
+  using enum ProviderType;
+  for (const auto type : {Facebook, GooglePlayGames, GameCenter, SignInWithApple, DeviceId}) Recover(type);
+  EXPECT_THAT(recoveryErrors, AllOf(SizeIs(5), Each(FieldsAre(AccountRecoveryErrorType::LoginWithProviderFailed, _))));
+}
+
+TEST_F(AccountTest, TheDummyPopupCancelsOrLogsInAsTypedEvenOnAFullDisk) {
+  Start();
+  Associate(ProviderType::Dummy);
+  Tap("DummyProviderLoginPopup/Cancel");
+  EXPECT_THAT(associationErrors, ElementsAre(FieldsAre(_, "Dummy: Failed to log in. Canceled")));
+
+  const FailingDisk full;
+  Associate(ProviderType::Dummy);
+  Tap("DummyProviderLoginPopup/Id");
+  Engine::Input::Current().Push(Engine::TypedText{"ann"});
+  RunFrames();
+  Tap("DummyProviderLoginPopup/Log in");
+  EXPECT_FALSE(Find("DummyProviderLoginPopup"));
+  EXPECT_THAT(backEnd.Requests().back().Url, HasSubstr("providerUserId=ann&"));
+}
+
+TEST_F(AccountTest, AFacebookTokenWithoutALoggedInUserFailsTheLogin) {
+  using namespace Engine;
+  const JavaObject result("LoginResult", JavaMembers()
+                                             .Field("error", std::string())
+                                             .Field("cancelled", false)
+                                             .Field("rawResult", std::string("{}"))
+                                             .Field("accessToken", JavaObject("User", {})));
+  JavaBridge::Current().Register(
+      "com.corvanaworks.platform.login.Facebook",
+      JavaMembers()
+          .Method("isInitialized", [] { return true; })
+          .Method("activateApp", [] {})
+          .Method("getCurrentAccessToken", [] {})
+          .Method("isLoggedIn", [] { return false; })
+          .Method("logInWithReadPermissions",
+                  [result](const JavaValue&, const JavaObject& callback) { callback.Call("onResult", result); }));
+  Start();
+  Recover();
+  EXPECT_THAT(recoveryErrors, ElementsAre(FieldsAre(AccountRecoveryErrorType::LoginWithProviderFailed, _)));
+}
+
+TEST_F(AccountTest, PlayGamesLogsInWithoutALoggerAndNamesItsUserByEmail) {
+  phone->PlayGames->NextUser = {"id", "token", "ann@example.com"};
+  const auto provider = std::make_shared<GooglePlayGamesProvider>();
+  std::vector<PlayerInfoFromProvider> users;
+  provider->Login(Into(users), {});
+  Settle();
+  EXPECT_THAT(users, ElementsAre(FieldsAre("id", "token")));
+  EXPECT_EQ(provider->GetUserId(), "ann@example.com");
+}
+
+TEST_F(AccountTest, TheProviderListDropsUnknownNamesAndLogsOutAnotherUser) {
+  phone->Facebook->CurrentUser = {.Id = "fb-1"};
+  Start();
+  backEnd.On("GET /accounts/" + AccountId + "/providers",
+             Http(200, R"({"providers":[{"providerName":"x"},{"providerName":"facebook","providerUserId":"fb-2"}]})"));
+  std::vector<std::vector<ProviderType>> lists;
+  Manager().LoadAssociatedProviders(Into(lists), {});
+  Settle();
+  EXPECT_THAT(lists, ElementsAre(ElementsAre(ProviderType::Facebook)));
+  EXPECT_TRUE(Manager().IsAssociated(ProviderType::Facebook));
+  EXPECT_FALSE(Manager().IsLogged(ProviderType::Facebook));
+}
+
+}  // namespace
+}  // namespace Corvana::Platform

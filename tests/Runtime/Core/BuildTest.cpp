@@ -1,0 +1,148 @@
+#include "API/DeviceInfo/IPlatformDeviceInfo.h"
+#include "API/Identification/IPlatformIdentification.h"
+#include "API/Networking/IPlatformNetworking.h"
+#include "API/PlayerConsent/IPlayerConsent.h"
+#include "engine/storage/StoredSettings.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/sdk/SdkTest.h"
+
+namespace Corvana::Platform {
+namespace {
+
+using namespace Testing;
+using namespace testing;
+
+using BuildTest = SdkTest;
+
+TEST_F(BuildTest, OnlyOneBuildStandsAtATime) {
+  Start();
+  EXPECT_THROW(Start(), std::logic_error);
+  const auto first = platform;
+  first->Dispose();
+  Start();
+  first->Dispose();
+  EXPECT_TRUE(Builder::IsAlreadyBuilt());
+  EXPECT_EQ(first->Identification().TenantId(), "p1:development");
+  platform.reset();
+  EXPECT_FALSE(Builder::IsAlreadyBuilt());
+}
+
+TEST_F(BuildTest, UnusableOptionsAreRefusedBeforeTheyCostTheAccount) {
+  Start();
+  Restart();
+  EXPECT_THROW(Builder({.Environment = PlatformEnvironment(6)}), std::invalid_argument);
+  EXPECT_THAT([&] { Start(NewBuilder().WithPlayer("bob")); },
+              ThrowsMessage<std::invalid_argument>(HasSubstr("invalid account ID 'bob'")));
+  EXPECT_THAT([&] { Start(Builder({.ProjectId = ""}).WithLoggerOptions({.RemoteLoggerOptions = {true}})); },
+              ThrowsMessage<std::invalid_argument>(HasSubstr("no project identifier")));
+  Start();
+  EXPECT_THAT(backEnd.RequestsTo("POST /accounts:authenticate"), SizeIs(1));
+}
+
+TEST_F(BuildTest, StoredIdsThatAreNoUuidsCountAsBlank) {
+  Engine::StoredSettings::Current().Set("Jyv.Core.PlayerProfile.PlayerId", "bob");
+  Start();
+  EXPECT_THAT(backEnd.Requests().at(0).Body, Not(HasSubstr("bob")));
+  Restart();
+  Base::ReplaceFile(StorageFile("player_data.json"), R"({"publicId":"bob","accountId":")" + AccountId + "\"}");
+  Start();
+  EXPECT_THAT(backEnd.RequestsTo("POST /accounts:authenticate"), SizeIs(1));
+}
+
+TEST_F(BuildTest, DamagedFilesAreMovedAsideAndTheBuildGoesOn) {
+  Start();
+  for (const std::string name : {"player_data.json", "platform_identification.json", "platform_account_manager.json",
+                                 "platform_dummy_provider.json"}) {
+    Restart();
+    Base::ReplaceFile(StorageFile(name), "{broken");
+    Start();
+    EXPECT_EQ(Base::ReadFile(StorageFile(name + ".damaged")), "{broken");
+    EXPECT_EQ(platform->Identification().Player().AuthenticationToken, Token);
+  }
+}
+
+TEST_F(BuildTest, SessionsAreCountedAndALegacyInstallIdKeepsItsDate) {
+  Start();
+  const auto installed = platform->Identification().FirstInstall().GameInstallDate();
+  for (const int session : {2, 3}) {
+    const auto previous = platform->Identification().CurrentSessionStartDate();
+    Restart();
+    host.MoveClock(1h);
+    phone->Facts->Set({.LegacyFirstInstallId = "legacy", .LegacyFirstInstallTimestamp = -1});
+    Start();
+    EXPECT_EQ(platform->Identification().SessionCount(), session);
+    EXPECT_EQ(platform->Identification().PreviousSessionStartDate(), previous);
+  }
+  EXPECT_EQ(platform->Identification().DeviceId(), "legacy");
+  EXPECT_EQ(platform->Identification().FirstInstall().GameInstallDate(), installed);
+}
+
+TEST_F(BuildTest, ConsentIsReportedAndReplayedAfterARestart) {
+  std::vector<DataCollectionConsentStatus> heard;
+  Start();
+  auto subscription = platform->PlayerConsent().OnConsentStatusUpdated(Into(heard));
+  platform->PlayerConsent().ForbidDataCollection();
+  Restart();
+  Start();
+  subscription = platform->PlayerConsent().OnConsentStatusUpdated(Into(heard));
+  EXPECT_THAT(heard, AllOf(SizeIs(2), Each(DataCollectionConsentStatus::Denied)));
+}
+
+TEST_F(BuildTest, OverHttpsTheAccountIsCreatedThenAuthenticatedAndItsTokenStaysSecret) {
+  const LoopbackServer server([](const auto&) { return AccountAnswer(AccountId, Token); });
+  int answers = 0;
+  for (const int start : {1, 2}) {
+    Restart(Engine::MakeCurlTransport(server.ClientOptions()));
+    Start(NewBuilder().WithAuthenticationResultHandler([&](auto&, auto& result) { answers += !result.Error; }));
+    ASSERT_TRUE(WaitUntil([&] { return answers == start; }));
+  }
+  for (const std::string service : {"wallet", "telemetry"}) {
+    platform->NetworkClient().SendRequest<int>(
+        {.Method = HTTPMethod::Get, .Url = "https://" + service + ".corvana.invalid:8443/"}, [&](auto&) { ++answers; });
+    ASSERT_TRUE(WaitUntil([&, before = answers] { return answers > before; }));
+  }
+
+  const auto requests = server.Requests();
+  ASSERT_THAT(requests, SizeIs(4));
+  EXPECT_THAT(requests[0].Url, EndsWith("/accounts"));
+  EXPECT_THAT(requests[1].Body, HasSubstr(R"("securityToken":"secret-token")"));
+  EXPECT_EQ(requests[2].Headers.Get("Corvana-Platform-Player-Token"), Token);
+  EXPECT_THAT(requests[3].Headers.Fields(), Each(Pair(Not(StartsWith("Corvana")), _)));
+  for (const auto& file : dataFolder.Files()) EXPECT_THAT(*Base::ReadFile(dataFolder / file), Not(HasSubstr(Token)));
+  EXPECT_THAT(console.TakeLines(), Each(Not(HasSubstr(Token))));
+}
+
+TEST_F(BuildTest, QuittingDropsRequestsRetriesAndLoopsThatAreInFlight) {
+  const LoopbackServer server(
+      [](const auto& request) { return request.Url.ends_with("/retry") ? Http(503) : NoAnswerYet(); });
+  for (const bool disposeFirst : {true, false}) {
+    Restart(Engine::MakeCurlTransport(server.ClientOptions()));
+    const auto before = server.Requests().size();
+    Start(NewBuilder()
+              .WithLoggerOptions({.RemoteLoggerOptions = {true, 3600}})
+              .WithTelemetry({.FlushInterval = 3'600'000, .SamplingRate = 1}));
+    platform->NetworkClient().SendRequest<int>({.Method = HTTPMethod::Get,
+                                                .Url = "https://wallet.corvana.invalid/retry",
+                                                .Options = PlatformNetworkingOptions()},
+                                               [](auto&) { ADD_FAILURE(); });
+    ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() >= before + 2; }));
+    application->SetPaused(true);
+    application->SetPaused(false);
+    if (disposeFirst) std::exchange(platform, nullptr)->Dispose();
+    RunFrames();
+    Restart();
+    EXPECT_FALSE(Builder::IsAlreadyBuilt());
+  }
+}
+
+TEST_F(BuildTest, DeviceFactsAreReadAgainInTheForeground) {
+  Start();
+  phone->Facts->Set({.CountryCode = "NZ"});
+  application->SetPaused(true);
+  application->SetPaused(false);
+  Settle();
+  EXPECT_EQ(platform->DeviceInfo().Region().CountryCode, "NZ");
+}
+
+}  // namespace
+}  // namespace Corvana::Platform

@@ -1,0 +1,96 @@
+#include "API/CloudSave/IPlatformCloudSave.h"
+#include "API/PlayerProfile/IPlayerProfileManager.h"
+#include "server/protos/authenticate_args.pb.h"
+#include "tests/support/sdk/SdkTest.h"
+
+namespace Corvana::Platform {
+namespace {
+
+using namespace Testing;
+using namespace testing;
+
+class NetworkingTest : public SdkTest {
+ protected:
+  static inline const std::string Url = "https://wallet.corvana.invalid/x";
+
+  NetworkingTest() { Start(); }
+  void Send(NetworkRequest request) {
+    platform->NetworkClient().SendRequest<int>(std::move(request),
+                                               [this](auto& response) { statuses.push_back(response.StatusCode); });
+  }
+
+  std::vector<int> statuses;
+  std::vector<CloudSaveError> errors;
+};
+
+TEST_F(NetworkingTest, QueriesAreEncodedAndPlatformHeadersCannotBeReplaced) {
+  Send({.Method = HTTPMethod::Get,
+        .Url = Url + "?old",
+        .QueryParams = {{"a", "x"}, {"b&", "1=é:@"}, {"A", "y"}},
+        .Headers = {{"Corvana-Platform-Player-Id", "me"}}});
+  EXPECT_EQ(backEnd.Requests().back().Url, Url + "?b%26=1%3D%C3%A9:@&a=x,%20y");
+  EXPECT_EQ(backEnd.Requests().back().Headers.Get("Corvana-Platform-Player-Id"), AccountId);
+  EXPECT_EQ(*phone->PlatformHeaders->Get().Find("Corvana-Platform-Player-Token"), Token);
+}
+
+TEST_F(NetworkingTest, ARequestThatCannotBeBuiltAnswersOnce) {
+  Send({.Url = Url});
+  Send({.Method = HTTPMethod::Get, .Url = Url, .Body = 1});
+  Send({.Method = HTTPMethod::Get, .Url = "no url"});
+  Send({.Method = HTTPMethod::Get, .Url = Url + "/../y"});
+  Settle();
+  EXPECT_THAT(statuses, ElementsAre(-1, -1, -1, -1));
+  EXPECT_THAT(backEnd.Requests(), SizeIs(1));
+}
+
+TEST_F(NetworkingTest, RetriesBackOffAndOutliveTheFacade) {
+  backEnd.On("GET /x", TimedOut(), Http(503), Http(404));
+  Send({.Method = HTTPMethod::Get, .Url = Url, .Options = PlatformNetworkingOptions()});
+  std::exchange(platform, nullptr)->Dispose();
+  RunFor(5.9s);
+  EXPECT_THAT(backEnd.RequestsTo("GET /x"), SizeIs(2));
+  RunFor(0.3s);
+  EXPECT_THAT(statuses, ElementsAre(404));
+}
+
+TEST_F(NetworkingTest, ABackOffOutOfRangeIsClamped) {
+  for (const int interval : {-5, 2'000'000'000})
+    Send({.Method = HTTPMethod::Get, .Url = Url, .Options = PlatformNetworkingOptions{0, interval, 2}});
+  RunFor(10s);
+  EXPECT_THAT(statuses, ElementsAre(0));
+}
+
+TEST_F(NetworkingTest, AMessageIsReadFromItsJsonMapping) {
+  EXPECT_EQ(DecodeResponse<protos::AuthenticateArgs>({.RawData = R"({"id":"7"})"}).Data->id(), "7");
+  EXPECT_TRUE(DecodeResponse<protos::AuthenticateArgs>({.RawData = R"({"other":1})"}).DeserializationException);
+}
+
+TEST_F(NetworkingTest, ADocumentIdIsOneSegmentAndABadAnswerIsAnError) {
+  std::vector<Document<int>> documents;
+  backEnd.On("GET /documents/a%2Fb", Http(200, R"({"document":{"data":7}})"), Http(200, "<html>"), Http(200, "{}"),
+             Http(404));
+  for (const auto* id : {"..", "a/b", "a/b", "a/b", "a/b"})
+    platform->Experimental().CloudSave().FetchDocument<int>(id, Into(documents), Into(errors));
+  Settle();
+  EXPECT_THAT(documents, ElementsAre(FieldsAre(_, _, 7)));
+  EXPECT_THAT(errors, ElementsAre(FieldsAre(-1, _), FieldsAre(200, _), FieldsAre(200, _),
+                                  FieldsAre(404, "ProtocolError (404)")));
+}
+
+TEST_F(NetworkingTest, AProfileIsKeptWhateverTheServiceSays) {
+  backEnd.On("POST /get-public-documents/corvana-platform-player-profile",
+             Http(200, R"({"documents":[{"accountId":")" + AccountId + "\"}]}"));
+  auto& profiles = platform->Experimental().PlayerProfileManager();
+  profiles.PublishPlayerProfile(std::nullopt, {}, Into(errors));
+  profiles.PublishPlayerProfile(PlayerProfile{.Name = "Ann"}, {}, Into(errors));
+  EXPECT_THAT(backEnd.Requests().back().Body, HasSubstr(R"("document":{"Name":"Ann","AccountID":")" + AccountId));
+  profiles.FetchPlayerProfile({}, Into(errors));
+  Settle();
+  EXPECT_THAT(errors, ElementsAre(FieldsAre(-1, _), FieldsAre(0, _), FieldsAre(404, "Player Profile not found")));
+  Restart();
+  Start();
+  EXPECT_EQ(platform->Experimental().PlayerProfileManager().PlayerProfile()->Name, "Ann");
+}
+
+}  // namespace
+}  // namespace Corvana::Platform

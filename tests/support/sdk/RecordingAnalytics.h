@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "API/Analytics/IAnalytics.h"
+
+namespace Testing {
+
+/// An app's own analytics object, which keeps the events and consents to tracking at once.
+class RecordingAnalytics final : public Corvana::Platform::IAnalytics {
+ public:
+  std::vector<std::pair<std::string, Base::TextMap>> Events;
+
+  void SendEvent(const std::string& eventId, const Base::TextMap& parameters, bool) override {
+    Events.emplace_back(eventId, parameters);
+  }
+  void AddTrackingConsentListener(Corvana::Platform::Callback<bool> consentBlock) override { consentBlock(true); }
+
+  [[nodiscard]] bool IsInitialized() const override { return true; }
+  void SendEvent(const google::protobuf::Message&, bool) override {}
+  void SetIdentifier(const std::string&, const Base::JsonValue&) override {}
+  void AddLogger(std::shared_ptr<Corvana::Platform::IAnalyticsLogger>) override {}
+  void RemoveLogger(const std::shared_ptr<Corvana::Platform::IAnalyticsLogger>&) override {}
+  void TriggerAllEventsUpload() override {}
+};
+
+}  // namespace Testing

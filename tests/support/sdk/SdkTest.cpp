@@ -1,0 +1,45 @@
+#include "tests/support/sdk/SdkTest.h"
+
+namespace Testing {
+
+SdkTest::SdkTest() {
+  backEnd.On("POST /accounts", AccountAnswer(AccountId, Token));
+  backEnd.On("POST /accounts:authenticate", Http(200));
+}
+
+void SdkTest::TearDown() {
+  Quit();
+  EngineTest::TearDown();
+}
+
+SdkTest::Builder SdkTest::NewBuilder() {
+  return Builder({.ProjectId = "p1", .Environment = Corvana::Platform::PlatformEnvironment::Development});
+}
+
+void SdkTest::Start(Builder& builder) {
+  platform = builder.Build();
+  Settle();
+}
+
+void SdkTest::Restart(std::unique_ptr<Engine::IWebTransport> transport) {
+  Quit();
+  EngineTest::Restart(std::move(transport));
+  phone.emplace();
+}
+
+void SdkTest::Settle() {
+  phone->Callbacks->WaitUntilIdle();
+  RunFrames(5);
+}
+
+Engine::WebResponse SdkTest::AccountAnswer(const std::string& id, const std::string& token) {
+  return Http(200, fmt::format(R"({{"account":{{"id":"{}","securityToken":"{}"}}}})", id, token));
+}
+
+void SdkTest::Quit() {
+  application->Quit();
+  platform.reset();
+  phone.reset();
+}
+
+}  // namespace Testing

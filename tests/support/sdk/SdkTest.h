@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "API/Core/CorvanaPlatformBuilder.h"
+#include "device/Phone.h"
+#include "tests/support/EngineTest.h"
+
+namespace Testing {
+
+/// Collects what an operation's callback is given: `Fetch(Into(results), Into(errors))`.
+template <class T>
+auto Into(std::vector<T>& outcomes) {
+  return [&outcomes](const T& outcome) { outcomes.push_back(outcome); };
+}
+
+/// The real SDK over the scripted back end and the device. Unless a test says otherwise, the back end creates and
+/// authenticates the account AccountId with the secret Token.
+class SdkTest : public EngineTest {
+ protected:
+  using Builder = Corvana::Platform::CorvanaPlatformBuilder;
+
+  static inline const std::string AccountId = "11111111-2222-4333-8444-555555555555";
+  static inline const std::string Token = "secret-token";
+
+  SdkTest();
+  void TearDown() override;
+
+  /// For the project "p1" in the development environment.
+  [[nodiscard]] static Builder NewBuilder();
+
+  /// Builds `platform`, and runs frames until the start-up request is answered.
+  void Start(Builder& builder);
+  void Start(Builder&& builder = NewBuilder()) { Start(builder); }
+
+  /// Quits, and starts a new engine and device without an SDK.
+  void Restart(std::unique_ptr<Engine::IWebTransport> transport = nullptr);
+
+  /// Waits for the device's thread, then runs enough frames for a short chain of scripted requests.
+  void Settle();
+
+  [[nodiscard]] std::filesystem::path StorageFile(const std::string& name) const {
+    return dataFolder / "Development-Data" / name;
+  }
+  [[nodiscard]] static Engine::WebResponse AccountAnswer(const std::string& id, const std::string& token);
+
+  std::optional<Device::Phone> phone{std::in_place};
+  std::shared_ptr<Corvana::Platform::ICorvanaPlatform> platform;
+
+ private:
+  void Quit();
+};
+
+}  // namespace Testing
