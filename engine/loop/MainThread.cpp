@@ -23,12 +23,6 @@ void MainThread::Post(Job job) {
   if (!self) return;
   const std::scoped_lock lock(self->mutex);
   if (!self->isClosed) self->posted.push_back(std::move(job));
-  self->wasPosted.notify_one();
-}
-
-void MainThread::WaitForPosted() {
-  std::unique_lock lock(mutex);
-  wasPosted.wait(lock, [this] { return !posted.empty(); });
 }
 
 void MainThread::RunPosted() {

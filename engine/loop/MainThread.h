@@ -1,6 +1,5 @@
 #pragma once
 
-#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -20,9 +19,6 @@ class MainThread : public Ambient<MainThread> {
   /// Runs the job at the start of the next frame, in the order posted. After the application has quit it is dropped.
   static void Post(Job job);
 
-  /// For a caller without frames, who would otherwise have to poll.
-  void WaitForPosted();
-
   void RunPosted();
   void Close();
 
@@ -30,7 +26,6 @@ class MainThread : public Ambient<MainThread> {
   std::vector<Job> TakePosted();
 
   std::mutex mutex;
-  std::condition_variable wasPosted;
   std::vector<Job> posted;
   bool isClosed = false;
 };

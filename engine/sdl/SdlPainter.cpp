@@ -9,7 +9,8 @@ namespace Engine::Sdl {
 namespace {
 
 constexpr SDL_Color BarColor{0x14, 0x1C, 0x3A, 0xFF};
-constexpr std::uint64_t FramesKeptUnused = 600;
+constexpr std::uint64_t FramesKeptUnused = 300;
+constexpr std::uint64_t FramesBetweenClearings = 60;
 
 /// How many texels to rasterise for a length on the screen. Sizes go up by half octaves, so that something that grows
 /// is not rasterised anew in every frame. Small things get up to twice their pixels, which keeps them crisp when they
@@ -49,16 +50,25 @@ void SdlPainter::BeginFrame() {
 
 void SdlPainter::EndFrame() {
   SDL_RenderPresent(&renderer);
-  const auto isStale = [this](const auto& entry) { return frame - entry.second.LastUsed > FramesKeptUnused; };
+  const auto isStale = [this](const auto& entry) {
+    return !entry.second.InAtlas && frame - entry.second.LastUsed > FramesKeptUnused;
+  };
   std::erase_if(sprites, isStale);
   std::erase_if(letterings, isStale);
   ++frame;
+
+  // It fills up with sizes that are no longer seen. The wait is for a scene that needs more room than there is.
+  if (atlas.IsFull() && frame - atlasClearedAt > FramesBetweenClearings) {
+    std::erase_if(sprites, [](const auto& entry) { return Atlas::Takes(std::get<int>(entry.first)); });
+    atlas.Clear();
+    atlasClearedAt = frame;
+  }
 }
 
 void SdlPainter::DrawTriangles(const Sprite& sprite, Vector2 fullSize, std::span<const Vertex> vertices, Color tint) {
   if (tint.A <= 0 || IsOffScreen(vertices)) return;
-  if (sprite.Path.empty()) return Submit(nullptr, vertices, tint);
-  if (SDL_Texture* texture = TextureOf(sprite, fullSize)) Submit(texture, vertices, tint);
+  if (sprite.Path.empty()) return Submit({}, vertices, tint);
+  if (const Picture* picture = PictureOf(sprite, fullSize)) Submit(*picture, vertices, tint);
 }
 
 float SdlPainter::MeasureText(std::string_view text, Font font) { return rasterizer.Measure(std::string(text), font); }
@@ -79,7 +89,7 @@ void SdlPainter::DrawText(std::string_view text, Font font, float thickening, co
   if (!picture.Texture) return;
 
   const Rect area{picture.Area.Min * unitsPerTexel, picture.Area.Size * unitsPerTexel};
-  Submit(picture.Texture.get(), QuadOf(area, toScreen), color);
+  Submit(picture, QuadOf(area, toScreen), color);
 }
 
 bool SdlPainter::IsOffScreen(std::span<const Vertex> vertices) const {
@@ -90,7 +100,7 @@ bool SdlPainter::IsOffScreen(std::span<const Vertex> vertices) const {
          all([screen](Vector2 point) { return point.y >= screen.y; });
 }
 
-SDL_Texture* SdlPainter::TextureOf(const Sprite& sprite, Vector2 fullSize) {
+const SdlPainter::Picture* SdlPainter::PictureOf(const Sprite& sprite, Vector2 fullSize) {
   const Vector2 natural = rasterizer.NaturalSize(sprite);
   if (natural == Vector2(0)) return nullptr;
   const Vector2 stretch = fullSize * toPixels.X.x / natural;
@@ -98,11 +108,14 @@ SDL_Texture* SdlPainter::TextureOf(const Sprite& sprite, Vector2 fullSize) {
 
   auto entry = sprites.find(std::tie(sprite.Path, longerSide));
   if (entry == sprites.end()) {
-    Picture picture{.Texture = Upload(rasterizer.Render(sprite, longerSide).get())};
+    const auto pixels = rasterizer.Render(sprite, longerSide);
+    Picture picture{.InAtlas = pixels ? atlas.Add(*pixels) : std::nullopt};
+    if (!picture.InAtlas) picture.Texture = Upload(pixels.get());
     entry = sprites.emplace(std::tuple(sprite.Path, longerSide), std::move(picture)).first;
   }
-  entry->second.LastUsed = frame;
-  return entry->second.Texture.get();
+  Picture& picture = entry->second;
+  picture.LastUsed = frame;
+  return picture.InAtlas || picture.Texture ? &picture : nullptr;
 }
 
 Handle<SDL_Texture> SdlPainter::Upload(SDL_Surface* surface) {
@@ -111,7 +124,9 @@ Handle<SDL_Texture> SdlPainter::Upload(SDL_Surface* surface) {
   return texture;
 }
 
-void SdlPainter::Submit(SDL_Texture* texture, std::span<const Vertex> vertices, Color tint) {
+void SdlPainter::Submit(const Picture& picture, std::span<const Vertex> vertices, Color tint) {
+  SDL_Texture* const texture = picture.InAtlas ? atlas.Texture() : picture.Texture.get();
+  const Rect piece = picture.InAtlas.value_or(Rect{.Size = Vector2(1)});
   const SDL_Color color = ToBytes(tint);
   converted.clear();
   for (const Vertex& vertex : vertices) {
@@ -119,7 +134,8 @@ void SdlPainter::Submit(SDL_Texture* texture, std::span<const Vertex> vertices, 
     constexpr float SubpixelSteps = 16;
     const Vector2 pixel = glm::round(toPixels.Apply(vertex.Position) * SubpixelSteps) / SubpixelSteps;
     const Vector2 point = glm::clamp(vertex.SpritePoint, 0.0f, 1.0f);
-    converted.push_back({{pixel.x, pixel.y}, color, {point.x, 1 - point.y}});
+    const Vector2 texel = piece.Min + piece.Size * Vector2(point.x, 1 - point.y);
+    converted.push_back({{pixel.x, pixel.y}, color, {texel.x, texel.y}});
   }
   SDL_RenderGeometry(&renderer, texture, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
 }

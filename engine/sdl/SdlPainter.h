@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/sdl/Atlas.h"
 #include "engine/sdl/Rasterizer.h"
 
 namespace Engine::Sdl {
@@ -13,7 +15,7 @@ namespace Engine::Sdl {
 /// size at which they are seen, and kept while they are in use.
 class SdlPainter final : public IPainter {
  public:
-  explicit SdlPainter(SDL_Renderer& renderer) : renderer(renderer) {}
+  explicit SdlPainter(SDL_Renderer& renderer) : renderer(renderer), atlas(renderer) {}
 
   void BeginFrame();
   void EndFrame();
@@ -27,7 +29,9 @@ class SdlPainter final : public IPainter {
 
  private:
   struct Picture {
+    /// Null when it lies in the atlas.
     Handle<SDL_Texture> Texture;
+    std::optional<Rect> InAtlas;
     /// Of lettering: its pixels around the start of its baseline.
     Rect Area;
     std::uint64_t LastUsed = 0;
@@ -37,14 +41,16 @@ class SdlPainter final : public IPainter {
   using Cache = std::map<Key, Picture, std::less<>>;
 
   [[nodiscard]] bool IsOffScreen(std::span<const Vertex> vertices) const;
-  SDL_Texture* TextureOf(const Sprite& sprite, Vector2 fullSize);
+  const Picture* PictureOf(const Sprite& sprite, Vector2 fullSize);
   Handle<SDL_Texture> Upload(SDL_Surface* surface);
-  void Submit(SDL_Texture* texture, std::span<const Vertex> vertices, Color tint);
+  void Submit(const Picture& picture, std::span<const Vertex> vertices, Color tint);
 
   SDL_Renderer& renderer;
   Rasterizer rasterizer;
+  Atlas atlas;
   Affine toPixels;
   std::uint64_t frame = 0;
+  std::uint64_t atlasClearedAt = 0;
   Cache<std::tuple<std::string, int>> sprites;
   Cache<std::tuple<std::string, FontWeight, int, int>> letterings;
   std::vector<SDL_Vertex> converted;

@@ -71,17 +71,20 @@ class Window::Impl {
     if (const auto pixels = Rasterizer().Render(icon, IconSide)) SDL_SetWindowIcon(window.get(), pixels.get());
   }
 
+  void ShowFrame(Seconds elapsed) {
+    for (SDL_Event event; SDL_PollEvent(&event);) React(event);
+    application.RunFrame(elapsed);
+    if (!application.IsPaused()) Draw();
+    Screen::Current().KeepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  }
+
   void Run() {
     using Clock = std::chrono::steady_clock;
     auto lastFrame = Clock::now();
     auto nextFrame = lastFrame;
     while (!isClosed && !WasQuitSignalled()) {
-      for (SDL_Event event; SDL_PollEvent(&event);) React(event);
-
       const auto now = Clock::now();
-      application.RunFrame(now - std::exchange(lastFrame, now));
-      if (!application.IsPaused()) Draw();
-      Screen::Current().KeepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+      ShowFrame(now - std::exchange(lastFrame, now));
 
       // A display no faster than the target rate has already made the frame wait, and then nothing is slept here.
       const auto period = ToNanoseconds(Seconds(1) / std::max(Time::Current().TargetFrameRate, 1));
@@ -153,6 +156,8 @@ class Window::Impl {
 Window::Window(Application& application, const Sprite& icon) : impl(std::make_unique<Impl>(application, icon)) {}
 
 Window::~Window() = default;
+
+void Window::ShowFrame(Seconds elapsed) { impl->ShowFrame(elapsed); }
 
 void Window::Run() { impl->Run(); }
 

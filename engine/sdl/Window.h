@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Basics.h"
 #include "engine/graphics/Painter.h"
 #include "engine/host/Host.h"
 
@@ -24,6 +25,9 @@ class Window {
   /// Throws std::runtime_error when there is no display.
   Window(Application& application, const Sprite& icon);
   ~Window();
+
+  /// Takes the desktop's events, runs a frame of that length, and draws it.
+  void ShowFrame(Seconds elapsed);
 
   /// Until the window is closed, or a signal asks to quit.
   void Run();

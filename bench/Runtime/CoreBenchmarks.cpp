@@ -27,6 +27,25 @@ double ProcessorMicroseconds(clockid_t clock) {
   return static_cast<double>(time.tv_sec) * 1e6 + static_cast<double>(time.tv_nsec) / 1e3;
 }
 
+/// Says when an answer is waiting for the next frame.
+class WatchedTransport : public Engine::IWebTransport {
+ public:
+  WatchedTransport(std::unique_ptr<IWebTransport> real, std::atomic<bool>& answered)
+      : real(std::move(real)), answered(answered) {}
+
+  void Send(Engine::WebRequest request, Completion completion) override {
+    real->Send(std::move(request), [this, completion = std::move(completion)](Engine::WebResponse response) {
+      completion(std::move(response));
+      answered = true;
+      answered.notify_one();
+    });
+  }
+
+ private:
+  std::unique_ptr<IWebTransport> real;
+  std::atomic<bool>& answered;
+};
+
 /// The SDK in production, on the system's clock and over real TLS.
 struct RunningSdk {
   ~RunningSdk() { Application.Quit(); }
@@ -37,12 +56,13 @@ struct RunningSdk {
     ServerMicroseconds = ProcessorMicroseconds(CLOCK_THREAD_CPUTIME_ID);
     return Http(200, R"({"gems":"10"})");
   }};
+  std::atomic<bool> Answered = false;
   ConsoleCapture Console;
   TemporaryFolder Folder;
   Engine::Host Host;
   Engine::Application Application{
       {.BundleId = "bench", .DataFolder = Folder.Path(), .Settings = Engine::DeploymentSettings::Bundled()},
-      Engine::MakeCurlTransport(Server.ClientOptions())};
+      std::make_unique<WatchedTransport>(Engine::MakeCurlTransport(Server.ClientOptions()), Answered)};
   Device::Phone Phone;
   std::shared_ptr<ICorvanaPlatform> Platform = CorvanaPlatformBuilder({.ShouldSkipAuthentication = true}).Build();
 };
@@ -109,16 +129,15 @@ void RequestThroughBareCurl(benchmark::State& state) {
 BENCHMARK(RequestThroughBareCurl)->MeasureProcessCPUTime();
 
 void RequestThroughTheSdk(benchmark::State& state) {
-  const RunningSdk sdk;
+  RunningSdk sdk;
   MeasureRequests(state, sdk, [&sdk] {
-    std::optional<bool> succeeded;
+    bool succeeded = false;
     sdk.Platform->NetworkClient().SendRequest<Base::TextMap>(
         {.Method = HTTPMethod::Get, .Url = Url}, [&](const auto& response) { succeeded = response.Data.has_value(); });
-    while (!succeeded) {
-      Engine::MainThread::Current().WaitForPosted();
-      Engine::MainThread::Current().RunPosted();
-    }
-    return *succeeded;
+    sdk.Answered.wait(false);
+    sdk.Answered = false;
+    Engine::MainThread::Current().RunPosted();
+    return succeeded;
   });
 }
 BENCHMARK(RequestThroughTheSdk)->MeasureProcessCPUTime();
