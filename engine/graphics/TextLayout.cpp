@@ -158,7 +158,11 @@ void TextLayout::Set(IPainter& painter, std::string_view newMarkup, const TextSt
   box = newBox;
 
   std::vector<Run> pieces = MarkupReader(style).Read(markup);
-  for (Run& piece : pieces) piece.Width = painter.MeasureText(piece.Text, piece.Face);
+  for (Run& piece : pieces) {
+    piece.Width = painter.MeasureText(piece.Text, piece.Face);
+    // Outlines eat into the gaps between words.
+    if (style.Outline && piece.Text == " ") piece.Width += piece.Face.Size * OutlineWidth;
+  }
   std::vector<Line> lines = FitLines(std::move(pieces), box);
 
   runs.clear();
