@@ -23,7 +23,9 @@ std::vector<DebugOption> CheatUtils::Options() {
           {"Levels", "TargetLevel",
            DebugProperty<int>{[this] { return TargetLevel; }, [this](int level) { TargetLevel = level; }}},
           {"Levels", "GoToLevel", [this] { GoToLevel(); }},
-          {"Quenza", "LogLevel", DebugProperty<int>{QuenzaLogLevel, SetQuenzaLogLevel}}};
+          {"Quenza", "LogLevel",
+           DebugProperty<int>{[] { return static_cast<int>(QuenzaLogLevel()); },
+                              [](int level) { SetQuenzaLogLevel(static_cast<Quenza::QuenzaLogLevel>(level)); }}}};
 }
 
 void CheatUtils::ClearPlayerProfile() {
@@ -48,11 +50,12 @@ void CheatUtils::AddStars() { App::Player().AddStars(1); }
 
 void CheatUtils::GoToLevel() const { App::Player().GoToLevel(TargetLevel); }
 
-int CheatUtils::QuenzaLogLevel() { return Defines::Current().QuenzaLogLevel; }
+Quenza::QuenzaLogLevel CheatUtils::QuenzaLogLevel() { return Defines::Current().QuenzaLogLevel; }
 
-void CheatUtils::SetQuenzaLogLevel(int level) {
+void CheatUtils::SetQuenzaLogLevel(Quenza::QuenzaLogLevel level) {
   Defines::Current().QuenzaLogLevel = level;
-  StoredSettings::Current().Set(Defines::LogLevelKey, level);
+  StoredSettings::Current().Set(Defines::LogLevelKey, static_cast<int>(level));
+  Quenza::StaticQuenzaBinding::SetLogLevel(level);
 }
 
 void CheatUtils::AddItemAt(std::size_t index) {

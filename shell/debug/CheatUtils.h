@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "API/Metagame/StaticQuenzaBinding.h"
 #include "shell/debug/DebugConsole.h"
 #include "shell/startup/AppDelegate.h"
 #include "shell/util/Singleton.h"
@@ -34,8 +35,8 @@ class CheatUtils : public Jyv::AutoCreateManager<CheatUtils> {
   static void AddItem4() { AddItemAt(3); }
   void GoToLevel() const;
 
-  [[nodiscard]] static int QuenzaLogLevel();
-  static void SetQuenzaLogLevel(int level);
+  [[nodiscard]] static Quenza::QuenzaLogLevel QuenzaLogLevel();
+  static void SetQuenzaLogLevel(Quenza::QuenzaLogLevel level);
 
  private:
   static void AddItemAt(std::size_t index);

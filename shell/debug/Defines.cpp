@@ -5,13 +5,15 @@
 namespace Core {
 namespace {
 
-constexpr int LoggingDisabled = 4;
+Quenza::QuenzaLogLevel StoredLogLevel() {
+  const auto stored = Engine::StoredSettings::Current().GetInteger(Defines::LogLevelKey);
+  return stored ? static_cast<Quenza::QuenzaLogLevel>(*stored) : Quenza::QuenzaLogLevel::Disable;
+}
 
 }  // namespace
 
 Defines::Defines()
-    : QuenzaLogLevel(Engine::StoredSettings::Current().GetInteger(LogLevelKey).value_or(LoggingDisabled)),
-      CurrentEnvironmentData(EnvironmentData::ReadEnv(EnvironmentData::Local())) {}
+    : QuenzaLogLevel(StoredLogLevel()), CurrentEnvironmentData(EnvironmentData::ReadEnv(EnvironmentData::Local())) {}
 
 Defines& Defines::Current() {
   if (Defines* defines = Instance()) return *defines;

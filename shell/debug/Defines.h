@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "API/Metagame/StaticQuenzaBinding.h"
 #include "shell/debug/EnvironmentData.h"
 #include "shell/util/Singleton.h"
 
@@ -18,8 +19,8 @@ class Defines : public Jyv::AutoCreateManager<Defines> {
   /// Throws Engine::OperationCanceled once the application has quit.
   [[nodiscard]] static Defines& Current();
 
-  /// Of the native real-time client: from 0 for everything to 4 for nothing.
-  int QuenzaLogLevel;
+  /// Of the native real-time client.
+  Quenza::QuenzaLogLevel QuenzaLogLevel;
   EnvironmentData CurrentEnvironmentData;
 };
 

@@ -2,12 +2,17 @@
 
 #include <stdexcept>
 
+#include "shell/debug/Defines.h"
 #include "shell/flow/MetagameBus.h"
 
 namespace App {
 
 using namespace Engine;
 using namespace Metagame;
+
+GameInitializer::GameInitializer() {
+  Quenza::StaticQuenzaBinding::SetLogLevel(Core::Defines::Current().QuenzaLogLevel);
+}
 
 IGameplayFactory* GameInitializer::GameplayFactory() {
   return factoryHolder ? factoryHolder->GameplayFactory() : nullptr;

@@ -13,6 +13,8 @@ class GameInitializer : public Base::Owner {
  public:
   static inline Engine::Weak<Metagame::MetagameProvider> Provider;
 
+  GameInitializer();
+
   /// Null until the game has been found, and once it has gone.
   [[nodiscard]] static Metagame::IGameplayFactory* GameplayFactory();
 

@@ -59,6 +59,7 @@ TEST_F(DebugOptionsTest, TheLogLevelLastsButAServerOverrideHoldsForItsRunOnly) {
   panel->AddOptionContainer(ServerUtils::Options());
   EXPECT_EQ(panel->Field<int>("LogLevel").Get(), 4);
   panel->Field<int>("LogLevel").Set(1);
+  EXPECT_EQ(Quenza::StaticQuenzaBinding::CurrentLogLevel(), Quenza::QuenzaLogLevel::Info);
   panel->Field<std::string>("Metagame URL").Set("elsewhere");
   panel->Field<int>("Metagame Port").Set(9);
   EXPECT_EQ(Defines::Current().CurrentEnvironmentData, (EnvironmentData{"prod", "elsewhere", 9, "green-stack"}));
@@ -67,7 +68,7 @@ TEST_F(DebugOptionsTest, TheLogLevelLastsButAServerOverrideHoldsForItsRunOnly) {
   EXPECT_EQ(Defines::Current().CurrentEnvironmentData, (EnvironmentData{"", "elsewhere", 9, "dev-stack"}));
   RunToHome();
   EXPECT_EQ(Defines::Current().CurrentEnvironmentData, EnvironmentData::Prod());
-  EXPECT_EQ(Defines::Current().QuenzaLogLevel, 1);
+  EXPECT_EQ(Defines::Current().QuenzaLogLevel, Quenza::QuenzaLogLevel::Info);
 }
 
 }  // namespace
