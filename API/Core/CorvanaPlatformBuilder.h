@@ -11,6 +11,7 @@
 #include "API/Core/ICorvanaPlatform.h"
 #include "API/Logging/PlatformLoggerOptions.h"
 #include "API/Networking/PlatformNetworkingOptions.h"
+#include "API/Purchases/PurchasesOptions.h"
 #include "API/Telemetry/TelemetryOptions.h"
 
 namespace Corvana::Platform {
@@ -45,6 +46,9 @@ class CorvanaPlatformBuilder {
   /// Handlers hear the start-up authentication's result in the order they were added, unless the facade has been
   /// dropped by then.
   CorvanaPlatformBuilder& WithAuthenticationResultHandler(AuthenticationResultHandler handler);
+
+  /// Needs analytics.
+  CorvanaPlatformBuilder& WithPurchases(PurchasesOptions options);
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

@@ -15,6 +15,10 @@ class IPlatformTelemetry;
 class IPlayerConsent;
 class IPlayerProfileManager;
 
+namespace Purchases {
+class IPurchases;
+}  // namespace Purchases
+
 /// Services whose interfaces may still change.
 class IPlatformExperimental {
  public:
@@ -42,6 +46,7 @@ class ICorvanaPlatform {
 
   // An optional service is null unless the build created it.
   [[nodiscard]] virtual IAnalytics* Analytics() const = 0;
+  [[nodiscard]] virtual Purchases::IPurchases* Purchases() const = 0;
 
   /// Ends the periodic work and allows another build. Operations under way still answer. Main thread only.
   virtual void Dispose() = 0;

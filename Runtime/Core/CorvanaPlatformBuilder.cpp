@@ -59,6 +59,11 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAuthenticationResultHandler(
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithPurchases(PurchasesOptions options) {
+  plan->Purchases = std::move(options);
+  return *this;
+}
+
 std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() { return BuildPlatform(*plan); }
 
 }  // namespace Corvana::Platform

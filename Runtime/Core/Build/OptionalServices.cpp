@@ -16,6 +16,9 @@ void SetupCustomAnalytics(BuildContext& build) {
 
 }  // namespace
 
-void SetupOptionalServices(BuildContext& build) { SetupCustomAnalytics(build); }
+void SetupOptionalServices(BuildContext& build) {
+  SetupCustomAnalytics(build);
+  SetupPurchases(build);
+}
 
 }  // namespace Corvana::Platform
