@@ -236,9 +236,9 @@ TEST_F(PurchasesTest, ADoubleTapPaysAndGrantsOnce) {
 TEST_F(PurchasesTest, ACallbackMayBuyAgain) {
   Open();
   phone->Billing->AtCheckout = Billing::Checkout::Cancel;
-  Client().Buy({"coins"}, Callback<Purchase>(), [this](const PurchaseError&) {
+  Client().Buy({.Sku = "coins"}, Callback<Purchase>(), [this](const PurchaseError&) {
     phone->Billing->AtCheckout = Billing::Checkout::Pay;
-    Client().Buy({"coins"}, [this](const Purchase&) { Buy(); }, NoteFailure());
+    Client().Buy({.Sku = "coins"}, [this](const Purchase&) { Buy(); }, NoteFailure());
   });
   RunFrames(5);
   EXPECT_THAT(Outcomes(), ElementsAre("FinishTransaction(coins)", "bought coins", "FinishTransaction(coins)"));
@@ -264,7 +264,7 @@ TEST_F(PurchasesTest, WhatTheAppCouldNotSaveIsDeliveredAgainUntilItCan) {
   Buy();
   EXPECT_THAT(Outcomes(), ElementsAre(StartsWith("ProductAlreadyOwned: ")));
   EXPECT_THAT(NextStart(), IsEmpty());
-  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("could not save")).Times(2));
+  EXPECT_THAT(console.TakeErrors(), Contains("Unhandled exception: could not save").Times(2));
 
   canSave = true;
   EXPECT_THAT(NextStart(), ElementsAre("pending coins", "FinishTransaction(coins)"));
@@ -305,7 +305,7 @@ TEST_F(PurchasesTest, APurchaseUnderWayWhenTheSdkIsRebuiltIsGrantedOnceByTheNewO
 
 TEST_F(PurchasesTest, ACallbackMayDropTheSdk) {
   Open();
-  Client().Buy({"coins"}, [this](const Purchase&) { platform.reset(); }, NoteFailure());
+  Client().Buy({.Sku = "coins"}, [this](const Purchase&) { platform.reset(); }, NoteFailure());
   EXPECT_THAT(Outcomes(), ElementsAre("FinishTransaction(coins)"));
 }
 
@@ -320,12 +320,12 @@ TEST_F(PurchasesTest, WhatIsOwnedIsRestoredExceptAReplacedSubscription) {
   Open();
   for (const auto& [sku, call] :
        {std::pair("no_ads", "BuyProduct(no_ads, x)"), std::pair("coins", "BuyProduct(coins, x)")}) {
-    Client().BuyAndReplace({sku, "x"}, "monthly", Callback<Purchase>(), NoteFailure());
+    Client().BuyAndReplace({sku, "x", {}}, "monthly", Callback<Purchase>(), NoteFailure());
     EXPECT_THAT(Story(), Contains(call));
   }
   Buy("monthly");
   EXPECT_THAT(Story(), Contains("BuySubscription(monthly, shop, null)"));
-  Client().BuyAndReplace({"yearly", "x"}, "monthly", Callback<Purchase>(), NoteFailure());
+  Client().BuyAndReplace({"yearly", "x", {}}, "monthly", Callback<Purchase>(), NoteFailure());
   EXPECT_THAT(Story(), Contains("BuySubscription(yearly, x, monthly)"));
 
   EXPECT_THAT(NextStart(), IsEmpty());
