@@ -14,6 +14,7 @@ Phone::Phone() {
   RegisterKeyStore(Application::Current().Info().DataFolder);
   RegisterFacebook(Facebook);
   RegisterPlayGames(PlayGames);
+  RegisterAnalytics(Analytics);
   Consent->Register();
 }
 

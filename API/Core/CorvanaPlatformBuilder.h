@@ -7,6 +7,7 @@
 #include <string>
 
 #include "API/Account/IPlatformAccountManager.h"
+#include "API/Analytics/AnalyticsOptions.h"
 #include "API/Core/CorvanaPlatformOptions.h"
 #include "API/Core/ICorvanaPlatform.h"
 #include "API/Logging/PlatformLoggerOptions.h"
@@ -45,6 +46,8 @@ class CorvanaPlatformBuilder {
   /// Handlers hear the start-up authentication's result in the order they were added, unless the facade has been
   /// dropped by then.
   CorvanaPlatformBuilder& WithAuthenticationResultHandler(AuthenticationResultHandler handler);
+
+  CorvanaPlatformBuilder& WithAnalytics(std::string vexilAppId, AnalyticsOptions options = {});
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

@@ -29,6 +29,7 @@ struct ServiceSet {
 
   // Optional.
   std::shared_ptr<IAnalytics> Analytics;
+  std::shared_ptr<Jyv::Modules::IAnalytics> LegacyAnalytics;
 };
 
 class CorvanaPlatform final : public ICorvanaPlatform, private IPlatformExperimental {
@@ -55,6 +56,7 @@ class CorvanaPlatform final : public ICorvanaPlatform, private IPlatformExperime
   [[nodiscard]] IPlayerConsent& PlayerConsent() const override { return *Services.PlayerConsent; }
   [[nodiscard]] const IPlatformExperimental& Experimental() const override { return *this; }
   [[nodiscard]] IAnalytics* Analytics() const override { return Services.Analytics.get(); }
+  [[nodiscard]] Jyv::Modules::IAnalytics* LegacyAnalytics() const override { return Services.LegacyAnalytics.get(); }
 
   void Dispose() override;
 
