@@ -16,6 +16,7 @@ Phone::Phone() {
   RegisterKeyStore(Application::Current().Info().DataFolder);
   RegisterFacebook(Facebook);
   RegisterPlayGames(PlayGames);
+  RegisterAnalytics(Analytics);
   Billing->Register();
   Consent->Register();
 }

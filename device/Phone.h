@@ -6,6 +6,7 @@
 
 #include "base/Event.h"
 #include "base/OrderedMap.h"
+#include "device/AnalyticsLibrary.h"
 #include "device/Billing.h"
 #include "device/CallbackThread.h"
 #include "device/Consent.h"
@@ -31,6 +32,7 @@ class Phone {
   const std::shared_ptr<Device::Billing> Billing = std::make_shared<Device::Billing>();
   const std::shared_ptr<SignInSdk> Facebook = std::make_shared<SignInSdk>();
   const std::shared_ptr<SignInSdk> PlayGames = std::make_shared<SignInSdk>();
+  const std::shared_ptr<AnalyticsLibrary> Analytics = std::make_shared<AnalyticsLibrary>();
 
  private:
   void RegisterActivity();

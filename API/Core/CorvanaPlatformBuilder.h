@@ -7,6 +7,7 @@
 #include <string>
 
 #include "API/Account/IPlatformAccountManager.h"
+#include "API/Analytics/AnalyticsOptions.h"
 #include "API/Core/CorvanaPlatformOptions.h"
 #include "API/Core/ICorvanaPlatform.h"
 #include "API/Logging/PlatformLoggerOptions.h"
@@ -47,6 +48,7 @@ class CorvanaPlatformBuilder {
   /// dropped by then.
   CorvanaPlatformBuilder& WithAuthenticationResultHandler(AuthenticationResultHandler handler);
 
+  CorvanaPlatformBuilder& WithAnalytics(std::string vexilAppId, AnalyticsOptions options = {});
   /// Needs analytics.
   CorvanaPlatformBuilder& WithPurchases(PurchasesOptions options);
 

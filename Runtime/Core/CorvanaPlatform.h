@@ -33,6 +33,7 @@ struct ServiceSet {
 
   // Optional.
   std::shared_ptr<IAnalytics> Analytics;
+  std::shared_ptr<Jyv::Modules::IAnalytics> LegacyAnalytics;
   std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
 };
 
@@ -60,6 +61,7 @@ class CorvanaPlatform final : public ICorvanaPlatform, private IPlatformExperime
   [[nodiscard]] IPlayerConsent& PlayerConsent() const override { return *Services.PlayerConsent; }
   [[nodiscard]] const IPlatformExperimental& Experimental() const override { return *this; }
   [[nodiscard]] IAnalytics* Analytics() const override { return Services.Analytics.get(); }
+  [[nodiscard]] Jyv::Modules::IAnalytics* LegacyAnalytics() const override { return Services.LegacyAnalytics.get(); }
   [[nodiscard]] Purchases::IPurchases* Purchases() const override;
 
   void Dispose() override;

@@ -59,6 +59,12 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAuthenticationResultHandler(
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAnalytics(std::string vexilAppId, AnalyticsOptions options) {
+  options.VexilAppId = std::move(vexilAppId);
+  plan->Analytics = std::move(options);
+  return *this;
+}
+
 CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithPurchases(PurchasesOptions options) {
   plan->Purchases = std::move(options);
   return *this;

@@ -31,8 +31,11 @@ class PurchasesTest : public SdkTest {
       if (call.starts_with(failingCall)) throw Engine::JavaException("no activity");
       story.push_back(call);
     });
-    platform =
-        NewBuilder().WithPlayer(AccountId).WithAnalytics({.CustomAnalytics = analytics}).WithPurchases(options).Build();
+    platform = NewBuilder()
+                   .WithPlayer(AccountId)
+                   .WithAnalytics("app", {.CustomAnalytics = analytics})
+                   .WithPurchases(options)
+                   .Build();
   }
 
   void Listen() {
