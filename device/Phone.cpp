@@ -1,5 +1,6 @@
 #include "device/Phone.h"
 
+#include "device/HashMap.h"
 #include "device/KeyStore.h"
 #include "engine/Application.h"
 
@@ -10,10 +11,13 @@ using namespace Engine;
 Phone::Phone() {
   RegisterActivity();
   RegisterHeaderStore();
+  RegisterHashMap();
   RegisterFactClasses(Facts);
   RegisterKeyStore(Application::Current().Info().DataFolder);
   RegisterFacebook(Facebook);
   RegisterPlayGames(PlayGames);
+  RegisterAnalytics(Analytics);
+  Billing->Register();
   Consent->Register();
 }
 

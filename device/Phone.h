@@ -6,6 +6,8 @@
 
 #include "base/Event.h"
 #include "base/OrderedMap.h"
+#include "device/AnalyticsLibrary.h"
+#include "device/Billing.h"
 #include "device/CallbackThread.h"
 #include "device/Consent.h"
 #include "device/Facts.h"
@@ -27,8 +29,10 @@ class Phone {
   const std::shared_ptr<Base::Guarded<Base::TextMap>> PlatformHeaders =
       std::make_shared<Base::Guarded<Base::TextMap>>();
   const std::shared_ptr<Device::Consent> Consent = std::make_shared<Device::Consent>(Callbacks);
+  const std::shared_ptr<Device::Billing> Billing = std::make_shared<Device::Billing>();
   const std::shared_ptr<SignInSdk> Facebook = std::make_shared<SignInSdk>();
   const std::shared_ptr<SignInSdk> PlayGames = std::make_shared<SignInSdk>();
+  const std::shared_ptr<AnalyticsLibrary> Analytics = std::make_shared<AnalyticsLibrary>();
 
  private:
   void RegisterActivity();

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "API/Account/IPlatformAccountManager.h"
+#include "API/Analytics/AnalyticsOptions.h"
 #include "API/Core/CorvanaPlatformOptions.h"
 #include "API/Core/ICorvanaPlatform.h"
 #include "API/Logging/PlatformLoggerOptions.h"
 #include "API/Networking/PlatformNetworkingOptions.h"
+#include "API/Purchases/PurchasesOptions.h"
 #include "API/Telemetry/TelemetryOptions.h"
 
 namespace Corvana::Platform {
@@ -45,6 +47,10 @@ class CorvanaPlatformBuilder {
   /// Handlers hear the start-up authentication's result in the order they were added, unless the facade has been
   /// dropped by then.
   CorvanaPlatformBuilder& WithAuthenticationResultHandler(AuthenticationResultHandler handler);
+
+  CorvanaPlatformBuilder& WithAnalytics(std::string vexilAppId, AnalyticsOptions options = {});
+  /// Needs analytics.
+  CorvanaPlatformBuilder& WithPurchases(PurchasesOptions options);
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

@@ -2,6 +2,10 @@
 
 #include "API/Core/PlatformEnvironment.h"
 
+namespace Jyv::Modules {
+class IAnalytics;
+}  // namespace Jyv::Modules
+
 namespace Corvana::Platform {
 
 class IAnalytics;
@@ -14,6 +18,10 @@ class IPlatformNetworking;
 class IPlatformTelemetry;
 class IPlayerConsent;
 class IPlayerProfileManager;
+
+namespace Purchases {
+class IPurchases;
+}  // namespace Purchases
 
 /// Services whose interfaces may still change.
 class IPlatformExperimental {
@@ -42,6 +50,8 @@ class ICorvanaPlatform {
 
   // An optional service is null unless the build created it.
   [[nodiscard]] virtual IAnalytics* Analytics() const = 0;
+  [[nodiscard]] virtual Jyv::Modules::IAnalytics* LegacyAnalytics() const = 0;
+  [[nodiscard]] virtual Purchases::IPurchases* Purchases() const = 0;
 
   /// Ends the periodic work and allows another build. Operations under way still answer. Main thread only.
   virtual void Dispose() = 0;

@@ -7,6 +7,7 @@
 #include "Runtime/Core/ApplicationEvents/PlatformApplicationEvents.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "Runtime/Services/Purchases/IPurchasesInternal.h"
 #include "base/Console.h"
 
 namespace Corvana::Platform {
@@ -35,6 +36,8 @@ IPlatformAccountManager& CorvanaPlatform::Account() const { return *Services.Acc
 IPlatformIdentification& CorvanaPlatform::Identification() const { return *Services.Identification; }
 
 IPlatformNetworking& CorvanaPlatform::NetworkClient() const { return *Services.NetworkClient; }
+
+Purchases::IPurchases* CorvanaPlatform::Purchases() const { return Services.Purchases.get(); }
 
 void CorvanaPlatform::Dispose() {
   if (std::exchange(isDisposed, true)) return;

@@ -13,6 +13,10 @@ class IPlatformNetworkingInternal;
 class IPlatformThreading;
 class PlatformApplicationEvents;
 
+namespace Purchases {
+class IPurchasesInternal;
+}  // namespace Purchases
+
 /// Every service of one build. The builder fills it, and afterwards it does not change.
 struct ServiceSet {
   std::shared_ptr<IPlatformIdentificationInternal> Identification;
@@ -29,6 +33,8 @@ struct ServiceSet {
 
   // Optional.
   std::shared_ptr<IAnalytics> Analytics;
+  std::shared_ptr<Jyv::Modules::IAnalytics> LegacyAnalytics;
+  std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
 };
 
 class CorvanaPlatform final : public ICorvanaPlatform, private IPlatformExperimental {
@@ -55,6 +61,8 @@ class CorvanaPlatform final : public ICorvanaPlatform, private IPlatformExperime
   [[nodiscard]] IPlayerConsent& PlayerConsent() const override { return *Services.PlayerConsent; }
   [[nodiscard]] const IPlatformExperimental& Experimental() const override { return *this; }
   [[nodiscard]] IAnalytics* Analytics() const override { return Services.Analytics.get(); }
+  [[nodiscard]] Jyv::Modules::IAnalytics* LegacyAnalytics() const override { return Services.LegacyAnalytics.get(); }
+  [[nodiscard]] Purchases::IPurchases* Purchases() const override;
 
   void Dispose() override;
 

@@ -59,6 +59,17 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAuthenticationResultHandler(
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAnalytics(std::string vexilAppId, AnalyticsOptions options) {
+  options.VexilAppId = std::move(vexilAppId);
+  plan->Analytics = std::move(options);
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithPurchases(PurchasesOptions options) {
+  plan->Purchases = std::move(options);
+  return *this;
+}
+
 std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() { return BuildPlatform(*plan); }
 
 }  // namespace Corvana::Platform

@@ -23,6 +23,7 @@ struct BuildPlan {
   std::vector<AuthenticationResultHandler> AuthenticationResultHandlers;
 
   std::optional<AnalyticsOptions> Analytics;
+  std::optional<PurchasesOptions> Purchases;
 };
 
 /// A build whose core stands, as the steps of the optional services see it.
@@ -38,6 +39,9 @@ struct BuildContext {
 
 [[nodiscard]] ServiceSet SetupCoreServices(const BuildPlan& plan);
 void SetupOptionalServices(BuildContext& build);
+
+/// Billing without a store, which starts at once and is not among the enabled services.
+void SetupPurchases(BuildContext& build);
 
 /// Once analytics exists.
 void EnableAnalyticsForCoreServices(const ServiceSet& services);

@@ -1,0 +1,58 @@
+#include "Runtime/Services/Analytics/Analytics.h"
+
+#include <algorithm>
+#include <array>
+
+#include "API/Analytics/AnalyticsConstants.h"
+#include "Runtime/Services/Analytics/ProtobufVexilParser.h"
+
+namespace Corvana::Platform {
+namespace {
+
+constexpr std::array ReservedIdentifierKeys{AnalyticsConstants::ReservedAccountIdKey,
+                                            AnalyticsConstants::ReservedLegacyPlayerIdKey};
+
+}  // namespace
+
+Analytics::Analytics(IAnalyticsOptions& options, IPlatformIdentification& identification, std::shared_ptr<IVexil> vexil)
+    : vexil(std::move(vexil)) {
+  for (const auto& logger : options.Loggers) AddLogger(logger);
+  UpdatePlayerId(identification.Player());
+  playerSubscription =
+      identification.PlayerUpdated().Subscribe([this](IPlatformPlayer& player) { OnPlayerUpdated(player); });
+}
+
+void Analytics::SendEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) {
+  // Over a copy, since a logger may add or remove one.
+  for (const auto& logger : std::vector(loggers)) logger->LogEvent(eventId, parameters, oneTime);
+}
+
+void Analytics::SendEvent(const google::protobuf::Message& message, bool oneTime) {
+  SendEvent(ProtobufVexilParser::GetProtoName(message), ProtobufVexilParser::ToStringMap(message), oneTime);
+}
+
+void Analytics::SetIdentifier(const std::string& key, const Base::JsonValue& value) {
+  if (std::ranges::count(ReservedIdentifierKeys, key) == 0) vexil->SetHeaderModifier(key, value.ToString());
+}
+
+void Analytics::AddLogger(std::shared_ptr<IAnalyticsLogger> loggerInstance) {
+  if (loggerInstance && std::ranges::count(loggers, loggerInstance) == 0) loggers.push_back(std::move(loggerInstance));
+}
+
+void Analytics::Dispose() {
+  TriggerAllEventsUpload();
+  playerSubscription.Reset();
+}
+
+void Analytics::OnPlayerUpdated(IPlatformPlayer& player) {
+  // What is queued belongs to the old identifiers.
+  TriggerAllEventsUpload();
+  UpdatePlayerId(player);
+}
+
+void Analytics::UpdatePlayerId(IPlatformPlayer& player) {
+  for (const std::string_view key : ReservedIdentifierKeys)
+    vexil->SetHeaderModifier(std::string(key), player.AccountId);
+}
+
+}  // namespace Corvana::Platform

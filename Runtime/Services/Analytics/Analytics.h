@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Runtime/Services/Analytics/VexilAnalyticsLogger.h"
+
+namespace Corvana::Platform {
+
+class Analytics final : public IAnalytics {
+ public:
+  Analytics(IAnalyticsOptions& options, IPlatformIdentification& identification, std::shared_ptr<IVexil> vexil);
+
+  [[nodiscard]] bool IsInitialized() const override { return true; }
+
+  void AddTrackingConsentListener(Callback<bool> consentBlock) override {
+    vexil->AddTrackingConsentListener(std::move(consentBlock));
+  }
+  void SendEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) override;
+  void SendEvent(const google::protobuf::Message& message, bool oneTime) override;
+  void SetIdentifier(const std::string& key, const Base::JsonValue& value) override;
+  void AddLogger(std::shared_ptr<IAnalyticsLogger> loggerInstance) override;
+  void RemoveLogger(const std::shared_ptr<IAnalyticsLogger>& loggerInstance) override {
+    std::erase(loggers, loggerInstance);
+  }
+  void TriggerAllEventsUpload() override { vexil->TriggerAllEventsUpload(); }
+  void Dispose() override;
+
+ private:
+  void OnPlayerUpdated(IPlatformPlayer& player);
+  void UpdatePlayerId(IPlatformPlayer& player);
+
+  const std::shared_ptr<IVexil> vexil;
+  std::vector<std::shared_ptr<IAnalyticsLogger>> loggers{vexil};
+  Base::Subscription playerSubscription;
+};
+
+}  // namespace Corvana::Platform

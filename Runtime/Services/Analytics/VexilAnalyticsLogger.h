@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "API/Analytics/AnalyticsOptions.h"
+#include "API/Telemetry/IPlatformTelemetry.h"
+#include "API/Threading/IPlatformThreading.h"
+#include "Runtime/Services/Analytics/VexilAndroidLogger.h"
+
+namespace Corvana::Platform {
+
+/// The SDK's own logger, which also speaks for the analytics library.
+class IVexil : public IAnalyticsLogger {
+ public:
+  virtual void SetHeaderModifier(const std::string& key, const std::string& value) = 0;
+  virtual void AddTrackingConsentListener(Callback<bool> consentBlock) = 0;
+  virtual void TriggerAllEventsUpload() = 0;
+};
+
+class VexilAnalyticsLogger final : public IVexil, private Base::Owner {
+ public:
+  VexilAnalyticsLogger(const IPlatformIdentification& identification, std::shared_ptr<IPlatformThreading> threading,
+                       IPlatformTelemetry& telemetry, bool isDebugBuild, IAnalyticsOptions& options);
+
+  void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) override {
+    binding->LogEvent(eventId, parameters, oneTime);
+  }
+  void SetHeaderModifier(const std::string& key, const std::string& value) override {
+    binding->SetHeaderModifier(key, value);
+  }
+  void AddTrackingConsentListener(Callback<bool> consentBlock) override;
+  void TriggerAllEventsUpload() override { binding->TriggerAllEventsUpload(); }
+
+ private:
+  void OnTrackingConsentResolved(bool consent);
+  void CallConsentBlocks(bool consent);
+
+  const std::shared_ptr<IPlatformThreading> threading;
+  const std::unique_ptr<IVexilBinding> binding;
+  std::vector<Callback<bool>> consentBlocks;
+  Base::Subscription sessionSubscription;
+  Base::Subscription consentSubscription;
+};
+
+}  // namespace Corvana::Platform

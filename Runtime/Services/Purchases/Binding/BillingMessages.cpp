@@ -1,0 +1,59 @@
+#include "Runtime/Services/Purchases/Binding/BillingMessages.h"
+
+namespace Corvana::Platform::Purchases {
+namespace {
+
+enum class PurchaseResult {
+  SUCCESS,
+  SKU_INVALID,
+  FAILED,
+  PRODUCT_ALREADY_OWNED,
+  RECEIPT_INVALID,
+  USER_CANCELED,
+  PURCHASE_PENDING
+};
+
+constexpr auto NamesOf(PurchaseResult) {
+  using enum PurchaseResult;
+  return Base::EnumNames<PurchaseResult>({{SUCCESS, "SUCCESS"},
+                                          {SKU_INVALID, "SKU_INVALID"},
+                                          {FAILED, "FAILED"},
+                                          {PRODUCT_ALREADY_OWNED, "PRODUCT_ALREADY_OWNED"},
+                                          {RECEIPT_INVALID, "RECEIPT_INVALID"},
+                                          {USER_CANCELED, "USER_CANCELED"},
+                                          {PURCHASE_PENDING, "PURCHASE_PENDING"}});
+}
+
+PurchaseErrorType ErrorTypeOf(PurchaseResult result) {
+  switch (result) {
+    case PurchaseResult::PRODUCT_ALREADY_OWNED: return PurchaseErrorType::ProductAlreadyOwned;
+    case PurchaseResult::PURCHASE_PENDING: return PurchaseErrorType::PurchasePending;
+    case PurchaseResult::USER_CANCELED: return PurchaseErrorType::UserCanceled;
+    default: return PurchaseErrorType::PaymentFailed;
+  }
+}
+
+}  // namespace
+
+std::optional<Purchase> ParsePurchaseSuccess(std::string_view text) {
+  const auto fields = Base::Split(text, ';');
+  if (fields.size() < 2 || Base::IsBlank(fields[0])) return std::nullopt;
+  return Purchase{.Sku = std::string(fields[0]), .OrderId = std::string(fields[1])};
+}
+
+std::optional<PurchaseError> ParsePurchaseError(std::string_view text) {
+  const auto fields = Base::Split(text, ';');
+  const auto result = Base::ParseEnum<PurchaseResult>(fields[0]);
+  if (fields.size() < 2 || !result) return std::nullopt;
+  return PurchaseError{.Error = ErrorTypeOf(*result), .Reason = std::string(fields[1])};
+}
+
+std::optional<RestoreEventArgs> ParseRestoreResult(std::string_view json) {
+  try {
+    return Base::FromJsonText<RestoreEventArgs>(json);
+  } catch (const Base::JsonError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace Corvana::Platform::Purchases

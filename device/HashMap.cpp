@@ -1,0 +1,30 @@
+#include "device/HashMap.h"
+
+#include <fmt/format.h>
+
+#include "base/OrderedMap.h"
+#include "engine/java/JavaBridge.h"
+
+namespace Device {
+namespace {
+
+using namespace Engine;
+
+constexpr auto ClassName = "java.util.HashMap";
+
+JavaObject NewHashMap() {
+  const auto map = std::make_shared<Base::TextMap>();
+  const auto put = [map](const std::string& key, const std::string& value) { map->Set(key, value); };
+  const auto toString = [map] {
+    std::vector<std::string> entries;
+    for (const auto& [key, value] : *map) entries.push_back(fmt::format("{}={}", key, value));
+    return fmt::format("{{{}}}", fmt::join(entries, ", "));
+  };
+  return {ClassName, JavaMembers().Method("put", put).Method("toString", toString)};
+}
+
+}  // namespace
+
+void RegisterHashMap() { JavaBridge::Current().Register(ClassName, JavaMembers().Constructor(NewHashMap)); }
+
+}  // namespace Device
