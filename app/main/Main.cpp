@@ -20,6 +20,7 @@ struct Setup {
   explicit Setup(const App::Options& options)
       : Info(App::DescribeApplication(ChooseDataFolder(options), ReadSettings(options))),
         Network(Engine::CurlOptions::From(Info.Settings)) {
+    std::ignore = Device::SandboxStore::Open(Info.Settings, std::nullopt);
     if (options.ConfigFile) Configuration = App::ReadConfiguration(*options.ConfigFile);
   }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "API/Core/ICorvanaPlatform.h"
 #include "base/Console.h"
 #include "shell/startup/Running.h"
 #include "shell/util/Extensions.h"
@@ -58,7 +59,7 @@ void GameAnalytics::LevelLost(int levelId, const TextMap& gameplayAnalyticsParam
 }
 
 void GameAnalytics::SendEvent(const std::string& eventId, const TextMap& parameters, bool oneTime) {
-  if (const auto analytics = Instance.lock()) analytics->LogEvent(eventId, parameters, oneTime);
+  if (auto* analytics = App::Sdk().Analytics()) analytics->SendEvent(eventId, parameters, oneTime);
 }
 
 void GameAnalytics::AddPlayerStatusParameters(TextMap& parameters) {

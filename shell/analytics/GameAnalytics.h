@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "API/Analytics/IAnalytics.h"
 #include "base/OrderedMap.h"
 
 namespace Metagame {
 
-/// Sends the shell's events, each with the player's status, and echoes what is sent to the console.
-class GameAnalytics {
+/// Sends the shell's events, each with the player's status, and echoes every event of the SDK to the console.
+class GameAnalytics final : public Corvana::Platform::IAnalyticsLogger {
  public:
   static inline std::weak_ptr<GameAnalytics> Instance;
 
@@ -31,7 +32,7 @@ class GameAnalytics {
   static void AddPlayerStatusParameters(Base::TextMap& parameters);
 
   /// From any thread.
-  void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime);
+  void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) override;
 };
 
 }  // namespace Metagame

@@ -1,21 +1,44 @@
 #include "shell/shop/ShopScreenView.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-#include "base/Console.h"
+#include <fmt/core.h>
+
+#include "API/Core/ICorvanaPlatform.h"
+#include "engine/Application.h"
+#include "engine/host/Host.h"
 #include "engine/storage/StoredSettings.h"
 #include "shell/popups/Popups.h"
+#include "shell/shop/CreditedOrders.h"
 #include "shell/startup/Running.h"
 
 namespace UI {
 
 using namespace Engine;
+using namespace Corvana::Platform::Purchases;
 
-std::string ShopScreenView::PriceText(const std::optional<std::string>& storePrice) {
-  return storePrice && *storePrice != "$9,99" ? *storePrice : "Get It!";
+namespace {
+
+std::vector<Product> StoreProducts() {
+  const IPurchases* const billing = App::Sdk().Purchases();
+  return billing ? billing->GetProductsList().value_or(std::vector<Product>()) : std::vector<Product>();
 }
 
-void ShopScreenView::PurchaseSKU(const std::string& configSKU) { OnSuccessPurchase(configSKU); }
+std::string PriceText(const std::vector<Product>& products, std::string_view sku) {
+  const auto product = std::ranges::find(products, sku, &Product::Sku);
+  return product != products.end() && product->Price != "$9,99" ? product->Price : "Get It!";
+}
+
+}  // namespace
+
+void ShopScreenView::PurchaseSKU(const std::string& configSKU) {
+  IPurchases* const billing = App::Sdk().Purchases();
+  if (!billing || Application::Current().Info().Platform == RuntimePlatform::Editor) {
+    return OnSuccessPurchase({.Sku = configSKU, .OrderId = Host::Current().NewGuid()});
+  }
+  billing->Buy({.Sku = configSKU, .PurchaseLocation = "shop"}, OnSuccessPurchase, OnFailPurchase);
+}
 
 Task<> ShopScreenView::ConfirmFullLifePurchase() {
   if (App::Player().Coins() < FullLifePrice) {
@@ -29,30 +52,33 @@ Task<> ShopScreenView::ConfirmFullLifePurchase() {
   co_await Tell("Success!", "Thank you! You replenished all your lives!");
 }
 
-void ShopScreenView::OnSuccessPurchase(std::string_view sku) {
+void ShopScreenView::OnSuccessPurchase(const Purchase& purchase) {
   const auto& offers = App::Config().ShopConfig().CoinOffers;
-  const auto offer = std::ranges::find(offers, sku, &Metagame::SKUItem::SKU);
+  const auto offer = std::ranges::find(offers, purchase.Sku, &Metagame::SKUItem::SKU);
   if (offer == offers.end()) {
-    Base::Console::Error("The purchase of \"{}\" was not credited: the shop has no such offer.", sku);
-    return;
+    throw std::out_of_range(
+        fmt::format("The purchase of \"{}\" was not credited: the shop has no such offer.", purchase.Sku));
   }
-  App::Player().AddCoins(offer->AmountCoins);
-  StoredSettings::Current().Flush();
-  Tell("Success!", fmt::format("Thank you! You got {} coins!", offer->AmountCoins)).Forget();
+
+  const bool isNew = CreditedOrders::TryAdd(purchase.OrderId);
+  if (isNew) App::Player().AddCoins(offer->AmountCoins);
+  if (!StoredSettings::Current().Flush()) throw std::runtime_error("The coins of a purchase are not saved yet.");
+  if (isNew) Tell("Success!", fmt::format("Thank you! You got {} coins!", offer->AmountCoins)).Forget();
 }
 
-void ShopScreenView::OnFailPurchase() {
+void ShopScreenView::OnFailPurchase(const PurchaseError& /*error*/) {
   Tell("Error!", "Your purchase wasn't successful. Please try again later.").Forget();
 }
 
 void ShopScreenView::Refresh() {
+  const std::vector<Product> products = StoreProducts();
   const auto& offers = App::Config().ShopConfig().CoinOffers;
   for (std::size_t index = 0; index < coinsSKUItems.size(); ++index) {
     ShopSKUItem& slot = *coinsSKUItems[index];
     slot.Object().SetActive(index < offers.size());
     if (index >= offers.size()) continue;
     const Metagame::SKUItem& offer = offers[index];
-    slot.Setup(PriceText(std::nullopt), offer.AmountCoins, [sku = offer.SKU] { PurchaseSKU(sku); });
+    slot.Setup(PriceText(products, offer.SKU), offer.AmountCoins, [sku = offer.SKU] { PurchaseSKU(sku); });
   }
   fullLifeItem.Setup(FullLifePrice, "Full Life", [] { ConfirmFullLifePurchase().Forget(); });
   coinsLabel.Content = std::to_string(App::Player().Coins());

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "API/Purchases/IPurchases.h"
 #include "shell/screens/ScreenView.h"
 #include "shell/shop/ShopItems.h"
 
@@ -19,17 +18,15 @@ class ShopScreenView : public PlayerScreenView {
   ShopScreenView(Engine::Text& coinsLabel, std::vector<ShopSKUItem*> coinsSKUItems, ShopCoinItem& fullLifeItem)
       : coinsLabel(coinsLabel), coinsSKUItems(std::move(coinsSKUItems)), fullLifeItem(fullLifeItem) {}
 
-  /// What a slot shows, given the price of its product in the phone's store.
-  [[nodiscard]] static std::string PriceText(const std::optional<std::string>& storePrice);
-
   static void PurchaseSKU(const std::string& configSKU);
   static Engine::Task<> ConfirmFullLifePurchase();
 
   // A payment can end at any time, so these two work whatever is on the screen.
 
-  /// Credits the pack, and writes the coins to disk before it returns. A SKU without an offer is logged.
-  static void OnSuccessPurchase(std::string_view sku);
-  static void OnFailPurchase();
+  /// Credits the pack, once for each order, and returns when the coins are on disk. Otherwise it throws, which leaves
+  /// the transaction open for the next start.
+  static void OnSuccessPurchase(const Corvana::Platform::Purchases::Purchase& purchase);
+  static void OnFailPurchase(const Corvana::Platform::Purchases::PurchaseError& error);
 
  private:
   void Refresh() override;

@@ -17,6 +17,8 @@ Metagame::MetagameProvider& Model() { return Present(GameInitializer::Provider.G
 
 Metagame::IGameplayFactory& Game() { return Present(GameInitializer::GameplayFactory()); }
 
+Corvana::Platform::ICorvanaPlatform& Sdk() { return Present(GameInitializer::Platform.lock().get()); }
+
 const GameSetup& Setup() { return Present(AppDelegate::GameSetup.Get()); }
 
 UI::Wireframe& Views() { return Present(AppDelegate::Wireframe.Get()); }

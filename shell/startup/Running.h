@@ -5,12 +5,17 @@
 #include "shell/screens/Wireframe.h"
 #include "shell/startup/GameSetup.h"
 
+namespace Corvana::Platform {
+class ICorvanaPlatform;
+}
+
 // The pieces of the running shell. Each throws Engine::OperationCanceled when its piece is not there, which quietly
 // ends a flow that has outlived the shell.
 namespace App {
 
 [[nodiscard]] Metagame::MetagameProvider& Model();
 [[nodiscard]] Metagame::IGameplayFactory& Game();
+[[nodiscard]] Corvana::Platform::ICorvanaPlatform& Sdk();
 [[nodiscard]] const GameSetup& Setup();
 [[nodiscard]] UI::Wireframe& Views();
 

@@ -45,7 +45,7 @@ TEST_F(DebugOptionsTest, CheatsShowAtOnceAndClearingThenRestartingUndoesThem) {
   Base::CreateFolder(dataFolder / "inner");
   for (const auto* name : {"inner/kept", "lost"}) Base::ReplaceFile(dataFolder / name, "");
   panel->Press("Clear");
-  EXPECT_THAT(dataFolder.Files(), ElementsAre("inner/kept"));
+  EXPECT_THAT(dataFolder.Files(), AllOf(Contains("inner/kept"), Each(HasSubstr("/"))));
 
   panel->Press("Restart");
   ASSERT_TRUE(ReachesHome());

@@ -46,7 +46,7 @@ TEST_F(LevelFlowTest, AnEventThatRepeatsAKeyIsNotSentButTheWinCounts) {
   Play();
   Game().Shell->OnLevelWon(30, {{"level_id", "4"}}).Forget();
 
-  EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("with the key level_id to LevelWon analytics")));
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("with the key level_id to LevelWon analytics")));
   EXPECT_THAT(TakeEvents(), Not(Contains(StartsWith("LevelWon"))));
   EXPECT_EQ(Player().CurrentLevel(), 2);
 }

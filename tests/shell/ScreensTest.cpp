@@ -77,26 +77,11 @@ TEST_F(ShopTest, WithoutBillingAPackIsFree) {
   EXPECT_EQ(TextOf("Coins"), "13500");
 }
 
-TEST_F(ShopTest, AStoresPriceIsShownUnlessItIsThePlaceholder) {
-  EXPECT_EQ(ShopScreenView::PriceText("$9.99"), "$9.99");
-  EXPECT_EQ(ShopScreenView::PriceText("$9,99"), "Get It!");
-}
-
 TEST_F(ShopTest, OffersBeyondTheLastSlotAreLeftOut) {
   configuration = R"({"Shop": {"CoinOffers": [{}, {}, {}, {}, {}, {"AmountCoins": 1234567}, {}]}})";
   Start();
   GoTo("Shop");
   EXPECT_EQ(TextOf("Pack6/Amount"), "1 234 567");
-}
-
-TEST_F(ShopTest, ALatePaymentIsOnDiskAtOnceWhateverIsShown) {
-  Start();
-  Play();
-  ShopScreenView::OnSuccessPurchase("withdrawn");
-  EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("no such offer")));
-
-  ShopScreenView::OnSuccessPurchase("small");
-  EXPECT_THAT(Base::ReadFile(dataFolder / StoredSettings::FileName), Optional(HasSubstr(R"(Coins\":1500)")));
 }
 
 TEST_F(ShopTest, AFullLifeCostsNineHundredCoins) {

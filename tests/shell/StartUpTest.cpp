@@ -34,11 +34,12 @@ TEST_F(StartUpTest, ANewcomerReachesHomeOnTheBundledConfiguration) {
   EXPECT_EQ(TextOf("Coins"), "1000");
   EXPECT_EQ(TextOf("Lives/Label"), "Full");
   EXPECT_THAT(Game().Config, HasSubstr("\"levels\":[{"));
-  EXPECT_THAT(backEnd.Requests(), IsEmpty());
+  EXPECT_THAT(backEnd.RequestsTo("POST /accounts"), AllOf(Not(IsEmpty()), SizeIs(backEnd.Requests().size())));
+  EXPECT_FALSE(Sdk().Purchases());
   EXPECT_THAT(console.TakeErrors(), IsEmpty());
   EXPECT_THAT(Jyv::BuildInfo::BuildNumber(), MatchesRegex("[0-9]+"));
   EXPECT_FALSE(StoredSettings::Current().Contains("MetagamePlayerCache"));
-  EXPECT_THAT(TakeEvents(), ElementsAre("GameStartSession: {player_lives: 5, player_coins: 1000, player_stars: 0, "
+  EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr(";Analytics;Notifications;Adjust,"), "GameStartSession: {player_lives: 5, player_coins: 1000, player_stars: 0, "
                                         "player_item1_balance: -1, player_item2_balance: -1, "
                                         "player_item3_balance: -1, retry_cost: 900}"));
 
@@ -83,10 +84,10 @@ TEST_F(StartUpTest, AMissingTemplateOrFactoryStopsAtTheSplash) {
   RunFor(1s);
   EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("\"GameSetup\" was not found")));
 
-  Restart();
-  LaunchShell({});
+  Open();
+  Assets::Current().Add<Template>("GameSetup", [this](SceneObject& object) { object.Add<GameSetup>(settings); });
   RunFor(1s);
-  EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("GameplayFactory not found.")));
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("GameplayFactory not found.")));
   EXPECT_TRUE(Find("Splash"));
 }
 

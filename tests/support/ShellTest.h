@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "device/Phone.h"
 #include "engine/scene/Assets.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Widgets.h"
@@ -15,9 +16,15 @@
 
 namespace Testing {
 
-/// The real shell, driven as a player would. Behind it stands a scripted game, unless a derived fixture puts another.
+/// The real shell and SDK, driven as a player would. Behind it stands a scripted game, unless a derived fixture puts
+/// another.
 class ShellTest : public EngineTest {
  protected:
+  void TearDown() override {
+    ClosePhone();
+    EngineTest::TearDown();
+  }
+
   /// Called for each new engine, before its first frame.
   virtual void Launch() {
     App::LaunchShell({.AddGameplayFactory = [](Engine::SceneObject& object) { object.Add<ScriptedGameplay>(); },
@@ -26,7 +33,9 @@ class ShellTest : public EngineTest {
 
   /// Starts the application, or quits it and starts it again, without running a frame.
   void Open() {
+    ClosePhone();
     Restart();
+    phone.emplace();
     Launch();
   }
 
@@ -89,6 +98,13 @@ class ShellTest : public EngineTest {
                          {"Id": "item_2", "UnlocksAt": 8, "InitialAmount": 2, "Cost": 100},
                          {"Id": "item_3", "UnlocksAt": 8, "InitialAmount": 1, "Cost": 100}]},
     "Shop": {"CoinOffers": [{"SKU": "small", "AmountCoins": 500}, {"SKU": "large", "AmountCoins": 12500}]}})";
+  std::optional<Device::Phone> phone;
+
+ private:
+  void ClosePhone() {
+    if (application) application->Quit();
+    phone.reset();
+  }
 };
 
 }  // namespace Testing

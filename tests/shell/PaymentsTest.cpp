@@ -1,0 +1,125 @@
+#include "tests/support/ShellTest.h"
+
+namespace UI {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using namespace Testing;
+using Checkout = Device::Billing::Checkout;
+
+/// The shop with billing, over the sandbox store. The player starts with 1000 coins.
+class PaymentsTest : public ShellTest {
+ protected:
+  PaymentsTest() {
+    configuration = R"({"Shop": {"LoadIaps": true, "CoinOffers": [{"SKU": "small", "AmountCoins": 500},
+                                                                 {"SKU": "large", "AmountCoins": 9000},
+                                                                 {"SKU": "unlisted", "AmountCoins": 1}]}})";
+    settings = settings.OverriddenBy(
+        R"({"SandboxStore": [{"Sku": "small", "Name": "Small", "Price": "$0.99", "PriceMicros": 990000},
+                             {"Sku": "large", "Name": "Large", "Price": "$9,99", "PriceMicros": 9990000}]})");
+  }
+
+  void Launch() override {
+    ShellTest::Launch();
+    billingCalls = phone->Billing->Called.Subscribe([this](const std::string& call) {
+      if (call.starts_with("FinishTransaction"))
+        savedAtFinish.push_back(*Base::ReadFile(dataFolder / StoredSettings::FileName));
+    });
+  }
+
+  void OpenShop(Checkout checkout) {
+    Start();
+    GoTo("Shop");
+    phone->Billing->AtCheckout = checkout;
+  }
+
+  void Buy(std::string_view pack) {
+    Tap(pack);
+    RunFor(0.5s);
+  }
+
+  static auto HoldsCoins(int coins) { return HasSubstr(fmt::format(R"(\"Coins\":{},)", coins)); }
+
+  /// The stored settings on disk at each moment that a transaction was finished.
+  std::vector<std::string> savedAtFinish;
+  Base::Subscription billingCalls;
+};
+
+TEST_F(PaymentsTest, APackIsOnDiskBeforeItsTransactionIsFinished) {
+  OpenShop(Checkout::Pay);
+  EXPECT_EQ(TextOf("Pack1/Face"), "$0.99");
+  EXPECT_EQ(TextOf("Pack2/Face"), "Get It!");
+  EXPECT_EQ(TextOf("Pack3/Face"), "Get It!");
+
+  Buy("Pack1");
+
+  EXPECT_EQ(TextOf("GenericPopup/Message"), "Thank you! You got 500 coins!");
+  EXPECT_THAT(savedAtFinish, ElementsAre(HoldsCoins(1500)));
+}
+
+TEST_F(PaymentsTest, APurchaseThatIsNotPaidGivesNothing) {
+  const std::pair<Checkout, const char*> cases[] = {
+      {Checkout::Cancel, "Pack1"}, {Checkout::Decline, "Pack1"}, {Checkout::Pay, "Pack3"}};
+  for (const auto& [checkout, pack] : cases) {
+    OpenShop(checkout);
+    Buy(pack);
+
+    EXPECT_EQ(TextOf("GenericPopup/Message"), "Your purchase wasn't successful. Please try again later.");
+    EXPECT_EQ(Player().Coins(), 1000);
+  }
+}
+
+TEST_F(PaymentsTest, ALatePaymentIsCreditedInALevelOrAfterARestart) {
+  OpenShop(Checkout::PayLater);
+  Buy("Pack1");
+  Tap("GenericPopup/Accept");
+  GoTo("Home");
+  Play();
+  phone->Billing->CompleteLatePayments();
+  RunFor(0.5s);
+  EXPECT_EQ(Player().Coins(), 1500);
+
+  OpenShop(Checkout::PayLater);
+  Buy("Pack2");
+  phone->Billing->CompleteLatePayments();
+  Start();
+
+  EXPECT_EQ(TextOf("GenericPopup/Message"), "Thank you! You got 9000 coins!");
+  EXPECT_THAT(savedAtFinish, ElementsAre(HoldsCoins(1500), HoldsCoins(10500)));
+}
+
+TEST_F(PaymentsTest, AfterAFailedSaveAnOrderIsCreditedExactlyOnce) {
+  for (const bool isSavedLater : {true, false}) {
+    SCOPED_TRACE(isSavedLater);
+    OpenShop(Checkout::PayLater);
+    const int coinsBefore = Player().Coins();
+    Buy("Pack1");
+    phone->Billing->CompleteLatePayments();
+    {
+      const FailingDisk disk;
+      RunFor(0.5s);
+      if (!isSavedLater) application->Quit();
+    }
+    EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("not saved yet")));
+    EXPECT_THAT(savedAtFinish, IsEmpty());
+
+    Start();
+
+    EXPECT_EQ(Player().Coins(), coinsBefore + 500);
+    EXPECT_THAT(std::exchange(savedAtFinish, {}), SizeIs(1));
+  }
+}
+
+TEST_F(PaymentsTest, APaymentForAWithdrawnOfferStaysOpen) {
+  Start();
+
+  Device::Billing::Send("onPurchaseSuccess", "withdrawn;order-1");
+  RunFor(0.5s);
+
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("no such offer")));
+  EXPECT_THAT(savedAtFinish, IsEmpty());
+}
+
+}  // namespace
+}  // namespace UI
