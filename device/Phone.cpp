@@ -15,6 +15,8 @@ Phone::Phone() {
   RegisterFacebook(Facebook);
   RegisterPlayGames(PlayGames);
   RegisterAnalytics(Analytics);
+  RegisterAdjust(Adjust);
+  RegisterSingular(Singular);
   Consent->Register();
 }
 

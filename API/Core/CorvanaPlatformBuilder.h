@@ -7,11 +7,13 @@
 #include <string>
 
 #include "API/Account/IPlatformAccountManager.h"
+#include "API/Adjust/AdjustOptions.h"
 #include "API/Analytics/AnalyticsOptions.h"
 #include "API/Core/CorvanaPlatformOptions.h"
 #include "API/Core/ICorvanaPlatform.h"
 #include "API/Logging/PlatformLoggerOptions.h"
 #include "API/Networking/PlatformNetworkingOptions.h"
+#include "API/Notifications/NotificationCenterOptions.h"
 #include "API/Telemetry/TelemetryOptions.h"
 
 namespace Corvana::Platform {
@@ -48,6 +50,10 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithAuthenticationResultHandler(AuthenticationResultHandler handler);
 
   CorvanaPlatformBuilder& WithAnalytics(std::string vexilAppId, AnalyticsOptions options = {});
+  CorvanaPlatformBuilder& WithSingular();
+  // These two need analytics.
+  CorvanaPlatformBuilder& WithAdjust(std::string adjustToken, AdjustOptions options = {});
+  CorvanaPlatformBuilder& WithNotificationCenter(NotificationCenterOptions options);
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

@@ -23,6 +23,9 @@ struct BuildPlan {
   std::vector<AuthenticationResultHandler> AuthenticationResultHandlers;
 
   std::optional<AnalyticsOptions> Analytics;
+  bool ShouldUseSingular = false;
+  std::optional<NotificationCenterOptions> NotificationCenter;
+  std::optional<AdjustOptions> Adjust;
 };
 
 /// A build whose core stands, as the steps of the optional services see it.

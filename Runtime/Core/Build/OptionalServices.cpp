@@ -4,6 +4,11 @@
 // Each optional service has one step, which does nothing unless the plan wants the service and what it needs exists.
 namespace Corvana::Platform {
 
-void SetupOptionalServices(BuildContext& build) { SetupAnalytics(build); }
+void SetupOptionalServices(BuildContext& build) {
+  SetupAnalytics(build);
+  SetupSingular(build);
+  SetupNotifications(build);
+  SetupAdjust(build);
+}
 
 }  // namespace Corvana::Platform
