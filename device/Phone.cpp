@@ -17,6 +17,8 @@ Phone::Phone() {
   RegisterFacebook(Facebook);
   RegisterPlayGames(PlayGames);
   RegisterAnalytics(Analytics);
+  RegisterAdjust(Adjust);
+  RegisterSingular(Singular);
   Billing->Register();
   Consent->Register();
 }

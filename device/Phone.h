@@ -7,10 +7,13 @@
 #include "base/Event.h"
 #include "base/OrderedMap.h"
 #include "device/AnalyticsLibrary.h"
+#include "device/Attribution.h"
 #include "device/Billing.h"
 #include "device/CallbackThread.h"
 #include "device/Consent.h"
 #include "device/Facts.h"
+#include "device/NotificationTray.h"
+#include "device/PermissionPrompt.h"
 #include "device/SignIn.h"
 
 namespace Device {
@@ -33,6 +36,10 @@ class Phone {
   const std::shared_ptr<SignInSdk> Facebook = std::make_shared<SignInSdk>();
   const std::shared_ptr<SignInSdk> PlayGames = std::make_shared<SignInSdk>();
   const std::shared_ptr<AnalyticsLibrary> Analytics = std::make_shared<AnalyticsLibrary>();
+  const std::shared_ptr<AdjustSdk> Adjust = std::make_shared<AdjustSdk>();
+  const std::shared_ptr<SingularSdk> Singular = std::make_shared<SingularSdk>();
+  const std::shared_ptr<NotificationTray> Notifications = std::make_shared<NotificationTray>();
+  const std::shared_ptr<PermissionPrompt> Permissions = std::make_shared<PermissionPrompt>();
 
  private:
   void RegisterActivity();

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "API/Account/IPlatformAccountManager.h"
+#include "API/Adjust/AdjustOptions.h"
 #include "API/Analytics/AnalyticsOptions.h"
 #include "API/Core/CorvanaPlatformOptions.h"
 #include "API/Core/ICorvanaPlatform.h"
 #include "API/Logging/PlatformLoggerOptions.h"
 #include "API/Networking/PlatformNetworkingOptions.h"
+#include "API/Notifications/NotificationCenterOptions.h"
 #include "API/Purchases/PurchasesOptions.h"
 #include "API/Telemetry/TelemetryOptions.h"
 
@@ -49,7 +51,10 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithAuthenticationResultHandler(AuthenticationResultHandler handler);
 
   CorvanaPlatformBuilder& WithAnalytics(std::string vexilAppId, AnalyticsOptions options = {});
-  /// Needs analytics.
+  CorvanaPlatformBuilder& WithSingular();
+  // These three need analytics.
+  CorvanaPlatformBuilder& WithAdjust(std::string adjustToken, AdjustOptions options = {});
+  CorvanaPlatformBuilder& WithNotificationCenter(NotificationCenterOptions options);
   CorvanaPlatformBuilder& WithPurchases(PurchasesOptions options);
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.

@@ -8,7 +8,9 @@ class IAnalytics;
 
 namespace Corvana::Platform {
 
+class IAdjust;
 class IAnalytics;
+class INotificationCenter;
 class IPlatformAccountManager;
 class IPlatformCloudSave;
 class IPlatformDeviceInfo;
@@ -18,6 +20,7 @@ class IPlatformNetworking;
 class IPlatformTelemetry;
 class IPlayerConsent;
 class IPlayerProfileManager;
+class ISingular;
 
 namespace Purchases {
 class IPurchases;
@@ -30,6 +33,7 @@ class IPlatformExperimental {
 
   [[nodiscard]] virtual IPlatformCloudSave& CloudSave() const = 0;
   [[nodiscard]] virtual IPlayerProfileManager& PlayerProfileManager() const = 0;
+  [[deprecated("Use ICorvanaPlatform.Singular instead")]] [[nodiscard]] virtual ISingular* Singular() const = 0;
 };
 
 /// The built SDK. What a getter returns is good for as long as this object is held, also after Dispose. Each service's
@@ -51,6 +55,9 @@ class ICorvanaPlatform {
   // An optional service is null unless the build created it.
   [[nodiscard]] virtual IAnalytics* Analytics() const = 0;
   [[nodiscard]] virtual Jyv::Modules::IAnalytics* LegacyAnalytics() const = 0;
+  [[nodiscard]] virtual IAdjust* Adjust() const = 0;
+  [[nodiscard]] virtual INotificationCenter* NotificationCenter() const = 0;
+  [[nodiscard]] virtual ISingular* Singular() const = 0;
   [[nodiscard]] virtual Purchases::IPurchases* Purchases() const = 0;
 
   /// Ends the periodic work and allows another build. Operations under way still answer. Main thread only.

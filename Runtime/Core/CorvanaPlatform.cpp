@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "API/Analytics/IAnalytics.h"
+#include "API/Notifications/INotificationCenter.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Core/ApplicationEvents/PlatformApplicationEvents.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
@@ -42,6 +43,7 @@ Purchases::IPurchases* CorvanaPlatform::Purchases() const { return Services.Purc
 void CorvanaPlatform::Dispose() {
   if (std::exchange(isDisposed, true)) return;
   if (Services.Analytics) Services.Analytics->Dispose();
+  if (Services.NotificationCenter) Services.NotificationCenter->Dispose();
   Services.ApplicationEvents->PlatformDisposed.Raise();
   ReleaseSharedInstance();
 }

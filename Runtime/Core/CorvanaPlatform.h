@@ -34,6 +34,9 @@ struct ServiceSet {
   // Optional.
   std::shared_ptr<IAnalytics> Analytics;
   std::shared_ptr<Jyv::Modules::IAnalytics> LegacyAnalytics;
+  std::shared_ptr<IAdjust> Adjust;
+  std::shared_ptr<INotificationCenter> NotificationCenter;
+  std::shared_ptr<ISingular> Singular;
   std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
 };
 
@@ -62,6 +65,9 @@ class CorvanaPlatform final : public ICorvanaPlatform, private IPlatformExperime
   [[nodiscard]] const IPlatformExperimental& Experimental() const override { return *this; }
   [[nodiscard]] IAnalytics* Analytics() const override { return Services.Analytics.get(); }
   [[nodiscard]] Jyv::Modules::IAnalytics* LegacyAnalytics() const override { return Services.LegacyAnalytics.get(); }
+  [[nodiscard]] ISingular* Singular() const override { return Services.Singular.get(); }
+  [[nodiscard]] INotificationCenter* NotificationCenter() const override { return Services.NotificationCenter.get(); }
+  [[nodiscard]] IAdjust* Adjust() const override { return Services.Adjust.get(); }
   [[nodiscard]] Purchases::IPurchases* Purchases() const override;
 
   void Dispose() override;

@@ -65,6 +65,22 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAnalytics(std::string vexilA
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithSingular() {
+  plan->ShouldUseSingular = true;
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAdjust(std::string adjustToken, AdjustOptions options) {
+  options.Token = std::move(adjustToken);
+  plan->Adjust = std::move(options);
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithNotificationCenter(NotificationCenterOptions options) {
+  plan->NotificationCenter = std::move(options);
+  return *this;
+}
+
 CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithPurchases(PurchasesOptions options) {
   plan->Purchases = std::move(options);
   return *this;

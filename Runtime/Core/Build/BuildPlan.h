@@ -23,6 +23,9 @@ struct BuildPlan {
   std::vector<AuthenticationResultHandler> AuthenticationResultHandlers;
 
   std::optional<AnalyticsOptions> Analytics;
+  bool ShouldUseSingular = false;
+  std::optional<NotificationCenterOptions> NotificationCenter;
+  std::optional<AdjustOptions> Adjust;
   std::optional<PurchasesOptions> Purchases;
 };
 

@@ -3,7 +3,11 @@
 #include "API/Analytics/LegacyAnalytics.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
+#include "Runtime/Services/Adjust/Adjust.h"
 #include "Runtime/Services/Analytics/Analytics.h"
+#include "Runtime/Services/Notifications/NotificationCenter.h"
+#include "Runtime/Services/Singular/SingularImp.h"
+#include "engine/Application.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -25,6 +29,32 @@ void SetupAnalytics(BuildContext& build) {
   services.Account->SetupAnalytics(services.Analytics);
   EnableAnalyticsForCoreServices(services);
   build.EnabledServices.push_back(PlatformService::Analytics);
+}
+
+void SetupSingular(BuildContext& build) {
+  if (!build.Plan.ShouldUseSingular) return;
+  ServiceSet& services = build.Facade.Services;
+  services.Singular = std::make_shared<SingularImp>(*services.Identification, build.Plan.Options.Environment);
+  build.EnabledServices.push_back(PlatformService::Singular);
+}
+
+void SetupNotifications(BuildContext& build) {
+  ServiceSet& services = build.Facade.Services;
+  if (!build.Plan.NotificationCenter || !services.Analytics) return;
+  const auto folder = Engine::Application::Current().Info().DataFolder.value_or(build.Plan.StoragePath);
+  const auto center = std::make_shared<NotificationCenter>(*build.Plan.NotificationCenter, services.Analytics,
+                                                           services.DeviceInfo, folder);
+  center->Initialize();
+  services.NotificationCenter = center;
+  build.EnabledServices.push_back(PlatformService::Notifications);
+}
+
+void SetupAdjust(BuildContext& build) {
+  ServiceSet& services = build.Facade.Services;
+  if (!build.Plan.Adjust || !services.Analytics) return;
+  services.Adjust = std::make_shared<Adjust>(*build.Plan.Adjust, services.Identification, *services.Analytics,
+                                             services.Logger, services.Threading);
+  build.EnabledServices.push_back(PlatformService::Adjust);
 }
 
 }  // namespace Corvana::Platform

@@ -5,5 +5,8 @@
 namespace Corvana::Platform {
 
 void SetupAnalytics(BuildContext& build);
+void SetupSingular(BuildContext& build);
+void SetupNotifications(BuildContext& build);
+void SetupAdjust(BuildContext& build);
 
 }  // namespace Corvana::Platform

@@ -6,6 +6,9 @@ namespace Corvana::Platform {
 
 void SetupOptionalServices(BuildContext& build) {
   SetupAnalytics(build);
+  SetupSingular(build);
+  SetupNotifications(build);
+  SetupAdjust(build);
   SetupPurchases(build);
 }
 

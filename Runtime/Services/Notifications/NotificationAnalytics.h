@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "API/Analytics/IAnalytics.h"
+#include "API/Notifications/INotificationCenter.h"
+#include "API/Notifications/NotificationCenterOptions.h"
+
+namespace Corvana::Platform {
+
+/// The stored setting that is 1 when the last answer was a refusal for good.
+inline constexpr std::string_view DontAskAgainKey = "Corvana.Platform.Notifications.DontAskAgain";
+
+class NotificationAnalytics {
+ public:
+  enum class Arrival { Foreground, Background };
+
+  /// With null, nothing is sent.
+  explicit NotificationAnalytics(std::shared_ptr<IAnalytics> analytics) : analytics(std::move(analytics)) {}
+
+  void ChannelStatus(std::span<const NotificationChannel> channels) const;
+  void PermissionStatus(AuthorizationStatus status) const;
+  void NotificationScheduled(const std::string& id, const Notification& notification) const;
+  void NotificationDelivered(const NotificationData& data, Arrival arrival) const;
+  void NotificationOpened(const NotificationData& data, Arrival arrival) const;
+  void NotificationCanceled(const std::string& id) const { Send("NotificationCanceled", {{"unique_id", id}}); }
+
+ private:
+  void Send(const std::string& name, const Base::TextMap& parameters) const;
+
+  const std::shared_ptr<IAnalytics> analytics;
+};
+
+}  // namespace Corvana::Platform

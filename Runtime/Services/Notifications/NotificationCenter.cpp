@@ -1,0 +1,118 @@
+#include "Runtime/Services/Notifications/NotificationCenter.h"
+
+#include "engine/storage/StoredSettings.h"
+
+namespace Corvana::Platform {
+namespace {
+
+using Arrival = NotificationAnalytics::Arrival;
+using ScheduleResult = Result<std::vector<std::string>>;
+
+ScheduleResult Refusal(const std::string& message) {
+  return ScheduleResult::Error(NotificationException(NotificationFailure::InvalidOperation, message));
+}
+
+}  // namespace
+
+NotificationCenter::NotificationCenter(INotificationCenterOptions& options, std::shared_ptr<IAnalytics> analytics,
+                                       std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
+                                       const std::filesystem::path& dataFolder)
+    : options(options),
+      events(options.SendNotificationAnalytics ? std::move(analytics) : nullptr),
+      cache(dataFolder / "ScheduledNotifications.json"),
+      bridge(options, std::move(deviceInfo), events) {}
+
+void NotificationCenter::Initialize() {
+  permissionSubscription =
+      bridge.AuthorizationChanged.Subscribe(std::bind_front(&NotificationCenter::OnPermissionUpdate, this));
+  receivedSubscription =
+      bridge.NotificationReceived.Subscribe(std::bind_front(&NotificationCenter::OnNotificationReceived, this));
+  ProcessOpenedNotification();
+  ProcessCachedNotifications();
+  cache.ClearExpiredNotifications();
+  cache.Save();
+  Base::Console::Log("[NotificationCenter] Initialized.");
+  events.PermissionStatus(AuthorizationStatus());
+}
+
+void NotificationCenter::RequestAuthorization() {
+  Base::Console::Log("[NotificationCenter] Authorization requested.");
+  bridge.RequestAuthorization();
+}
+
+Result<std::string> NotificationCenter::ScheduleLocalNotification(INotification& notification) {
+  const auto ids = ScheduleLocalNotifications({&notification, 1});
+  return ids.IsSuccessful() ? Result<std::string>::Success(ids.Value().front())
+                            : Result<std::string>::Error(ids.Exception());
+}
+
+ScheduleResult NotificationCenter::ScheduleLocalNotifications(std::span<INotification> notifications) {
+  Base::Console::Log("[NotificationCenter] Scheduling {0} notification{1}.", notifications.size(),
+                     notifications.size() > 1 ? "s" : "");
+  if (AuthorizationStatus() != AuthorizationStatus::Authorized) {
+    return Refusal(
+        "Attempting to schedule local notifications without authorization, please call RequestAuthorization first.");
+  }
+  if (options.ChannelData.empty() && std::ranges::any_of(notifications, std::not_fn(&Notification::ChannelId))) {
+    return Refusal("A notification names no channel, and the options hold no default channel.");
+  }
+
+  std::vector<std::string> ids;
+  for (Notification& notification : notifications) {
+    if (!notification.ChannelId) notification.ChannelId = options.ChannelData.front().Id;
+    const std::string& id = ids.emplace_back(bridge.ScheduleLocalNotification(notification));
+    cache.Add(id, notification.FireTime);
+    events.NotificationScheduled(id, notification);
+  }
+  cache.Save();
+  return ScheduleResult::Success(std::move(ids));
+}
+
+void NotificationCenter::CancelAllScheduledNotifications() {
+  bridge.CancelAllScheduledNotifications();
+  const NotificationCache::Map canceled = cache.ScheduledNotifications();
+  cache.Clear();
+  for (const auto& [id, entry] : canceled) events.NotificationCanceled(id);
+}
+
+Result<> NotificationCenter::CancelScheduledNotifications(const std::vector<std::string>& ids) {
+  std::string failures;
+  for (const std::string& id : ids) {
+    if (const auto failure = bridge.CancelScheduledNotification(id)) {
+      failures += failure->ToString() + '\n';
+    } else if (cache.Remove(id)) {
+      events.NotificationCanceled(id);
+    }
+  }
+  cache.Save();
+  if (failures.empty()) return Result<>::Success();
+  return Result<>::Error(NotificationException(NotificationFailure::General, failures));
+}
+
+void NotificationCenter::ProcessOpenedNotification() const {
+  if (const auto data = TryGetLastInteractedNotification()) events.NotificationOpened(*data, Arrival::Background);
+}
+
+void NotificationCenter::ProcessCachedNotifications() const {
+  for (const std::string& id : cache.GetExpiredNotifications()) {
+    if (bridge.CheckNotificationStatus(id) != Notifications::NotificationStatus::Delivered) continue;
+    events.NotificationDelivered({.Id = id, .FireDate = cache.ScheduledNotifications().Find(id)->FireDate},
+                                 Arrival::Background);
+  }
+}
+
+void NotificationCenter::OnNotificationReceived(const NotificationData& data) {
+  if (data.Source != NotificationSource::Local) return;
+  cache.Remove(data.Id);
+  cache.Save();
+  events.NotificationDelivered(data, Arrival::Foreground);
+  events.NotificationOpened(data, Arrival::Foreground);
+}
+
+void NotificationCenter::OnPermissionUpdate(Platform::AuthorizationStatus status, bool dontAskAgain) const {
+  Engine::StoredSettings::Current().Set(DontAskAgainKey, dontAskAgain ? 1 : 0);
+  events.PermissionStatus(status);
+  authorizationChanged.Raise(status);
+}
+
+}  // namespace Corvana::Platform
