@@ -55,12 +55,18 @@ void GameInitializer::CreateModel() {
 void GameInitializer::BuildPlatform(const GameSetup& gameSetup) {
   CorvanaPlatformBuilder builder(
       {.ProjectId = gameSetup.PlatformProjectId, .Environment = PlatformEnvironment::Development});
-  builder.WithAnalytics(gameSetup.PlatformProjectId, CreateAnalyticsOptions());
+  builder.WithAnalytics(gameSetup.PlatformProjectId, CreateAnalyticsOptions())
+      .WithAdjust(gameSetup.AdjustToken)
+      .WithNotificationCenter(CreateNotificationCenterOptions());
   if (provider->ConfigCache.ShopConfig().LoadIaps) builder.WithPurchases(CreatePurchasesOptions());
   Platform = platform = builder.Build();
 }
 
 AnalyticsOptions GameInitializer::CreateAnalyticsOptions() const { return {.Loggers = {analytics}}; }
+
+NotificationCenterOptions GameInitializer::CreateNotificationCenterOptions() {
+  return {.ChannelData = {{.Id = "general", .Name = "General", .Description = "General game notifications"}}};
+}
 
 PurchasesOptions GameInitializer::CreatePurchasesOptions() const {
   PurchasesOptions options{.StartPurchaseTimeoutInSeconds = 8};

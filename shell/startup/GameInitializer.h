@@ -33,6 +33,7 @@ class GameInitializer : public Base::Owner {
   void CreateModel();
   void BuildPlatform(const GameSetup& gameSetup);
   [[nodiscard]] Corvana::Platform::AnalyticsOptions CreateAnalyticsOptions() const;
+  [[nodiscard]] static Corvana::Platform::NotificationCenterOptions CreateNotificationCenterOptions();
   [[nodiscard]] Corvana::Platform::PurchasesOptions CreatePurchasesOptions() const;
   void ConnectGame(Engine::Weak<GameSetup> gameSetup);
 

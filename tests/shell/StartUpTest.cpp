@@ -39,7 +39,8 @@ TEST_F(StartUpTest, ANewcomerReachesHomeOnTheBundledConfiguration) {
   EXPECT_THAT(console.TakeErrors(), IsEmpty());
   EXPECT_THAT(Jyv::BuildInfo::BuildNumber(), MatchesRegex("[0-9]+"));
   EXPECT_FALSE(StoredSettings::Current().Contains("MetagamePlayerCache"));
-  EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr(";Analytics;Notifications;Adjust,"), "GameStartSession: {player_lives: 5, player_coins: 1000, player_stars: 0, "
+  EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr(";Analytics;Notifications;Adjust,"),
+                                        "GameStartSession: {player_lives: 5, player_coins: 1000, player_stars: 0, "
                                         "player_item1_balance: -1, player_item2_balance: -1, "
                                         "player_item3_balance: -1, retry_cost: 900}"));
 
