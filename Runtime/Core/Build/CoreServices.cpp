@@ -31,8 +31,9 @@ void ValidateAccountId(const std::string& accountId) {
 }
 
 std::shared_ptr<PlatformIdentification> CreateIdentification(const BuildPlan& plan) {
-  if (plan.StoragePath.empty())
+  if (plan.StoragePath.empty()) {
     throw std::invalid_argument("Corvana Platform cannot be built without a storage folder.");
+  }
   if (const auto& id = plan.PlayerAccountId) {
     if (!Base::IsBlank(*id)) Base::Console::Log("[Platform] Using custom player identifier: {}", *id);
     // Before the player record is made, which would replace the stored one.
