@@ -216,6 +216,26 @@ TEST_F(AccountTest, PlayGamesLogsInWithoutALoggerAndNamesItsUserByEmail) {
   EXPECT_EQ(provider->GetUserId(), "ann@example.com");
 }
 
+TEST_F(AccountTest, OnlyAnAcceptedDisassociationClearsTheFlagAndTheUserStaysLoggedIn) {
+  StartWithAnalytics();
+  backEnd.On(LookUp, Http(404));
+  backEnd.On("POST /providers/facebook/accounts", Http(200, "{}"));
+  Associate(ProviderType::Facebook);
+  Settle();
+
+  for (const auto& [answer, isAccepted] :
+       {std::pair{Http(500), false}, {Http(200, "<html>"), false}, {Http(200, "{}"), true}}) {
+    std::vector<bool> outcomes;
+    backEnd.On("PUT /providers/facebook/accounts", answer);
+    Manager().DisassociateAccountFromProvider(
+        ProviderType::Facebook, [&] { outcomes.push_back(true); }, [&](auto&) { outcomes.push_back(false); });
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre(isAccepted));
+    EXPECT_EQ(Manager().IsAssociated(ProviderType::Facebook), !isAccepted);
+    EXPECT_TRUE(Manager().IsLogged(ProviderType::Facebook));
+  }
+}
+
 TEST_F(AccountTest, TheProviderListDropsUnknownNamesAndLogsOutAnotherUser) {
   phone->Facebook->CurrentUser = {.Id = "fb-1"};
   Start();
