@@ -51,7 +51,7 @@ void Transform(Direction direction, std::string key, std::string nonce, std::str
 class KeyStore {
  public:
   explicit KeyStore(const std::optional<std::filesystem::path>& dataFolder) {
-    if (dataFolder) keyFile = *dataFolder / "key_store.key";
+    if (dataFolder) keyFile = *dataFolder / "KeyStore" / "key_store.key";
   }
 
   std::string Encrypt(std::string text) {
@@ -87,6 +87,7 @@ class KeyStore {
       Base::MoveAside(file, "it is not a key");
     }
     std::string created = RandomBytes(KeySize);
+    Base::CreateFolder(file.parent_path());
     Base::ReplaceFile(file, created);
     return created;
   }

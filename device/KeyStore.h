@@ -6,7 +6,8 @@
 namespace Device {
 
 /// The Java class that encrypts and decrypts texts with AES-256-GCM. Its random key is made on first use and kept in
-/// an owner-only file of the data folder; without a folder it lasts for the run. A failure is a JavaException.
+/// an owner-only file in a sub-folder of the data folder, where clearing the app's own files leaves it alone; without
+/// a folder it lasts for the run. A failure is a JavaException.
 void RegisterKeyStore(const std::optional<std::filesystem::path>& dataFolder);
 
 }  // namespace Device

@@ -8,6 +8,7 @@
 #include "Runtime/Core/ApplicationEvents/PlatformApplicationEvents.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "Runtime/Core/Utilities/CallApp.h"
 #include "Runtime/Services/Purchases/IPurchasesInternal.h"
 #include "base/Console.h"
 
@@ -49,7 +50,9 @@ void CorvanaPlatform::Dispose() {
 }
 
 void CorvanaPlatform::OnAuthenticationResult(IPlatformAuthenticationResult& result) {
-  for (const auto& handler : std::exchange(AuthenticationResultHandlers, {})) Notify(handler, *this, result);
+  for (const auto& handler : std::exchange(AuthenticationResultHandlers, {})) {
+    CallApp(Logger(), [&] { Notify(handler, *this, result); });
+  }
 }
 
 void CorvanaPlatform::ReleaseSharedInstance() const {

@@ -8,8 +8,9 @@
 namespace Corvana::Platform {
 
 CorvanaPlatformBuilder::CorvanaPlatformBuilder(CorvanaPlatformOptions options) : plan(std::make_unique<BuildPlan>()) {
-  if (!Base::IsDefined(options.Environment))
+  if (!Base::IsDefined(options.Environment)) {
     throw std::invalid_argument("Invalid 'PlatformEnvironment'. Aborting Corvana Platform's initialization.");
+  }
   if (const auto& dataFolder = Engine::Application::Current().Info().DataFolder) {
     plan->StoragePath = *dataFolder / fmt::format("{0}-Data", Base::EnumName(options.Environment));
   }

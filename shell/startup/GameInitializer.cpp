@@ -65,7 +65,10 @@ void GameInitializer::BuildPlatform(const GameSetup& gameSetup) {
 AnalyticsOptions GameInitializer::CreateAnalyticsOptions() const { return {.Loggers = {analytics}}; }
 
 NotificationCenterOptions GameInitializer::CreateNotificationCenterOptions() {
-  return {.ChannelData = {{.Id = "general", .Name = "General", .Description = "General game notifications", .NotificationImportance = NotificationImportance::Default}}};
+  return {.ChannelData = {{.Id = "general",
+                           .Name = "General",
+                           .Description = "General game notifications",
+                           .NotificationImportance = NotificationImportance::Default}}};
 }
 
 PurchasesOptions GameInitializer::CreatePurchasesOptions() const {

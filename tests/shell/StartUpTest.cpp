@@ -39,10 +39,12 @@ TEST_F(StartUpTest, ANewcomerReachesHomeOnTheBundledConfiguration) {
   EXPECT_THAT(console.TakeErrors(), IsEmpty());
   EXPECT_THAT(Jyv::BuildInfo::BuildNumber(), MatchesRegex("[0-9]+"));
   EXPECT_FALSE(StoredSettings::Current().Contains("MetagamePlayerCache"));
-  EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr(";Analytics;Notifications;Adjust,"),
-                                        "GameStartSession: {player_lives: 5, player_coins: 1000, player_stars: 0, "
-                                        "player_item1_balance: -1, player_item2_balance: -1, "
-                                        "player_item3_balance: -1, retry_cost: 900}"));
+  EXPECT_THAT(TakeEvents(),
+              ElementsAre(StartsWith("notifications:ChannelStatus: {general: "),
+                          StartsWith("notifications:PermissionStatus"), HasSubstr(";Analytics;Notifications;Adjust,"),
+                          "GameStartSession: {player_lives: 5, player_coins: 1000, player_stars: 0, "
+                          "player_item1_balance: -1, player_item2_balance: -1, "
+                          "player_item3_balance: -1, retry_cost: 900}"));
 
   // The banner finds a button by the item's place in the configuration.
   const auto& items = Config().PlayerConfig().Items;

@@ -1,6 +1,7 @@
 #include "Runtime/Core/Account/PlatformAccountManager.h"
 
 #include "Runtime/Core/Logging/SilentLogger.h"
+#include "Runtime/Core/Utilities/CallApp.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -41,26 +42,33 @@ PlatformAccountManager::PlatformAccountManager(std::shared_ptr<IPlatformNetworki
       deviceInfo(std::move(deviceInfo)),
       loginController(std::move(loginController)),
       logger(OrSilent(std::move(logger))) {
-  const auto counter = [&metrics](const std::string& name, const std::string& description) {
-    return metrics.CreateCounter("corvana.platform.sdk.account_manager." + name, "Account Manager SDK " + description);
-  };
-  creations = {counter("authentication.accounts_created", "created accounts"),
-               counter("authentication.account_creation_failures", "account creation failures")};
-  authentications = {counter("authentication.accounts_authenticated", "authenticated accounts"),
-                     counter("authentication.account_authentication_failures", "account authentication failures")};
-  associations = {counter("associated_providers", "associated accounts for each provider"),
-                  counter("provider_association_failures", "account association failures for each provider")};
-  recoveries = {counter("accounts_recovered", "recovered accounts for each provider"),
-                counter("account_recovery_failures", "account recovery failures for each provider")};
+  creations = {metrics.CreateCounter("corvana.platform.sdk.account_manager.authentication.accounts_created",
+                                     "Account Manager SDK created accounts"),
+               metrics.CreateCounter("corvana.platform.sdk.account_manager.authentication.account_creation_failures",
+                                     "Account Manager SDK account creation failures")};
+  authentications = {
+      metrics.CreateCounter("corvana.platform.sdk.account_manager.authentication.accounts_authenticated",
+                            "Account Manager SDK authenticated accounts"),
+      metrics.CreateCounter("corvana.platform.sdk.account_manager.authentication.account_authentication_failures",
+                            "Account Manager SDK account authentication failures")};
+  associations = {metrics.CreateCounter("corvana.platform.sdk.account_manager.associated_providers",
+                                        "Account Manager SDK associated accounts for each provider"),
+                  metrics.CreateCounter("corvana.platform.sdk.account_manager.provider_association_failures",
+                                        "Account Manager SDK account association failures for each provider")};
+  recoveries = {metrics.CreateCounter("corvana.platform.sdk.account_manager.accounts_recovered",
+                                      "Account Manager SDK recovered accounts for each provider"),
+                metrics.CreateCounter("corvana.platform.sdk.account_manager.account_recovery_failures",
+                                      "Account Manager SDK account recovery failures for each provider")};
 }
 
 void PlatformAccountManager::CreateOrAuthenticate(Callback<PlatformAuthenticationResult> callback) {
   using Outcome = PlatformAuthenticationResult;
-  if (status == Platform::AuthenticationStatus::Authenticated)
+  if (status == Platform::AuthenticationStatus::Authenticated) {
     return Notify(callback, Outcome{.Player = identification->Player()});
+  }
 
   const auto success = [self = shared_from_this(), callback](IPlayerAccount& account) {
-    self->accountDataReceived.Raise(account);
+    CallApp(*self->logger, [&] { self->accountDataReceived.Raise(account); });
     Notify(callback, Outcome{.Player = self->identification->Player()});
   };
   const auto fail = [callback](IPlatformAccountError& error) { Notify(callback, Outcome{.Error = error}); };
@@ -124,16 +132,16 @@ void PlatformAccountManager::Succeed(const SignIn& signIn, PlayerAccount account
   if (recoveryCount != signIn.RecoveriesAtStart) account = *Account();
   SavePlayerAccount(account);
   currentAccount.Set(account);
-  Notify(signIn.Success, account);
+  CallApp(*logger, [&] { Notify(signIn.Success, account); });
   status = Platform::AuthenticationStatus::Authenticated;
-  authenticated.Raise();
+  CallApp(*logger, [&] { authenticated.Raise(); });
   signIn.Counters.Successes->Add(1);
 }
 
 void PlatformAccountManager::Fail(const SignIn& signIn, IPlatformAccountError& error) {
-  Notify(signIn.Fail, error);
+  CallApp(*logger, [&] { Notify(signIn.Fail, error); });
   status = Platform::AuthenticationStatus::Unauthenticated;
-  failedToAuthenticate.Raise(error);
+  CallApp(*logger, [&] { failedToAuthenticate.Raise(error); });
   signIn.Counters.Failures->Add(1, {{"status_code", std::to_string(error.Code)}});
 }
 
@@ -187,10 +195,12 @@ Task<> PlatformAccountManager::Disassociate(ProviderType type, Callback<> succes
     Notify(failure, AccountDisassociationError{AccountDisassociationErrorType::InternalError, message});
   };
   const auto account = persistence.Read();
-  if (!account)
+  if (!account) {
     co_return fail("Player not authenticated, you must authenticate before disassociating an account from a provider");
-  if (const auto error = co_await loginController->DisassociateAccountFromPlayer(*account, type))
+  }
+  if (const auto error = co_await loginController->DisassociateAccountFromPlayer(*account, type)) {
     co_return fail(error->Message);
+  }
   Notify(success);
 }
 
@@ -205,12 +215,14 @@ Task<> PlatformAccountManager::Recover(ProviderType type, Callback<PlatformPlaye
   const auto found = co_await loginController->RecoverAccount(type);
   if (found.Error) co_return fail(InternalError, *found.Error);
   const PlayerAccount& account = found.Value.Account;
-  if (account.Id.empty())
+  if (account.Id.empty()) {
     co_return fail(NoAccountFound, {ToStatusCode(NoAccountFound), "No Account found for this provider"});
+  }
 
   const auto oldAccount = persistence.Read();
-  if (const auto reason = SavePlayerAccount(account))
+  if (const auto reason = SavePlayerAccount(account)) {
     co_return fail(InternalError, {ToStatusCode(InternalError), *reason});
+  }
   // Before the switch, because its request needs the old account's token.
   if (oldAccount) ReportRecovery(*oldAccount, account.Id, type).Forget();
   SwitchTo(account);
@@ -228,16 +240,18 @@ Task<> PlatformAccountManager::LoadProviders(Callback<std::vector<ProviderType>>
         "method");
   }
   const auto [providers, error] = co_await loginController->GetAccountProviders(*account);
-  if (error)
+  if (error) {
     co_return fail(fmt::format("Failed to load associated providers. Error={0} ({1})", error->Message, error->Code));
+  }
   Notify(success, providers);
 }
 
 Task<> PlatformAccountManager::ReportRecovery(PlayerAccount oldAccount, std::string newAccountId, ProviderType type) {
   const auto keepAlive = shared_from_this();
   const auto [providers, error] = co_await loginController->RequestAssociatedProviders(oldAccount);
-  if (error)
+  if (error) {
     co_return logger->LogDebug("Could not send analytics event for account recovery. Error: {0}", error->Message);
+  }
   Report({.OldAccountId = oldAccount.Id,
           .NewAccountId = newAccountId,
           .Provider = type,

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "Runtime/Core/Utilities/EngineAndroidActivity.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "engine/loop/MainThread.h"
 #include "engine/scene/World.h"
@@ -23,17 +22,6 @@ class GameObserver final : public Component {
   Job onApplicationUpdate;
 };
 
-void RegisterLifecycleObserver(Job onResumed, Job onStopped) {
-  const JavaObject observer("com.corvanaworks.platform.core.applicationevents.IAndroidLifecycleEventObserver",
-                            JavaMembers()
-                                .Method("OnActivityCreated", [] {})
-                                .Method("OnActivityResumed", std::move(onResumed))
-                                .Method("OnActivityStopped", std::move(onStopped))
-                                .Method("OnActivityDestroyed", [] {}));
-  JavaClass("com.corvanaworks.platform.core.applicationevents.ApplicationEvents")
-      .CallStatic("register", EngineAndroidActivity::Context(), observer);
-}
-
 }  // namespace
 
 PlatformApplicationEvents::~PlatformApplicationEvents() {
@@ -50,8 +38,10 @@ void PlatformApplicationEvents::Start() {
   sceneObject =
       &World::Current().ActiveScene().AddChild("Corvana.Platform.ApplicationEvents.PlatformApplicationEvents");
   sceneObject->Add<GameObserver>(raising(&PlatformApplicationEvents::OnApplicationUpdate));
-  RegisterLifecycleObserver(raising(&PlatformApplicationEvents::ApplicationEnteredForeground),
-                            raising(&PlatformApplicationEvents::ApplicationEnteredBackground));
+  foregroundSubscription = binding->ApplicationEnteredForeground.Subscribe(
+      raising(&PlatformApplicationEvents::ApplicationEnteredForeground));
+  backgroundSubscription = binding->ApplicationEnteredBackground.Subscribe(
+      raising(&PlatformApplicationEvents::ApplicationEnteredBackground));
 }
 
 std::string PlatformApplicationEvents::ToString() const {
@@ -61,7 +51,7 @@ std::string PlatformApplicationEvents::ToString() const {
   };
   return fmt::format(
       "ApplicationEvents: ApplicationEnteredForeground.invocationListCount={}, "
-      "ApplicationEnteredBackground.invocationListCount={}, ",
+      "ApplicationEnteredBackground.invocationListCount={}",
       countOf(ApplicationEnteredForeground), countOf(ApplicationEnteredBackground));
 }
 

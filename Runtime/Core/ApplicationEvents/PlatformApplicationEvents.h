@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "base/Event.h"
+#include "Runtime/Core/ApplicationEvents/IPlatformApplicationEvents.h"
 #include "engine/Basics.h"
 
 namespace Engine {
@@ -12,19 +12,12 @@ class SceneObject;
 
 namespace Corvana::Platform {
 
-/// The application's life cycle, as the services see it.
-class PlatformApplicationEvents : public std::enable_shared_from_this<PlatformApplicationEvents> {
+class PlatformApplicationEvents final : public IPlatformApplicationEvents,
+                                        public std::enable_shared_from_this<PlatformApplicationEvents> {
  public:
+  explicit PlatformApplicationEvents(std::shared_ptr<IPlatformApplicationEventsBinding> binding)
+      : binding(std::move(binding)) {}
   ~PlatformApplicationEvents();
-
-  // Raised on the device's thread, not on the main thread.
-  Base::Event<> ApplicationEnteredForeground;
-  Base::Event<> ApplicationEnteredBackground;
-
-  // Raised on the main thread.
-  Base::Event<> OnApplicationUpdate;
-  /// Once, when the facade is disposed.
-  Base::Event<> PlatformDisposed;
 
   /// Begins to follow the frames and the activity.
   void Start();
@@ -32,9 +25,10 @@ class PlatformApplicationEvents : public std::enable_shared_from_this<PlatformAp
   [[nodiscard]] std::string ToString() const;
 
  private:
+  const std::shared_ptr<IPlatformApplicationEventsBinding> binding;
   Engine::Weak<Engine::SceneObject> sceneObject;
+  Base::Subscription foregroundSubscription;
+  Base::Subscription backgroundSubscription;
 };
-
-using IPlatformApplicationEvents = PlatformApplicationEvents;
 
 }  // namespace Corvana::Platform

@@ -25,8 +25,9 @@ std::shared_ptr<CorvanaPlatform> SetupPlatformAndCoreServices(const BuildPlan& p
 
 void ReportEnabledServices(const BuildContext& build) {
   IAnalytics* const analytics = build.Facade.Analytics();
-  if (!analytics)
+  if (!analytics) {
     return build.Facade.Logger().LogWarning("Analytics is null. Cannot send analytics event tracking enabled services");
+  }
   const auto names = CanonicalServiceName::ConvertToStringList(build.EnabledServices);
   analytics->SendEvent("PlatformSDKInitialized",
                        {{"enabled_services", fmt::to_string(fmt::join(names, ";"))},

@@ -3,9 +3,11 @@
 #include "Runtime/Core/Account/Recovery/Providers/FacebookProvider.h"
 #include "Runtime/Core/Account/Recovery/Providers/GooglePlayGamesProvider.h"
 #include "Runtime/Core/Account/Recovery/Providers/NotAvailableProvider.h"
+#include "Runtime/Core/ApplicationEvents/ApplicationEventsAndroidBinding.h"
 #include "Runtime/Core/Build/BuildPlan.h"
 #include "Runtime/Core/CloudSave/CloudSaveClient.h"
 #include "Runtime/Core/DeviceInfo/PlatformDeviceInfo.h"
+#include "Runtime/Core/DeviceInfo/PlatformDeviceInfoAndroidBinding.h"
 #include "Runtime/Core/Identification/PlatformIdentification.h"
 #include "Runtime/Core/Logging/PlatformLoggerBuilder.h"
 #include "Runtime/Core/Networking/PlatformNetworking.h"
@@ -15,6 +17,7 @@
 #include "Runtime/Core/Utilities/UUIDValidator.h"
 #include "Runtime/Services/PlayerConsent/DisabledPlayerConsent.h"
 #include "Runtime/Services/PlayerConsent/PlatformPlayerConsent.h"
+#include "Runtime/Services/PlayerConsent/PlayerConsentAndroidBinding.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -31,8 +34,9 @@ void ValidateAccountId(const std::string& accountId) {
 }
 
 std::shared_ptr<PlatformIdentification> CreateIdentification(const BuildPlan& plan) {
-  if (plan.StoragePath.empty())
+  if (plan.StoragePath.empty()) {
     throw std::invalid_argument("Corvana Platform cannot be built without a storage folder.");
+  }
   if (const auto& id = plan.PlayerAccountId) {
     if (!Base::IsBlank(*id)) Base::Console::Log("[Platform] Using custom player identifier: {}", *id);
     // Before the player record is made, which would replace the stored one.
@@ -53,7 +57,7 @@ std::shared_ptr<Service> MakeStarted(Args&&... args) {
 }
 
 std::shared_ptr<IPlatformDeviceInfo> CreateDeviceInfo(const ServiceSet& services) {
-  auto deviceInfo = std::make_shared<PlatformDeviceInfo>();
+  auto deviceInfo = std::make_shared<PlatformDeviceInfo>(std::make_unique<PlatformDeviceInfoAndroidBinding>());
   deviceInfo->HookToApplicationEvents(*services.ApplicationEvents);
   return deviceInfo;
 }
@@ -68,7 +72,9 @@ std::shared_ptr<IPlatformLogger> CreateLogger(const BuildPlan& plan, const Servi
 }
 
 std::shared_ptr<IPlayerConsent> CreatePlayerConsent(const BuildPlan& plan, const ServiceSet& services) {
-  if (!plan.Analytics || !plan.Analytics->CustomAnalytics) return MakeStarted<PlatformPlayerConsent>(services.Logger);
+  if (!plan.Analytics || !plan.Analytics->CustomAnalytics) {
+    return MakeStarted<PlatformPlayerConsent>(MakeStarted<PlayerConsentAndroidBinding>(), services.Logger);
+  }
   services.Logger->LogWarning(
       "[PlayerConsent] Using custom IAnalytics instance, PlayerConsent will not be initialized.");
   return std::make_shared<DisabledPlayerConsent>(services.Logger);
@@ -106,9 +112,10 @@ std::shared_ptr<IPlatformAccountManagerInternal> CreateAccountManager(const Buil
 ServiceSet SetupCoreServices(const BuildPlan& plan) {
   const auto identification = CreateIdentification(plan);
   const auto threading = std::make_shared<PlatformThreading>();
-  ServiceSet services{.Identification = identification,
-                      .ApplicationEvents = MakeStarted<PlatformApplicationEvents>(),
-                      .Threading = threading};
+  ServiceSet services{
+      .Identification = identification,
+      .ApplicationEvents = MakeStarted<PlatformApplicationEvents>(MakeStarted<ApplicationEventsAndroidBinding>()),
+      .Threading = threading};
   services.DeviceInfo = CreateDeviceInfo(services);
   const auto networkClient =
       std::make_shared<PlatformNetworking>(threading, *identification, *services.DeviceInfo, plan.Networking);

@@ -3,8 +3,6 @@
 #include "Runtime/Core/Utilities/Generators.h"
 #include "Runtime/Core/Utilities/UUIDValidator.h"
 #include "base/Console.h"
-#include "engine/java/JavaBridge.h"
-#include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -16,10 +14,9 @@ constexpr std::string_view LegacyCorePlayerIdKey = "Jyv.Core.PlayerProfile.Playe
 constexpr std::string_view LegacyPlayerProfilePlayerIdKey = "Corvana.PlayerProfile.PlayerId";
 
 /// The id that an older version left in the stored settings, or a new one. The first key that exists decides.
-std::string GeneratePublicPlayerId() {
-  const auto& settings = Engine::StoredSettings::Current();
-  const auto key = settings.Contains(LegacyCorePlayerIdKey) ? LegacyCorePlayerIdKey : LegacyPlayerProfilePlayerIdKey;
-  const std::string legacyId = settings.GetText(key).value_or("");
+std::string GeneratePublicPlayerId(const IPlayerPrefsProvider& playerPrefs) {
+  const auto key = playerPrefs.HasKey(LegacyCorePlayerIdKey) ? LegacyCorePlayerIdKey : LegacyPlayerProfilePlayerIdKey;
+  const std::string legacyId = playerPrefs.GetString(key);
   return IsValidUUID(legacyId) ? legacyId : GuidGenerator().GenerateId();
 }
 
@@ -34,12 +31,13 @@ bool VerifyPlayerData(IPlatformPlayer& player) {
 
 PlayerRecord::PlayerRecord(const std::optional<std::string>& accountId,
                            const std::filesystem::path& persistentStoragePath,
-                           const FilePersistency& accountPersistence)
+                           const FilePersistency& accountPersistence, const IPlayerNativeBinding& nativeBinding,
+                           const IPlayerPrefsProvider& playerPrefs)
     : fileSaver(PlayerSaveFilename, persistentStoragePath) {
   if (accountId) {
-    Generate(*accountId);
+    Generate(*accountId, nativeBinding.PlayerName());
   } else if (!Load(accountPersistence)) {
-    Generate(GeneratePublicPlayerId());
+    Generate(GeneratePublicPlayerId(playerPrefs), nativeBinding.PlayerName());
   }
 }
 
@@ -74,10 +72,9 @@ bool PlayerRecord::Load(const FilePersistency& accountPersistence) {
   return false;
 }
 
-void PlayerRecord::Generate(const std::string& accountId) {
+void PlayerRecord::Generate(const std::string& accountId, std::string name) {
   PlatformPlayer record = player.Get();
-  record.DeviceName =
-      Engine::JavaClass("com.corvanaworks.platform.PlatformPlayer").CallStatic<std::string>("getDeviceName");
+  record.DeviceName = std::move(name);
   record.PrivateId = GuidGenerator().GenerateId();
   record.AccountId = record.PublicId = accountId;
   player.Set(std::move(record));

@@ -7,6 +7,8 @@
 
 #include "API/Account/PlayerAccount.h"
 #include "API/Identification/PlatformPlayer.h"
+#include "Runtime/Core/Identification/IPlayerNativeBinding.h"
+#include "Runtime/Core/Identification/PlayerPrefsProvider.h"
 #include "Runtime/Core/Persistency/FileSaver.h"
 #include "base/Guarded.h"
 
@@ -20,7 +22,9 @@ class PlayerRecord {
   /// A given account id replaces the stored record, so it must already be known to be a UUID. The account's file is
   /// deleted when the stored record turns out to have moved to another id.
   PlayerRecord(const std::optional<std::string>& accountId, const std::filesystem::path& persistentStoragePath,
-               const FilePersistency& accountPersistence);
+               const FilePersistency& accountPersistence,
+               const IPlayerNativeBinding& nativeBinding = PlayerAndroidBinding(),
+               const IPlayerPrefsProvider& playerPrefs = PlayerPrefsProvider());
 
   [[nodiscard]] PlatformPlayer Get() const { return player.Get(); }
 
@@ -29,7 +33,7 @@ class PlayerRecord {
  private:
   /// False when no stored record can be used.
   [[nodiscard]] bool Load(const FilePersistency& accountPersistence);
-  void Generate(const std::string& accountId);
+  void Generate(const std::string& accountId, std::string name);
   void Save() const;
 
   FileSaver fileSaver;

@@ -54,8 +54,9 @@ PlatformLoggerBuilder& PlatformLoggerBuilder::SetRemoteLoggerDependencies(
 Result<std::shared_ptr<IPlatformLogger>> PlatformLoggerBuilder::Build() {
   using Built = Result<std::shared_ptr<IPlatformLogger>>;
   const bool isRemote = options.RemoteLoggerOptions.IsEnabled;
-  if (isRemote && (!identification || identification->GameTokenId().empty()))
+  if (isRemote && (!identification || identification->GameTokenId().empty())) {
     return Built::Error(NoProjectIdException());
+  }
 
   const std::string sessionID = sessionIDProvider->GetSessionID();
   if (isRemote && !remoteLogger) {

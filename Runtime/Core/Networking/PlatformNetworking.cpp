@@ -102,8 +102,9 @@ void PlatformNetworking::HookToAccountManager(IPlatformAccountManagerInternal& a
 }
 
 void PlatformNetworking::SendRawRequest(NetworkRequest request, RawCallback callback) {
-  if (request.Method == HTTPMethod::Get && request.Body)
+  if (request.Method == HTTPMethod::Get && request.Body) {
     return Notify(callback, Refusal("GET method does not allow payload"));
+  }
   std::string method = ParseHTTPMethodEnum(request.Method);
   if (method.empty()) return Notify(callback, Refusal("Invalid HTTP method"));
 

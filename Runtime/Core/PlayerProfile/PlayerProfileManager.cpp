@@ -55,9 +55,10 @@ void PlayerProfileManager::FetchPublicPlayerProfiles(const std::vector<std::stri
 
 void PlayerProfileManager::PublishPlayerProfile(std::optional<IPlayerProfile> profile, Callback<IPlayerProfile> success,
                                                 Callback<CloudSaveError> error) {
-  if (!profile)
+  if (!profile) {
     return Notify(error,
                   CloudSaveError{static_cast<int>(NetworkError::InternalError), "There is no profile to publish"});
+  }
   profile->AccountID = identification->Player().AccountId;
   Keep(*profile);
   cloudSaveClient->PublishPublicDocument(

@@ -85,8 +85,9 @@ class InstrumentBase : public IInstrumentBase {
  private:
   auto FindOrAddPoint(TagList tags, std::vector<Serialization::Attribute> attributes) {
     const auto [entry, isNew] = indexByTags.emplace(SerializeDictionary(tags), recorded.DataPoints.size());
-    if (isNew)
+    if (isNew) {
       recorded.DataPoints.push_back({.Attributes = std::move(attributes), .StartTimeUnixNano = identity.StartTime});
+    }
     return entry;
   }
 

@@ -1,22 +1,15 @@
 #include "Runtime/Services/PlayerConsent/PlatformPlayerConsent.h"
 
-#include "Runtime/Core/Utilities/EngineAndroidActivity.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 
 namespace Corvana::Platform {
 
 void PlatformPlayerConsent::Start() {
   const auto self = shared_from_this();
-  Engine::JavaMembers callbacks;
-  callbacks.Method("OnConsentResolved", Callback<std::int32_t>(Weakly(self, &PlatformPlayerConsent::OnConsentResolved)))
-      .Method("OnShouldAskForConsentUpdated",
-              Callback<bool>(Weakly(self, &PlatformPlayerConsent::OnShouldAskForConsentUpdated)))
-      .Method("OnConsentStatusUpdated", [](std::int32_t /*status*/) {});
-  java.CallStatic(
-      "Init", EngineAndroidActivity::Context(),
-      Engine::JavaObject(
-          "com.corvanaworks.platform_engine.services.playerconsent.IPlayerConsentEngineAndroidCallbackBridge",
-          std::move(callbacks)));
+  resolvedSubscription =
+      binding->OnConsentResolvedBindingAction.Subscribe(Weakly(self, &PlatformPlayerConsent::OnConsentResolved));
+  shouldAskSubscription = binding->OnShouldAskForConsentUpdatedBindingAction.Subscribe(
+      Weakly(self, &PlatformPlayerConsent::OnShouldAskForConsentUpdated));
 }
 
 Base::Subscription PlatformPlayerConsent::OnConsentStatusUpdated(Callback<DataCollectionConsentStatus> handler) {
@@ -26,17 +19,13 @@ Base::Subscription PlatformPlayerConsent::OnConsentStatusUpdated(Callback<DataCo
   return subscription;
 }
 
-DataCollectionConsentStatus PlatformPlayerConsent::ConsentStatus() const {
-  return static_cast<DataCollectionConsentStatus>(java.CallStatic<std::int32_t>("getCurrentConsentStatus"));
-}
-
 void PlatformPlayerConsent::ConsentToDataCollection() {
-  java.CallStatic("grantConsent");
+  binding->GrantConsent();
   logger->LogInfo("[PlayerConsent] User granted consent to data collection.");
 }
 
 void PlatformPlayerConsent::ForbidDataCollection() {
-  java.CallStatic("revokeConsent");
+  binding->RevokeConsent();
   logger->LogInfo("[PlayerConsent] User forbid data collection.");
 }
 

@@ -5,24 +5,27 @@
 
 #include "API/Logging/IPlatformLogger.h"
 #include "API/PlayerConsent/IPlayerConsent.h"
-#include "engine/java/JavaBridge.h"
+#include "Runtime/Services/PlayerConsent/IPlayerConsentNativeBinding.h"
 
 namespace Corvana::Platform {
 
-/// Keeps nothing itself: every question and every answer goes to the Java side.
+/// Keeps nothing itself: every question and every answer goes to the binding.
 class PlatformPlayerConsent final : public IPlayerConsent, public std::enable_shared_from_this<PlatformPlayerConsent> {
  public:
-  explicit PlatformPlayerConsent(std::shared_ptr<IPlatformLogger> logger) : logger(std::move(logger)) {}
+  PlatformPlayerConsent(std::shared_ptr<IPlayerConsentNativeBinding> binding, std::shared_ptr<IPlatformLogger> logger)
+      : binding(std::move(binding)), logger(std::move(logger)) {}
 
-  /// Initialises the Java side.
+  /// Begins to pass the binding's events on.
   void Start();
 
   Base::Subscription OnConsentStatusUpdated(Callback<DataCollectionConsentStatus> handler) override;
   [[nodiscard]] Base::Event<>& OnConsentRequestRequired() override { return requestRequired; }
 
-  [[nodiscard]] bool IsConsentRequestRequired() const override { return java.CallStatic<bool>("shouldAskForConsent"); }
-  [[nodiscard]] bool IsUserInRegulatedRegion() const override { return java.CallStatic<bool>("isInRegulatedRegion"); }
-  [[nodiscard]] DataCollectionConsentStatus ConsentStatus() const override;
+  [[nodiscard]] bool IsConsentRequestRequired() const override { return binding->ShouldAskForConsent(); }
+  [[nodiscard]] bool IsUserInRegulatedRegion() const override { return binding->IsInRegulatedRegion(); }
+  [[nodiscard]] DataCollectionConsentStatus ConsentStatus() const override {
+    return binding->GetCurrentConsentStatus();
+  }
 
   void ConsentToDataCollection() override;
   void ForbidDataCollection() override;
@@ -30,13 +33,15 @@ class PlatformPlayerConsent final : public IPlayerConsent, public std::enable_sh
   [[nodiscard]] std::string ToString() const;
 
  private:
-  void OnConsentResolved(std::int32_t status) { statusUpdated.Raise(static_cast<DataCollectionConsentStatus>(status)); }
+  void OnConsentResolved(DataCollectionConsentStatus status) { statusUpdated.Raise(status); }
   void OnShouldAskForConsentUpdated(bool shouldAsk);
 
-  const Engine::JavaClass java{"com.corvanaworks.platform_engine.services.playerconsent.PlayerConsentWrapper"};
+  const std::shared_ptr<IPlayerConsentNativeBinding> binding;
   const std::shared_ptr<IPlatformLogger> logger;
   Base::Event<const DataCollectionConsentStatus&> statusUpdated;
   Base::Event<> requestRequired;
+  Base::Subscription resolvedSubscription;
+  Base::Subscription shouldAskSubscription;
 };
 
 }  // namespace Corvana::Platform

@@ -57,6 +57,32 @@ TEST_F(AccountTest, ABadCreateAnswerFailsOnceAndStoresNothing) {
   }
 }
 
+TEST_F(AccountTest, AThrowingResultHandlerStopsNeitherTheSignInNorLaterHandlers) {
+  using enum AuthenticationStatus;
+  for (const auto& [answer, status] :
+       {std::pair{Http(409), Unauthenticated}, {AccountAnswer(AccountId, Token), Authenticated}}) {
+    int laterCalls = 0;
+    Restart();
+    backEnd.On("POST /accounts", answer);
+    Start(NewBuilder()
+              .WithAuthenticationResultHandler([](auto&, auto&) { throw std::runtime_error("the app's fault"); })
+              .WithAuthenticationResultHandler([&](auto&, auto&) { ++laterCalls; }));
+    EXPECT_EQ(laterCalls, 1);
+    EXPECT_EQ(Manager().AuthenticationStatus(), status);
+  }
+}
+
+TEST_F(AccountTest, AThrowingListenerDoesNotStopTheSignIn) {
+  platform = NewBuilder().Build();
+  int authentications = 0;
+  const auto thrower =
+      Manager().OnPlayerAccountDataReceived().Subscribe([](auto&) { throw std::runtime_error("the app's fault"); });
+  const auto listener = Manager().OnAuthenticated().Subscribe([&] { ++authentications; });
+  Settle();
+  EXPECT_EQ(authentications, 1);
+  EXPECT_EQ(Manager().AuthenticationStatus(), AuthenticationStatus::Authenticated);
+}
+
 TEST_F(AccountTest, AClearTokenIsReadAndProtectedAndAnotherKeyDoesNotOpenIt) {
   Start();
   Restart();
@@ -67,7 +93,7 @@ TEST_F(AccountTest, AClearTokenIsReadAndProtectedAndAnotherKeyDoesNotOpenIt) {
   EXPECT_THAT(*Base::ReadFile(file), Not(HasSubstr("old-token")));
 
   Restart();
-  remove(dataFolder / "key_store.key");
+  ASSERT_TRUE(remove(dataFolder / "KeyStore" / "key_store.key"));
   Start();
   EXPECT_TRUE(exists(StorageFile("platform_account_manager.json.damaged")));
   EXPECT_THAT(backEnd.RequestsTo("POST /accounts"), SizeIs(2));
@@ -188,6 +214,26 @@ TEST_F(AccountTest, PlayGamesLogsInWithoutALoggerAndNamesItsUserByEmail) {
   Settle();
   EXPECT_THAT(users, ElementsAre(FieldsAre("id", "token")));
   EXPECT_EQ(provider->GetUserId(), "ann@example.com");
+}
+
+TEST_F(AccountTest, OnlyAnAcceptedDisassociationClearsTheFlagAndTheUserStaysLoggedIn) {
+  StartWithAnalytics();
+  backEnd.On(LookUp, Http(404));
+  backEnd.On("POST /providers/facebook/accounts", Http(200, "{}"));
+  Associate(ProviderType::Facebook);
+  Settle();
+
+  for (const auto& [answer, isAccepted] :
+       {std::pair{Http(500), false}, {Http(200, "<html>"), false}, {Http(200, "{}"), true}}) {
+    std::vector<bool> outcomes;
+    backEnd.On("PUT /providers/facebook/accounts", answer);
+    Manager().DisassociateAccountFromProvider(
+        ProviderType::Facebook, [&] { outcomes.push_back(true); }, [&](auto&) { outcomes.push_back(false); });
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre(isAccepted));
+    EXPECT_EQ(Manager().IsAssociated(ProviderType::Facebook), !isAccepted);
+    EXPECT_TRUE(Manager().IsLogged(ProviderType::Facebook));
+  }
 }
 
 TEST_F(AccountTest, TheProviderListDropsUnknownNamesAndLogsOutAnotherUser) {

@@ -11,6 +11,15 @@ namespace {
 using enum LoginControllerError;
 using PlatformServices::AuthenticationHost;
 
+std::string RecoverAccountRoute(const std::string& name) {
+  return AuthenticationHost.Url("/providers/{}/accounts", name);
+}
+std::string AssociateAccountRoute(const std::string& name) { return RecoverAccountRoute(name); }
+std::string DisassociateAccountRoute(const std::string& name) { return RecoverAccountRoute(name); }
+std::string GetAccountProvidersRoute(const std::string& accountId) {
+  return AuthenticationHost.Url("/accounts/{}/providers", accountId);
+}
+
 PlatformAccountError ErrorOf(const RawNetworkResponse& response) {
   return {response.StatusCode, response.Error ? response.ErrorText() : "Failed to deserialize the server response"};
 }
@@ -70,10 +79,11 @@ auto LoginController::RecoverAccount(ProviderType type) -> Answer<RecoveredAccou
                                   {"providerUserId", GetUserId(type).value_or("")},
                                   {"providerUserToken", Find(type)->GetUserToken().value_or("")}};
   const auto response = co_await AwaitResponse<RecoverAccountResponse>(
-      *networkClient, {.Method = HTTPMethod::Get, .Url = ProviderAccountsRoute(type), .QueryParams = query});
+      *networkClient,
+      {.Method = HTTPMethod::Get, .Url = RecoverAccountRoute(Find(type)->GetProviderName()), .QueryParams = query});
   if (response.Error || !response.Data || !response.Data->Account) co_return {.Error = ErrorOf(response)};
 
-  UpdateProviders(response.Data->Providers);
+  UpdateProviders(ParseProviders(response.Data->Providers));
   co_return {.Value = {*response.Data->Account, ParseProviderTypeStrings(response.Data->Providers)}};
 }
 
@@ -86,7 +96,8 @@ auto LoginController::AssociateAccountToPlayer(PlayerAccount account, ProviderTy
                                                           {"providerUserToken", Find(type)->GetUserToken()},
                                                           {"accountId", account.Id}};
   const auto response = co_await AwaitResponse<RecoverAccountResponse>(
-      *networkClient, {.Method = HTTPMethod::Post, .Url = ProviderAccountsRoute(type), .Body = body});
+      *networkClient,
+      {.Method = HTTPMethod::Post, .Url = AssociateAccountRoute(Find(type)->GetProviderName()), .Body = body});
   if (response.Error || !response.Data) co_return {.Error = ErrorOf(response)};
 
   Find(type)->IsAssociated = true;
@@ -100,7 +111,8 @@ Engine::Task<std::optional<PlatformAccountError>> LoginController::DisassociateA
 
   const DisassociateAccountRequest body{identification->TenantId(), account.Id};
   const auto response = co_await AwaitResponse<RecoverAccountResponse>(
-      *networkClient, {.Method = HTTPMethod::Put, .Url = ProviderAccountsRoute(type), .Body = body});
+      *networkClient,
+      {.Method = HTTPMethod::Put, .Url = DisassociateAccountRoute(Find(type)->GetProviderName()), .Body = body});
   if (response.Error) co_return PlatformAccountError{response.StatusCode, response.Error->Message};
   if (response.DeserializationException) co_return ErrorOf(response);
 
@@ -111,7 +123,7 @@ Engine::Task<std::optional<PlatformAccountError>> LoginController::DisassociateA
 auto LoginController::GetAccountProviders(PlayerAccount account) -> Answer<ProviderList> {
   const auto keepAlive = shared_from_this();
   const auto entries = co_await FetchProviders(account.Id);
-  if (!entries.Error) UpdateProviders(entries.Value);
+  if (!entries.Error) UpdateProviders(ParseProviders(entries.Value));
   co_return {ParseProviderTypeStrings(entries.Value), entries.Error};
 }
 
@@ -138,14 +150,10 @@ std::optional<PlatformAccountError> LoginController::CheckLoggedIn(ProviderType 
   return std::nullopt;
 }
 
-std::string LoginController::ProviderAccountsRoute(ProviderType type) const {
-  return AuthenticationHost.Url("/providers/{}/accounts", Find(type)->GetProviderName());
-}
-
 auto LoginController::FetchProviders(std::string accountId) -> Answer<std::vector<Provider>> {
   const auto response = co_await AwaitResponse<GetPlayerProvidersResponse>(
       *networkClient, {.Method = HTTPMethod::Get,
-                       .Url = AuthenticationHost.Url("/accounts/{}/providers", accountId),
+                       .Url = GetAccountProvidersRoute(accountId),
                        .QueryParams = {{"tenantId", identification->TenantId()}}});
   if (response.Error) co_return {.Error = ErrorOf(response)};
   if (const auto& failure = response.DeserializationException) {
@@ -167,15 +175,21 @@ auto LoginController::ParseProviderTypeStrings(const std::vector<Provider>& entr
   return types;
 }
 
-void LoginController::UpdateProviders(const std::vector<Provider>& entries) {
-  std::map<ProviderType, std::optional<std::string>> userIds;
+std::vector<ProviderUserInfo> LoginController::ParseProviders(const std::vector<Provider>& entries) const {
+  std::vector<ProviderUserInfo> users;
   for (const Provider& entry : entries) {
-    if (const auto type = ProviderTypes::From(entry.ProviderName)) {
-      userIds[*type] = entry.ProviderUserId;
+    if (const auto user = ProviderUserInfo::FromProvider(entry)) {
+      users.push_back(*user);
     } else {
       logger->LogError("LoginController: Provider \"{0}\" could not be parsed.", entry.ProviderName);
     }
   }
+  return users;
+}
+
+void LoginController::UpdateProviders(const std::vector<ProviderUserInfo>& users) {
+  std::map<ProviderType, std::optional<std::string>> userIds;
+  for (const ProviderUserInfo& user : users) userIds[user.ProviderType] = user.UserId;
 
   for (const auto& [type, provider] : Providers) {
     const bool isListed = userIds.contains(type);

@@ -12,6 +12,7 @@
 #include "API/Logging/IPlatformLogger.h"
 #include "API/Networking/IPlatformNetworking.h"
 #include "Runtime/Core/Account/AccountMessages.h"
+#include "Runtime/Core/Account/Recovery/ProviderUserInfo.h"
 #include "Runtime/Core/Account/Recovery/Providers/ILoginProvider.h"
 #include "engine/tasks/Task.h"
 
@@ -77,10 +78,10 @@ class LoginController : public std::enable_shared_from_this<LoginController> {
   [[nodiscard]] ILoginProvider* Find(ProviderType type) const;
   [[nodiscard]] std::optional<PlatformAccountError> CheckLoggedIn(ProviderType type,
                                                                   LoginControllerError otherwise) const;
-  [[nodiscard]] std::string ProviderAccountsRoute(ProviderType type) const;
   Answer<std::vector<Provider>> FetchProviders(std::string accountId);
   [[nodiscard]] ProviderList ParseProviderTypeStrings(const std::vector<Provider>& entries) const;
-  void UpdateProviders(const std::vector<Provider>& entries);
+  [[nodiscard]] std::vector<ProviderUserInfo> ParseProviders(const std::vector<Provider>& entries) const;
+  void UpdateProviders(const std::vector<ProviderUserInfo>& users);
 
   const std::shared_ptr<IPlatformNetworking> networkClient;
   const std::shared_ptr<IPlatformIdentification> identification;

@@ -10,8 +10,9 @@ GooglePlayGamesProvider::GooglePlayGamesProvider(std::shared_ptr<IPlatformLogger
     : logger(OrSilent(std::move(logger))) {}
 
 void GooglePlayGamesProvider::Start(const PlayGamesClientConfiguration& configuration) {
-  if (!configuration.RequestIdToken)
+  if (!configuration.RequestIdToken) {
     throw std::invalid_argument("PlayGamesClientConfiguration MUST be build with RequestIdToken()");
+  }
   plugIn.CallStatic("initialize", configuration.RequestServerAuthCode, configuration.ForceRefresh,
                     configuration.RequestIdToken, configuration.OauthScopes);
   plugIn.CallStatic("setDebugLogEnabled", true);
