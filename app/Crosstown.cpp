@@ -1,5 +1,6 @@
 #include "app/Crosstown.h"
 
+#include "API/Core/CorvanaPlatformBuilder.h"
 #include "game/levels/RemoteConfig.h"
 #include "game/scene/Factory.h"
 #include "game/scene/GameplayScene.h"
@@ -18,6 +19,7 @@ ApplicationInfo DescribeApplication(std::optional<std::filesystem::path> dataFol
 }
 
 void Launch(std::optional<std::string> configuration) {
+  Corvana::Platform::CorvanaPlatformBuilder::ResetState();
   Traffic::RegisterGameplayAssets();
   LaunchShell({.AddGameplayFactory = [](SceneObject& object) { object.Add<Traffic::Factory>(); },
                .CheckGameplayConfig = Traffic::RemoteConfigPayload::Parse,

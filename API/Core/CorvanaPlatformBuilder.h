@@ -33,6 +33,8 @@ class CorvanaPlatformBuilder {
 
   /// True from a build until its facade is disposed or dropped.
   [[nodiscard]] static bool IsAlreadyBuilt();
+  /// Forgets an earlier build without disposing it. An app calls this once, before its first scene.
+  static void ResetState();
 
   /// Replaces the environment's default options.
   CorvanaPlatformBuilder& WithLoggerOptions(PlatformLoggerOptions options);

@@ -19,6 +19,8 @@ constexpr auto NamesOf(PlatformEnvironment) {
                                                {Production, "Production"}});
 }
 
+inline namespace PlatformEnvironmentExtension {
+
 /// As tenant ids, logs and queries spell it.
 [[nodiscard]] constexpr std::string_view ToLowercaseString(PlatformEnvironment environment) {
   using enum PlatformEnvironment;
@@ -36,6 +38,8 @@ constexpr auto NamesOf(PlatformEnvironment) {
 [[nodiscard]] constexpr auto AvailableEnvironments() {
   return std::array{PlatformEnvironment::Development, PlatformEnvironment::Staging, PlatformEnvironment::Production};
 }
+
+}  // namespace PlatformEnvironmentExtension
 
 /// Chooses the environment from an app's build-time switches.
 struct PlatformEnvironmentEvaluator {

@@ -40,7 +40,19 @@ struct ServiceSet {
   std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
 };
 
-class CorvanaPlatform final : public ICorvanaPlatform, private IPlatformExperimental {
+class CorvanaPlatformExperimental final : public IPlatformExperimental {
+ public:
+  explicit CorvanaPlatformExperimental(const ServiceSet& services) : services(services) {}
+
+  [[nodiscard]] IPlatformCloudSave& CloudSave() const override { return *services.CloudSave; }
+  [[nodiscard]] IPlayerProfileManager& PlayerProfileManager() const override { return *services.PlayerProfileManager; }
+  [[nodiscard]] ISingular* Singular() const override { return services.Singular.get(); }
+
+ private:
+  const ServiceSet& services;
+};
+
+class CorvanaPlatform final : public ICorvanaPlatform {
  public:
   /// Becomes the shared instance.
   CorvanaPlatform(ICorvanaPlatformOptions& options, ServiceSet services);
@@ -62,7 +74,7 @@ class CorvanaPlatform final : public ICorvanaPlatform, private IPlatformExperime
   [[nodiscard]] IPlatformNetworking& NetworkClient() const override;
   [[nodiscard]] IPlatformTelemetry& Telemetry() const override { return *Services.Telemetry; }
   [[nodiscard]] IPlayerConsent& PlayerConsent() const override { return *Services.PlayerConsent; }
-  [[nodiscard]] const IPlatformExperimental& Experimental() const override { return *this; }
+  [[nodiscard]] const IPlatformExperimental& Experimental() const override { return experimental; }
   [[nodiscard]] IAnalytics* Analytics() const override { return Services.Analytics.get(); }
   [[nodiscard]] Jyv::Modules::IAnalytics* LegacyAnalytics() const override { return Services.LegacyAnalytics.get(); }
   [[nodiscard]] ISingular* Singular() const override { return Services.Singular.get(); }
@@ -75,12 +87,10 @@ class CorvanaPlatform final : public ICorvanaPlatform, private IPlatformExperime
   void OnAuthenticationResult(IPlatformAuthenticationResult& result);
 
  private:
-  [[nodiscard]] IPlatformCloudSave& CloudSave() const override { return *Services.CloudSave; }
-  [[nodiscard]] IPlayerProfileManager& PlayerProfileManager() const override { return *Services.PlayerProfileManager; }
-
   void ReleaseSharedInstance() const;
 
   const PlatformEnvironment environment;
+  const CorvanaPlatformExperimental experimental{Services};
   bool isDisposed = false;
 };
 

@@ -24,6 +24,8 @@ CorvanaPlatformBuilder::~CorvanaPlatformBuilder() = default;
 
 bool CorvanaPlatformBuilder::IsAlreadyBuilt() { return CorvanaPlatform::HasSharedInstance(); }
 
+void CorvanaPlatformBuilder::ResetState() { CorvanaPlatform::ResetState(); }
+
 CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithLoggerOptions(PlatformLoggerOptions options) {
   plan->Logger = options;
   return *this;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "API/Account/IPlatformAccountManager.h"
-#include "API/Account/PlayerAccount.h"
+#include "Runtime/Core/Account/AccountCallbackParams.h"
 #include "base/Event.h"
 
 namespace Corvana::Platform {
@@ -29,8 +29,10 @@ class IPlatformAccountManagerInternal : public IPlatformAccountManager {
   /// Of the last successful creation, authentication or recovery.
   [[nodiscard]] virtual std::optional<PlayerAccount> Account() const = 0;
 
-  virtual void Create(Callback<PlayerAccount> success, Callback<PlatformAccountError> fail) = 0;
-  virtual void Authenticate(Callback<PlayerAccount> success, Callback<PlatformAccountError> fail) = 0;
+  virtual void Create(Callback<CreateResponseCallbackParams> success,
+                      Callback<PlatformAccountCreationErrorCallbackParams> fail) = 0;
+  virtual void Authenticate(Callback<AuthenticateResponseCallbackParams> success,
+                            Callback<PlatformAccountAuthenticationErrorCallbackParams> fail) = 0;
 
   /// For the login providers that wait for the tracking consent.
   virtual void SetupAnalytics(std::shared_ptr<IAnalytics> analytics) = 0;

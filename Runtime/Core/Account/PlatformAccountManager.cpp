@@ -1,6 +1,8 @@
 #include "Runtime/Core/Account/PlatformAccountManager.h"
 
+#include "Runtime/Core/Account/AccountMessages.h"
 #include "Runtime/Core/Logging/SilentLogger.h"
+#include "Runtime/Core/Networking/PlatformServices.h"
 #include "Runtime/Core/Utilities/CallApp.h"
 
 namespace Corvana::Platform {
@@ -14,16 +16,22 @@ constexpr int RetryTimes = 2;
 constexpr PlatformNetworkingOptions SignInOptions{0, 0, RetryTimes};
 constexpr int NotFound = 404;
 
-void IncrementSuccessCounter(ICounter& counter, ProviderType type) {
+std::string CreateAccountRoute() { return AuthenticationHost.Url("/accounts"); }
+std::string AuthenticateAccountRoute() { return AuthenticationHost.Url("/accounts:authenticate"); }
+
+void IncrementSuccessCounters(ICounter& counter, ProviderType type) {
   counter.Add(1, {{"provider", ProviderTypes::ToCanonicalString(type)}});
+}
+
+void IncrementFailureCounters(ICounter& counter, ProviderType type, int errorCode) {
+  counter.Add(1, {{"provider", ProviderTypes::ToCanonicalString(type)}, {"error_code", std::to_string(errorCode)}});
 }
 
 /// The function that counts a provider operation's failure and tells its caller.
 template <class Type>
 auto Failing(std::shared_ptr<ICounter> counter, ProviderType provider, Callback<TypedAccountError<Type>> failure) {
   return [=](Type type, IPlatformAccountError& cause) {
-    counter->Add(
-        1, {{"provider", ProviderTypes::ToCanonicalString(provider)}, {"error_code", std::to_string(cause.Code)}});
+    IncrementFailureCounters(*counter, provider, cause.Code);
     Notify(failure, TypedAccountError<Type>{type, cause.Message});
   };
 }
@@ -34,7 +42,7 @@ PlatformAccountManager::PlatformAccountManager(std::shared_ptr<IPlatformNetworki
                                                AccountFile persistence,
                                                std::shared_ptr<IPlatformIdentificationInternal> identification,
                                                std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
-                                               std::shared_ptr<LoginController> loginController,
+                                               std::shared_ptr<ILoginController> loginController,
                                                IPlatformMetrics& metrics, std::shared_ptr<IPlatformLogger> logger)
     : networkClient(std::move(networkClient)),
       persistence(std::move(persistence)),
@@ -67,8 +75,8 @@ void PlatformAccountManager::CreateOrAuthenticate(Callback<PlatformAuthenticatio
     return Notify(callback, Outcome{.Player = identification->Player()});
   }
 
-  const auto success = [self = shared_from_this(), callback](IPlayerAccount& account) {
-    CallApp(*self->logger, [&] { self->accountDataReceived.Raise(account); });
+  const auto success = [self = shared_from_this(), callback](IPlatformAccountResponse& response) {
+    CallApp(*self->logger, [&] { self->accountDataReceived.Raise(response.Account); });
     Notify(callback, Outcome{.Player = self->identification->Player()});
   };
   const auto fail = [callback](IPlatformAccountError& error) { Notify(callback, Outcome{.Error = error}); };
@@ -79,12 +87,13 @@ void PlatformAccountManager::CreateOrAuthenticate(Callback<PlatformAuthenticatio
   Create(success, fail);
 }
 
-void PlatformAccountManager::Create(Callback<PlayerAccount> success, Callback<PlatformAccountError> fail) {
+void PlatformAccountManager::Create(Callback<CreateResponseCallbackParams> success,
+                                    Callback<PlatformAccountCreationErrorCallbackParams> fail) {
   status = Platform::AuthenticationStatus::Authenticating;
   const SignIn signIn{std::move(success), std::move(fail), creations, recoveryCount};
   const CreateRequest body{identification->TenantId(), identification->Player().AccountId, CurrentAccountData()};
   networkClient->SendRequest<CreateResponse>(
-      {.Method = HTTPMethod::Post, .Url = AuthenticationHost.Url("/accounts"), .Options = SignInOptions, .Body = body},
+      {.Method = HTTPMethod::Post, .Url = CreateAccountRoute(), .Options = SignInOptions, .Body = body},
       [self = shared_from_this(), signIn](IPlatformNetworkResponse<CreateResponse>& response) {
         if (response.Error) return self->Fail(signIn, {response.StatusCode, response.ErrorText()});
         if (!response.Data || !response.Data->Account || Base::IsBlank(response.Data->Account->Id)) {
@@ -94,7 +103,8 @@ void PlatformAccountManager::Create(Callback<PlayerAccount> success, Callback<Pl
       });
 }
 
-void PlatformAccountManager::Authenticate(Callback<PlayerAccount> success, Callback<PlatformAccountError> fail) {
+void PlatformAccountManager::Authenticate(Callback<AuthenticateResponseCallbackParams> success,
+                                          Callback<PlatformAccountAuthenticationErrorCallbackParams> fail) {
   status = Platform::AuthenticationStatus::Authenticating;
   const SignIn signIn{std::move(success), std::move(fail), authentications, recoveryCount};
   const auto stored = persistence.Read();
@@ -102,10 +112,7 @@ void PlatformAccountManager::Authenticate(Callback<PlayerAccount> success, Callb
 
   const AuthenticateRequest body{identification->TenantId(), stored->Id, stored->SecurityToken, CurrentAccountData()};
   networkClient->SendRequest<AuthenticateResponse>(
-      {.Method = HTTPMethod::Post,
-       .Url = AuthenticationHost.Url("/accounts:authenticate"),
-       .Options = SignInOptions,
-       .Body = body},
+      {.Method = HTTPMethod::Post, .Url = AuthenticateAccountRoute(), .Options = SignInOptions, .Body = body},
       [self = shared_from_this(), signIn, account = *stored](const RawNetworkResponse& response) mutable {
         if (response.Error) return self->Fail(signIn, {response.StatusCode, response.ErrorText()});
         account.AccountData = self->CurrentAccountData();
@@ -132,7 +139,7 @@ void PlatformAccountManager::Succeed(const SignIn& signIn, PlayerAccount account
   if (recoveryCount != signIn.RecoveriesAtStart) account = *Account();
   SavePlayerAccount(account);
   currentAccount.Set(account);
-  CallApp(*logger, [&] { Notify(signIn.Success, account); });
+  CallApp(*logger, [&] { Notify(signIn.Success, PlatformAccountResponse{account}); });
   status = Platform::AuthenticationStatus::Authenticated;
   CallApp(*logger, [&] { authenticated.Raise(); });
   signIn.Counters.Successes->Add(1);
@@ -185,7 +192,7 @@ Task<> PlatformAccountManager::Associate(ProviderType type, Callback<> success,
   }
 
   Report(change);
-  IncrementSuccessCounter(*associations.Successes, type);
+  IncrementSuccessCounters(*associations.Successes, type);
   Notify(success);
 }
 
@@ -226,7 +233,7 @@ Task<> PlatformAccountManager::Recover(ProviderType type, Callback<PlatformPlaye
   // Before the switch, because its request needs the old account's token.
   if (oldAccount) ReportRecovery(*oldAccount, account.Id, type).Forget();
   SwitchTo(account);
-  IncrementSuccessCounter(*recoveries.Successes, type);
+  IncrementSuccessCounters(*recoveries.Successes, type);
   Notify(success, identification->Player());
 }
 

@@ -8,7 +8,7 @@
 #include "Runtime/Core/Account/AccountFile.h"
 #include "Runtime/Core/Account/AccountManagerAnalytics.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
-#include "Runtime/Core/Account/Recovery/LoginController.h"
+#include "Runtime/Core/Account/Recovery/ILoginController.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "base/Guarded.h"
 
@@ -20,12 +20,14 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
   PlatformAccountManager(std::shared_ptr<IPlatformNetworkingInternal> networkClient, AccountFile persistence,
                          std::shared_ptr<IPlatformIdentificationInternal> identification,
                          std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
-                         std::shared_ptr<LoginController> loginController, IPlatformMetrics& metrics,
+                         std::shared_ptr<ILoginController> loginController, IPlatformMetrics& metrics,
                          std::shared_ptr<IPlatformLogger> logger);
 
   void CreateOrAuthenticate(Callback<PlatformAuthenticationResult> callback) override;
-  void Create(Callback<PlayerAccount> success, Callback<PlatformAccountError> fail) override;
-  void Authenticate(Callback<PlayerAccount> success, Callback<PlatformAccountError> fail) override;
+  void Create(Callback<CreateResponseCallbackParams> success,
+              Callback<PlatformAccountCreationErrorCallbackParams> fail) override;
+  void Authenticate(Callback<AuthenticateResponseCallbackParams> success,
+                    Callback<PlatformAccountAuthenticationErrorCallbackParams> fail) override;
 
   void AssociateAccountWithProvider(ProviderType type, Callback<> success,
                                     Callback<AccountAssociationError> failure) override {
@@ -68,7 +70,7 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
 
   /// A creation or an authentication under way.
   struct SignIn {
-    Callback<PlayerAccount> Success;
+    Callback<PlatformAccountResponse> Success;
     Callback<PlatformAccountError> Fail;
     OutcomeCounters Counters;
     int RecoveriesAtStart = 0;
@@ -93,7 +95,7 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
   const AccountFile persistence;
   const std::shared_ptr<IPlatformIdentificationInternal> identification;
   const std::shared_ptr<IPlatformDeviceInfo> deviceInfo;
-  const std::shared_ptr<LoginController> loginController;
+  const std::shared_ptr<ILoginController> loginController;
   const std::shared_ptr<IPlatformLogger> logger;
   std::shared_ptr<IAccountManagerAnalytics> accountManagerAnalytics;
   OutcomeCounters creations, authentications, associations, recoveries;

@@ -1,4 +1,5 @@
 #include "Runtime/Core/Account/PlatformAccountManager.h"
+#include "Runtime/Core/Account/Recovery/LoginController.h"
 #include "Runtime/Core/Account/Recovery/Providers/DummyProvider.h"
 #include "Runtime/Core/Account/Recovery/Providers/FacebookProvider.h"
 #include "Runtime/Core/Account/Recovery/Providers/GooglePlayGamesProvider.h"
@@ -9,6 +10,7 @@
 #include "Runtime/Core/DeviceInfo/PlatformDeviceInfo.h"
 #include "Runtime/Core/DeviceInfo/PlatformDeviceInfoAndroidBinding.h"
 #include "Runtime/Core/Identification/PlatformIdentification.h"
+#include "Runtime/Core/Identification/PlayerRecord.h"
 #include "Runtime/Core/Logging/PlatformLoggerBuilder.h"
 #include "Runtime/Core/Networking/PlatformNetworking.h"
 #include "Runtime/Core/PlayerProfile/PlayerProfileManager.h"
@@ -89,8 +91,8 @@ std::shared_ptr<IPlatformTelemetry> CreateTelemetry(const BuildPlan& plan, const
 }
 
 LoginController::Registry DefaultProviders(const BuildPlan& plan, const std::shared_ptr<IPlatformLogger>& logger) {
-  return {{ProviderType::Dummy,
-           std::make_shared<DummyProvider>(FilePersistency(plan.StoragePath / "platform_dummy_provider.json"))},
+  return {{ProviderType::Dummy, std::make_shared<DummyProvider>(std::make_unique<FilePersistency>(
+                                    plan.StoragePath / "platform_dummy_provider.json"))},
           {ProviderType::Facebook, MakeStarted<FacebookProvider>(logger)},
           {ProviderType::GameCenter, std::make_shared<GameCenterProvider>(logger)},
           {ProviderType::GooglePlayGames, MakeStarted<GooglePlayGamesProvider>(logger)},

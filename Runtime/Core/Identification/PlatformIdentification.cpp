@@ -1,9 +1,6 @@
 #include "Runtime/Core/Identification/PlatformIdentification.h"
 
 #include <limits>
-#include <vector>
-
-#include <fmt/format.h>
 
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Core/Utilities/Generators.h"
@@ -16,6 +13,11 @@ namespace {
 
 namespace Console = Base::Console;
 using Engine::Application;
+
+std::unique_ptr<IIdentificationService> FileService(const PlatformIdentificationOptions& options) {
+  return std::make_unique<IdentificationService>(
+      std::make_unique<FileSaver>(options.PlatformIdentificationFileName, options.StoragePath));
+}
 
 void AdoptId(InstallInfo& install, const std::optional<InstallInfo>& legacy) {
   if (!legacy || legacy->GameInstallId == install.GameInstallId) return;
@@ -30,19 +32,20 @@ std::filesystem::path PlatformIdentificationOptions::DefaultStoragePath() {
 }
 
 PlatformIdentification::PlatformIdentification(std::string projectId, PlatformEnvironment environment,
-                                               std::unique_ptr<PlayerRecord> player,
+                                               std::unique_ptr<IPlatformPrivatePlayer> player,
                                                const PlatformIdentificationOptions& options,
-                                               std::unique_ptr<IIdentificationBinding> binding)
+                                               std::unique_ptr<IIdentificationBinding> binding,
+                                               std::unique_ptr<IIdentificationService> service, GameData gameData)
     : projectId(std::move(projectId)),
       environment(environment),
       player(std::move(player)),
-      file(options.PlatformIdentificationFileName, options.StoragePath),
+      service(service ? std::move(service) : FileService(options)),
       binding(std::move(binding)),
-      gameData{Application::Current().Info().Version, Application::Current().Info().BundleId} {
+      gameData(std::move(gameData)) {
   if (!this->player) throw std::invalid_argument("Identification needs a player.");
   Console::Log("[Identification] Platform running for TenantID {}", TenantId());
   Load();
-  VerifyIdentificationData();
+  if (!this->service->VerifyIdentificationData(*this)) Console::Error("[Identification] Data verification failed.");
   StartSession();
   Save();
 }
@@ -62,7 +65,8 @@ void PlatformIdentification::UpdatePlayer(IPlayerAccount& account) {
 Base::TimeSpan PlatformIdentification::SessionDuration() const { return DateGenerator().Now() - currentSessionStart; }
 
 void PlatformIdentification::Load() {
-  if (auto found = file.Read<StoredData>()) {
+  const auto text = service->FetchIdentificationData();
+  if (auto found = text ? service->LoadIdentificationData(*text) : std::nullopt) {
     Console::Log("[Identification] Loading stored data.");
     stored = std::move(*found);
     AdoptLegacyInstallIds();
@@ -91,18 +95,6 @@ void PlatformIdentification::AdoptLegacyInstallIds() {
   AdoptId(stored.FirstInstall, binding->GetLegacyFirstInstallInfo());
 }
 
-void PlatformIdentification::VerifyIdentificationData() const {
-  std::vector<std::string_view> problems;
-  if (DeviceId().empty()) problems.emplace_back("DeviceId is null or empty");
-  if (AdId().empty()) problems.emplace_back("AdId is null or empty");
-  if (BundleId().empty()) problems.emplace_back("BundleId is null or empty");
-  if (GameTokenId().empty()) problems.emplace_back("GameTokenId is null or empty");
-  if (problems.empty()) return;
-
-  Console::Log("[Identification] Error when loading data: {}", fmt::join(problems, ", "));
-  Console::Error("[Identification] Data verification failed.");
-}
-
 void PlatformIdentification::StartSession() {
   const std::int64_t now = DateGenerator().NowUnixTimeInSeconds();
   const std::int64_t last = std::exchange(stored.LastSessionStartTimestamp, now);
@@ -113,10 +105,7 @@ void PlatformIdentification::StartSession() {
 
 void PlatformIdentification::Save() {
   stored.Player = Player();
-  try {
-    file.Write(stored);
-  } catch (const std::system_error& error) {
-    Console::Warning("[Identification] Failed to save data due to IO error: {}", error.what());
+  if (!service->StoreIdentificationData(stored)) {
     Console::Warning("[Identification] Identification will run in memory-only mode. No data will be stored.");
   }
   binding->SaveFirstInstallInfo(stored.FirstInstall);

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "Runtime/Core/Identification/GameData.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
+#include "Runtime/Core/Identification/IPlatformPrivatePlayer.h"
 #include "Runtime/Core/Identification/IdentificationBinding.h"
-#include "Runtime/Core/Identification/PlayerRecord.h"
+#include "Runtime/Core/Identification/IdentificationService.h"
 
 namespace Corvana::Platform {
 
@@ -28,8 +30,11 @@ struct PlatformIdentificationOptions {
 class PlatformIdentification final : public IPlatformIdentificationInternal,
                                      public std::enable_shared_from_this<PlatformIdentification> {
  public:
-  PlatformIdentification(std::string projectId, PlatformEnvironment environment, std::unique_ptr<PlayerRecord> player,
-                         const PlatformIdentificationOptions& options, std::unique_ptr<IIdentificationBinding> binding);
+  /// Without a service, the file that the options name is used.
+  PlatformIdentification(std::string projectId, PlatformEnvironment environment,
+                         std::unique_ptr<IPlatformPrivatePlayer> player, const PlatformIdentificationOptions& options,
+                         std::unique_ptr<IIdentificationBinding> binding,
+                         std::unique_ptr<IIdentificationService> service = nullptr, GameData gameData = {});
 
   [[nodiscard]] static std::string GetPlatformVersion() { return "1.30.0"; }
 
@@ -54,39 +59,19 @@ class PlatformIdentification final : public IPlatformIdentificationInternal,
   [[nodiscard]] Base::TimeSpan SessionDuration() const override;
 
  private:
-  struct GameData {
-    std::string Version;
-    std::string BundleId;
-  };
-
-  struct StoredData {
-    std::optional<PlatformPlayer> Player;
-    InstallInfo CurrentInstall;
-    InstallInfo FirstInstall;
-    std::int64_t SessionCount = 0;
-    /// Of the session that wrote the file, which is the previous one to whoever reads it.
-    std::int64_t LastSessionStartTimestamp = 0;
-
-    static constexpr auto Fields = std::tuple{
-        Base::Key{"player", &StoredData::Player}, Base::Key{"currentInstall", &StoredData::CurrentInstall},
-        Base::Key{"firstInstall", &StoredData::FirstInstall}, Base::Key{"sessionCount", &StoredData::SessionCount},
-        Base::Key{"lastSessionStartTimestamp", &StoredData::LastSessionStartTimestamp}};
-  };
-
   void Load();
   void GenerateFirstRunData();
   void AdoptLegacyInstallIds();
-  void VerifyIdentificationData() const;
   void StartSession();
   void Save();
 
   const std::string projectId;
   const PlatformEnvironment environment;
-  const std::unique_ptr<PlayerRecord> player;
-  const FileSaver file;
+  const std::unique_ptr<IPlatformPrivatePlayer> player;
+  const std::unique_ptr<IIdentificationService> service;
   const std::unique_ptr<IIdentificationBinding> binding;
-  const GameData gameData;
-  StoredData stored;
+  IGameData gameData;
+  IdentificationData stored;
   Base::DateTime currentSessionStart;
   Base::DateTime previousSessionStart;
   Base::Event<IPlatformPlayer&> playerUpdated;

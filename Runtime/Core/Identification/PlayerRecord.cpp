@@ -31,9 +31,9 @@ bool VerifyPlayerData(IPlatformPlayer& player) {
 
 PlayerRecord::PlayerRecord(const std::optional<std::string>& accountId,
                            const std::filesystem::path& persistentStoragePath,
-                           const FilePersistency& accountPersistence, const IPlayerNativeBinding& nativeBinding,
+                           const IFilePersistency& accountPersistence, const IPlayerNativeBinding& nativeBinding,
                            const IPlayerPrefsProvider& playerPrefs)
-    : fileSaver(PlayerSaveFilename, persistentStoragePath) {
+    : fileSaver(std::make_unique<FileSaver>(PlayerSaveFilename, persistentStoragePath)) {
   if (accountId) {
     Generate(*accountId, nativeBinding.PlayerName());
   } else if (!Load(accountPersistence)) {
@@ -51,8 +51,8 @@ void PlayerRecord::UpdatePlayer(IPlayerAccount& playerAccount) {
   Save();
 }
 
-bool PlayerRecord::Load(const FilePersistency& accountPersistence) {
-  auto stored = fileSaver.Read<PlatformPlayer>();
+bool PlayerRecord::Load(const IFilePersistency& accountPersistence) {
+  auto stored = DecodeSavedText<PlatformPlayer>(*fileSaver, fileSaver->Read());
   if (!stored) {
     Console::Log("[Player] No data found on storage. Generating new player data.");
     return false;
@@ -83,7 +83,7 @@ void PlayerRecord::Generate(const std::string& accountId, std::string name) {
 
 void PlayerRecord::Save() const {
   try {
-    fileSaver.Write(player.Get());
+    fileSaver->Write(JsonSerializer().SerializeObject(player.Get()));
   } catch (const std::system_error& error) {
     Console::Warning("[Player] Failed to save data due to IO error: {}", error.what());
   }

@@ -1,42 +1,43 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "API/Account/PlayerAccount.h"
-#include "API/Identification/PlatformPlayer.h"
+#include "Runtime/Core/Identification/IPlatformPrivatePlayer.h"
 #include "Runtime/Core/Identification/IPlayerNativeBinding.h"
 #include "Runtime/Core/Identification/PlayerPrefsProvider.h"
 #include "Runtime/Core/Persistency/FileSaver.h"
+#include "Runtime/Core/Persistency/IFilePersistency.h"
 #include "base/Guarded.h"
 
 namespace Corvana::Platform {
 
-/// The player of this device and its file. Any thread may read it; the main thread changes it.
-class PlayerRecord {
+/// The player of this device and its file.
+class PlayerRecord final : public IPlatformPrivatePlayer {
  public:
   static constexpr std::string_view PlayerSaveFilename = "player_data.json";
 
   /// A given account id replaces the stored record, so it must already be known to be a UUID. The account's file is
   /// deleted when the stored record turns out to have moved to another id.
   PlayerRecord(const std::optional<std::string>& accountId, const std::filesystem::path& persistentStoragePath,
-               const FilePersistency& accountPersistence,
+               const IFilePersistency& accountPersistence,
                const IPlayerNativeBinding& nativeBinding = PlayerAndroidBinding(),
                const IPlayerPrefsProvider& playerPrefs = PlayerPrefsProvider());
 
-  [[nodiscard]] PlatformPlayer Get() const { return player.Get(); }
+  [[nodiscard]] PlatformPlayer Get() const override { return player.Get(); }
 
-  void UpdatePlayer(IPlayerAccount& playerAccount);
+  void UpdatePlayer(IPlayerAccount& playerAccount) override;
 
  private:
   /// False when no stored record can be used.
-  [[nodiscard]] bool Load(const FilePersistency& accountPersistence);
+  [[nodiscard]] bool Load(const IFilePersistency& accountPersistence);
   void Generate(const std::string& accountId, std::string name);
   void Save() const;
 
-  FileSaver fileSaver;
+  const std::unique_ptr<IFileSaver> fileSaver;
   Base::Guarded<PlatformPlayer> player;
 };
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Runtime/Core/Logging/StringUtils.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "base/Console.h"
 #include "engine/host/Host.h"
@@ -21,15 +22,6 @@ Base::Event<const std::exception_ptr&>& Terminating() {
     std::terminate();
   });
   return event;
-}
-
-std::string Format(std::string_view text, fmt::format_args args) {
-  if (!args.get(0)) return std::string(text);
-  try {
-    return fmt::vformat(text, args);
-  } catch (const fmt::format_error&) {
-    return std::string(text);
-  }
 }
 
 /// "Run" of "std::function<void ()> Outer::(anonymous namespace)::Job::Run(int) const".
@@ -84,7 +76,7 @@ LogMessage PlatformLogger::BuildLog(PlatformLogLevel level, const std::exception
   return {.ClientTimestamp = Engine::Host::Current().UtcNow(),
           .ErrorMessage = exception ? std::optional(Base::MessageOf(exception)) : std::nullopt,
           .Level = level,
-          .Message = Format(text.Message, args),
+          .Message = StringUtils::Format(text.Message, args),
           .FunctionName = MemberName(text.Caller.function_name()),
           .Filename = text.Caller.file_name(),
           .LineNumber = static_cast<int>(text.Caller.line()),

@@ -29,8 +29,8 @@ class IFlushClient {
   virtual Task<> SendFlushDispatcher(Body body, Callback<ErrorResponse> onFail, Callback<> onSuccess) = 0;
 };
 
-/// Over HTTP, with the request that `MakeRequest` makes of a batch. The answer's body is not read.
-template <class Body, NetworkRequest (*MakeRequest)(const Body&)>
+/// Over HTTP, with the request that `MakeRequest` makes of a batch. Only the answer's status counts.
+template <class Body, class Response, NetworkRequest (*MakeRequest)(const Body&)>
 class FlushClient final : public IFlushClient<Body> {
  public:
   FlushClient(std::shared_ptr<IPlatformNetworking> networking, std::shared_ptr<IPlatformThreading> threading)
@@ -45,7 +45,7 @@ class FlushClient final : public IFlushClient<Body> {
  private:
   static void SendFlush(IPlatformNetworking& networking, const Body& body, Callback<ErrorResponse> onFail,
                         Callback<> onSuccess) {
-    networking.SendRawRequest(MakeRequest(body), [onFail, onSuccess](const RawNetworkResponse& response) {
+    networking.SendRequest<Response>(MakeRequest(body), [onFail, onSuccess](const RawNetworkResponse& response) {
       if (response.Error) return Notify(onFail, ErrorResponse{response.StatusCode, response.Error->Message});
       Notify(onSuccess);
     });

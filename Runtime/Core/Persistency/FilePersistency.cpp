@@ -11,7 +11,7 @@ InvalidFilePersistencyParametersException::InvalidFilePersistencyParametersExcep
                       filepath.c_str(), "JsonSerializer")) {}
 
 FilePersistency::FilePersistency(std::filesystem::path filepath, JsonSerializer serializer)
-    : filepath(std::move(filepath)), serializer(serializer) {
+    : filepath(std::move(filepath)), serializer(std::move(serializer)) {
   const std::string& text = Path().native();
   if (text.empty() || text.find('\0') != std::string::npos) throw InvalidFilePersistencyParametersException(Path());
 }

@@ -1,27 +1,19 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include "base/JsonMapping.h"
+#include "Runtime/Core/Persistency/ISerializer.h"
 
 namespace Corvana::Platform {
 
-/// Compact UTF-8 JSON under one set of options.
-struct JsonSerializer {
-  Base::JsonOptions Settings;
+/// Compact JSON under one set of options.
+class JsonSerializer final : public ISerializer {
+ public:
+  JsonSerializer() = default;
+  explicit JsonSerializer(Base::JsonOptions settings) : settings(settings) {}
 
-  template <class T>
-  [[nodiscard]] std::string SerializeObject(const T& object) const {
-    return Base::ToJsonText(object, Settings);
-  }
+ private:
+  [[nodiscard]] Base::JsonOptions Settings() const override { return settings; }
 
-  /// Absent for the document "null". Throws Base::JsonError.
-  template <class T>
-  [[nodiscard]] std::optional<T> DeserializeObject(std::string_view serializedObject) const {
-    return Base::FromJsonText<std::optional<T>>(serializedObject, Settings);
-  }
+  Base::JsonOptions settings;
 };
 
 }  // namespace Corvana::Platform

@@ -40,19 +40,25 @@ std::string_view SerializeDictionary(TagList tags) {
   return {buffer.data(), length};
 }
 
-std::vector<Serialization::Attribute> ToOpenTelemetryAttributes(const Base::TextMap& tags) {
+FormattedTags ToFormattedTags(const Base::TextMap& tags) {
   constexpr std::size_t LongestTag = 200;
-  std::vector<Serialization::Attribute> attributes;
+  FormattedTags formatted;
   for (const auto& tag : tags) {
     std::string key = SanitizeTag(tag.first);
     std::string value = SanitizeTag(tag.second);
     if (key.size() + value.size() <= LongestTag) {
-      attributes.push_back({std::move(key), {std::move(value)}});
+      formatted.emplace_back(std::move(key), std::move(value));
     } else {
       Base::Console::Warning("Ignoring invalid tag {} with value {}, errors found: should have at most {} characters.",
                              key, value, LongestTag);
     }
   }
+  return formatted;
+}
+
+std::vector<Serialization::Attribute> ToOpenTelemetryAttributes(const FormattedTags& tags) {
+  std::vector<Serialization::Attribute> attributes;
+  for (const auto& [key, value] : tags) attributes.push_back({key, {value}});
   return attributes;
 }
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,8 +25,12 @@ namespace Corvana::Platform {
 /// The tags as the text that tells points apart. It is good until the thread's next call.
 [[nodiscard]] std::string_view SerializeDictionary(TagList tags);
 
+using FormattedTags = std::vector<std::pair<std::string, std::string>>;
+
 /// Sanitised. A tag that is too long is left out, with a warning.
-[[nodiscard]] std::vector<Serialization::Attribute> ToOpenTelemetryAttributes(const Base::TextMap& tags);
+[[nodiscard]] FormattedTags ToFormattedTags(const Base::TextMap& tags);
+
+[[nodiscard]] std::vector<Serialization::Attribute> ToOpenTelemetryAttributes(const FormattedTags& tags);
 
 struct InstrumentIdentity {
   std::string Name;
@@ -42,21 +45,41 @@ class IInstrumentBase {
  public:
   virtual ~IInstrumentBase() = default;
 
-  /// Takes the points away. Nothing when the instrument is unchanged since the last call; a new one counts as changed.
-  [[nodiscard]] virtual std::optional<Serialization::Metric> GetOpenTelemetryMetric() = 0;
+  /// Whether anything was recorded since the last export. A new instrument is dirty.
+  [[nodiscard]] virtual bool IsDirty() const = 0;
+  virtual void SetDirty(bool value) = 0;
+
+  /// Takes the points away and clears the dirty flag, in one step.
+  [[nodiscard]] virtual Serialization::Metric GetOpenTelemetryMetric() = 0;
 };
 
 /// The points of one instrument, whose Kind is Serialization::Sum, Gauge or Histogram.
 template <class Kind>
 class InstrumentBase : public IInstrumentBase {
  public:
-  explicit InstrumentBase(InstrumentIdentity identity) : identity(std::move(identity)) {}
+  InstrumentBase(Serialization::AggregationTemporality temporality, InstrumentIdentity identity)
+      : identity(std::move(identity)) {
+    recorded.AggregationTemporality = temporality;
+  }
 
-  [[nodiscard]] std::optional<Serialization::Metric> GetOpenTelemetryMetric() final {
+  [[nodiscard]] bool IsDirty() const final {
     const std::scoped_lock lock(mutex);
-    if (!std::exchange(isDirty, false)) return std::nullopt;
+    return isDirty;
+  }
+
+  void SetDirty(bool value) final {
+    const std::scoped_lock lock(mutex);
+    isDirty = value;
+  }
+
+  [[nodiscard]] Serialization::Metric GetOpenTelemetryMetric() final {
+    const std::scoped_lock lock(mutex);
+    isDirty = false;
     indexByTags.clear();
-    return Serialization::Metric{identity.Description, identity.Name, identity.Unit, std::exchange(recorded, Kind())};
+    Kind taken;
+    taken.AggregationTemporality = recorded.AggregationTemporality;
+    taken.DataPoints.swap(recorded.DataPoints);
+    return {identity.Description, identity.Name, identity.Unit, std::move(taken)};
   }
 
  protected:
@@ -71,7 +94,7 @@ class InstrumentBase : public IInstrumentBase {
     if (entry == indexByTags.end()) {
       // Unlocked, since it may write to the console. Another thread may add the same point meanwhile.
       lock.unlock();
-      auto attributes = ToOpenTelemetryAttributes(WithTags(identity.Tags, tags));
+      auto attributes = ToOpenTelemetryAttributes(ToFormattedTags(WithTags(identity.Tags, tags)));
       lock.lock();
       entry = FindOrAddPoint(tags, std::move(attributes));
     }
@@ -92,7 +115,7 @@ class InstrumentBase : public IInstrumentBase {
   }
 
   const InstrumentIdentity identity;
-  std::mutex mutex;
+  mutable std::mutex mutex;
   Kind recorded;
   std::map<std::string, std::size_t, std::less<>> indexByTags;
   bool isDirty = true;

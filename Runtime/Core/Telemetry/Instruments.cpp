@@ -8,23 +8,24 @@ namespace Corvana::Platform {
 using Serialization::HistogramDataPoint;
 using Serialization::NumberDataPoint;
 
-void DeltaAggregationCounter::Add(int i, TagList tags) {
+void BaseCounter::Add(int i, TagList tags) {
   UpdatePoint(tags, [i](NumberDataPoint& point) {
     point.AsDouble =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(point.AsDouble) + static_cast<std::uint32_t>(i));
   });
 }
 
-void DeltaAggregationGauge::Set(int i, TagList tags) {
+void GaugeBase::Set(int i, TagList tags) {
   UpdatePoint(tags, [i](NumberDataPoint& point) { point.AsDouble = i; });
 }
 
-DeltaAggregationHistogram::DeltaAggregationHistogram(InstrumentIdentity identity, std::vector<double> bounds)
-    : InstrumentBase(std::move(identity)), explicitBounds(std::move(bounds)) {
+HistogramBase::HistogramBase(Serialization::AggregationTemporality temporality, InstrumentIdentity identity,
+                             std::vector<double> bounds)
+    : InstrumentBase(temporality, std::move(identity)), explicitBounds(std::move(bounds)) {
   std::ranges::sort(explicitBounds);
 }
 
-void DeltaAggregationHistogram::Observe(double value, TagList tags) {
+void HistogramBase::Observe(double value, TagList tags) {
   if (!std::isfinite(value)) return;
   const auto bucket = std::ranges::lower_bound(explicitBounds, value) - explicitBounds.begin();
   UpdatePoint(tags, [&](HistogramDataPoint& point) {

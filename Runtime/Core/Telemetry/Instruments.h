@@ -1,12 +1,13 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "Runtime/Core/Telemetry/InstrumentBase.h"
 
 namespace Corvana::Platform {
 
-class DeltaAggregationCounter final : public ICounter, public InstrumentBase<Serialization::Sum> {
+class BaseCounter : public ICounter, public InstrumentBase<Serialization::Sum> {
  public:
   using InstrumentBase::InstrumentBase;
 
@@ -19,16 +20,17 @@ class DeltaAggregationCounter final : public ICounter, public InstrumentBase<Ser
   [[nodiscard]] std::int64_t StartTime() const override { return Identity().StartTime; }
 };
 
-class DeltaAggregationGauge final : public IGauge, public InstrumentBase<Serialization::Gauge> {
+class GaugeBase : public IGauge, public InstrumentBase<Serialization::Gauge> {
  public:
   using InstrumentBase::InstrumentBase;
 
   void Set(int i, TagList tags) override;
 };
 
-class DeltaAggregationHistogram final : public IHistogram, public InstrumentBase<Serialization::Histogram> {
+class HistogramBase : public IHistogram, public InstrumentBase<Serialization::Histogram> {
  public:
-  DeltaAggregationHistogram(InstrumentIdentity identity, std::vector<double> bounds);
+  HistogramBase(Serialization::AggregationTemporality temporality, InstrumentIdentity identity,
+                std::vector<double> bounds);
 
   /// A value that is not finite is ignored: JSON has no number for it, so it would spoil the whole export.
   void Observe(double value, TagList tags) override;
@@ -36,5 +38,18 @@ class DeltaAggregationHistogram final : public IHistogram, public InstrumentBase
  private:
   std::vector<double> explicitBounds;
 };
+
+/// An instrument of that family whose exports say that they hold only what was recorded since the last.
+template <class Family>
+class DeltaAggregation final : public Family {
+ public:
+  template <class... More>
+  explicit DeltaAggregation(InstrumentIdentity identity, More... more)
+      : Family(Serialization::AggregationTemporality::Delta, std::move(identity), std::move(more)...) {}
+};
+
+using DeltaAggregationCounter = DeltaAggregation<BaseCounter>;
+using DeltaAggregationGauge = DeltaAggregation<GaugeBase>;
+using DeltaAggregationHistogram = DeltaAggregation<HistogramBase>;
 
 }  // namespace Corvana::Platform

@@ -10,8 +10,15 @@
 
 namespace Corvana::Platform {
 
+/// What the export uses of the registry.
+class IPlatformMetricsInternal : public IPlatformMetrics {
+ public:
+  /// In the order they were created.
+  [[nodiscard]] virtual std::vector<std::shared_ptr<IInstrumentBase>> GetInstrumentList() const = 0;
+};
+
 /// Keeps every instrument that it has created, for the export.
-class PlatformMetrics final : public IPlatformMetrics {
+class PlatformMetrics final : public IPlatformMetricsInternal {
  public:
   /// Throws std::invalid_argument when an additional tag has the key of a built-in one.
   PlatformMetrics(const IPlatformIdentification& identification, PlatformType platformType,
@@ -26,8 +33,9 @@ class PlatformMetrics final : public IPlatformMetrics {
                                                             std::vector<double> explicitBounds) override;
   [[nodiscard]] std::vector<std::shared_ptr<ICounter>> GetCounterList() const override;
 
-  /// In the order they were created.
-  [[nodiscard]] std::vector<std::shared_ptr<IInstrumentBase>> GetInstrumentList() const { return instrumentList.Get(); }
+  [[nodiscard]] std::vector<std::shared_ptr<IInstrumentBase>> GetInstrumentList() const override {
+    return instrumentList.Get();
+  }
 
  private:
   template <class Instrument, class... More>

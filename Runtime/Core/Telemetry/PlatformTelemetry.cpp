@@ -10,7 +10,7 @@ PlatformTelemetry::PlatformTelemetry(const TelemetryOptions& options, const IPla
                                      std::shared_ptr<IPlatformLogger> logger)
     : IsEnabled(Engine::Host::Current().RandomValue() < options.SamplingRate.Value()),
       options(options),
-      internalMetrics(identification, platformType, options.AdditionalGlobalTags),
+      internalMetrics(std::make_unique<PlatformMetrics>(identification, platformType, options.AdditionalGlobalTags)),
       metricsResource{.Attributes = {{"service.name", {identification.TenantId()}}}},
       serviceClient(std::move(serviceClient)),
       logger(OrSilent(std::move(logger))) {
@@ -32,8 +32,8 @@ void PlatformTelemetry::Flush() {
 
 std::vector<Serialization::Metric> PlatformTelemetry::GetDirtyMetrics() const {
   std::vector<Serialization::Metric> metrics;
-  for (const auto& instrument : internalMetrics.GetInstrumentList()) {
-    if (auto metric = instrument->GetOpenTelemetryMetric()) metrics.push_back(std::move(*metric));
+  for (const auto& instrument : internalMetrics->GetInstrumentList()) {
+    if (instrument->IsDirty()) metrics.push_back(instrument->GetOpenTelemetryMetric());
   }
   return metrics;
 }

@@ -24,7 +24,7 @@ class PlatformTelemetry final : public IPlatformTelemetry, public FlushLoop {
 
   [[nodiscard]] TelemetryOptions Options() const override { return options.Get(); }
   void SetOptions(TelemetryOptions newOptions) override { options.Set(std::move(newOptions)); }
-  [[nodiscard]] IPlatformMetrics& Metrics() override { return internalMetrics; }
+  [[nodiscard]] IPlatformMetrics& Metrics() override { return *internalMetrics; }
 
  private:
   [[nodiscard]] std::chrono::milliseconds FlushInterval() const override;
@@ -32,7 +32,7 @@ class PlatformTelemetry final : public IPlatformTelemetry, public FlushLoop {
   [[nodiscard]] std::vector<Serialization::Metric> GetDirtyMetrics() const;
 
   Base::Guarded<TelemetryOptions> options;
-  PlatformMetrics internalMetrics;
+  const std::unique_ptr<IPlatformMetricsInternal> internalMetrics;
   const Serialization::Resource metricsResource;
   const std::shared_ptr<ITelemetryServiceClient> serviceClient;
   const std::shared_ptr<IPlatformLogger> logger;

@@ -2,7 +2,7 @@
 
 namespace Corvana::Platform::Serialization {
 
-void MetricConverter::Write(const Base::JsonWriter& writer, const Metric& metric) {
+void MetricConverter::Write(const Base::JsonWriter& writer, IMetric& metric) {
   writer.BeginObject();
   writer.AddMember("description").Text(metric.Description);
   writer.AddMember("name").Text(metric.Name);

@@ -68,7 +68,7 @@ struct HistogramDataPoint {
 /// What was recorded since the last export.
 template <class DataPoint>
 struct Aggregation {
-  Serialization::AggregationTemporality AggregationTemporality = AggregationTemporality::Delta;
+  Serialization::AggregationTemporality AggregationTemporality = AggregationTemporality::Unspecified;
   std::vector<DataPoint> DataPoints;
 
   static constexpr auto Fields = std::tuple{Base::Key{"aggregationTemporality", &Aggregation::AggregationTemporality},
@@ -92,16 +92,20 @@ struct Histogram : Aggregation<HistogramDataPoint> {
   static constexpr std::string_view KindName = "histogram";
 };
 
+using IMetricType = std::variant<Sum, Gauge, Histogram>;
+
 struct Metric {
   std::string Description;
   std::string Name;
   std::string Unit;
-  std::variant<Sum, Gauge, Histogram> MetricType;
+  IMetricType MetricType;
 };
+
+using IMetric = const Metric;
 
 /// Writes a metric with its points under the name of their kind. Metrics are never read.
 struct MetricConverter {
-  static void Write(const Base::JsonWriter& writer, const Metric& metric);
+  static void Write(const Base::JsonWriter& writer, IMetric& metric);
 };
 
 struct ScopeMetric {

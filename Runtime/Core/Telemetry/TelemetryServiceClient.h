@@ -5,9 +5,14 @@
 
 namespace Corvana::Platform {
 
+struct TelemetryResponse {
+  static constexpr std::tuple<> Fields{};
+};
+
 [[nodiscard]] NetworkRequest MakeMetricsRequest(const Serialization::TelemetryServiceRequestBody& body);
 
 using ITelemetryServiceClient = IFlushClient<Serialization::TelemetryServiceRequestBody>;
-using TelemetryServiceClient = FlushClient<Serialization::TelemetryServiceRequestBody, MakeMetricsRequest>;
+using TelemetryServiceClient =
+    FlushClient<Serialization::TelemetryServiceRequestBody, TelemetryResponse, MakeMetricsRequest>;
 
 }  // namespace Corvana::Platform

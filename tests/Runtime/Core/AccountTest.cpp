@@ -1,5 +1,8 @@
 #include "API/PlayerConsent/IPlayerConsent.h"
+#include "Runtime/Core/Account/EngineBinding/GUISizer.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/Account/Recovery/LoginController.h"
+#include "Runtime/Core/Account/Recovery/Providers/DevelopmentProviders.h"
 #include "Runtime/Core/Account/Recovery/Providers/GooglePlayGamesProvider.h"
 #include "Runtime/Core/Build/BuildPlan.h"
 #include "engine/ui/Input.h"
@@ -247,6 +250,49 @@ TEST_F(AccountTest, TheProviderListDropsUnknownNamesAndLogsOutAnotherUser) {
   EXPECT_THAT(lists, ElementsAre(ElementsAre(ProviderType::Facebook)));
   EXPECT_TRUE(Manager().IsAssociated(ProviderType::Facebook));
   EXPECT_FALSE(Manager().IsLogged(ProviderType::Facebook));
+}
+
+TEST_F(AccountTest, TheLoginControllersCallbacksHearOfARefusalInsideTheCall) {
+  Start();
+  const std::shared_ptr<IPlatformIdentification> identification(platform, &platform->Identification());
+  const std::shared_ptr<ILoginController> controller = std::make_shared<LoginController>(
+      std::shared_ptr<IPlatformNetworking>(platform, &platform->NetworkClient()), identification, nullptr);
+  controller->Providers[ProviderType::DeviceId] = std::make_shared<DeviceIdProvider>(identification);
+  std::vector<PlatformAccountError> errors;
+  controller->Login(ProviderType::Dummy, {}, Into(errors));
+  controller->RecoverAccount(ProviderType::DeviceId, {}, Into(errors));
+  controller->AssociateAccountToPlayer({}, ProviderType::DeviceId, {}, Into(errors));
+  controller->DisassociateAccountFromPlayer({}, ProviderType::DeviceId, {}, Into(errors));
+  EXPECT_THAT(errors, ElementsAre(FieldsAre(400, "Unable to retrieve provider. "),
+                                  FieldsAre(400, "DeviceId: User not logged in."),
+                                  FieldsAre(400, "DeviceId: User not logged in."),
+                                  FieldsAre(400, "DeviceId not available for current platform.")));
+
+  std::vector<PlayerInfoFromProvider> users;
+  controller->Login(ProviderType::DeviceId, Into(users), {});
+  EXPECT_THAT(users, ElementsAre(FieldsAre(platform->Identification().DeviceId(), "dummy")));
+}
+
+TEST_F(AccountTest, ADummyLoginOutlivesARestartButNotALogout) {
+  Start();
+  Associate(ProviderType::Dummy);
+  Tap("DummyProviderLoginPopup/Log in");
+  Restart();
+  Start();
+  EXPECT_TRUE(Manager().IsLogged(ProviderType::Dummy));
+  EXPECT_TRUE(Manager().Logout(ProviderType::Dummy));
+  EXPECT_FALSE(exists(StorageFile("platform_dummy_provider.json")));
+}
+
+TEST(GUISizerTest, TheCanvasFillsTheShorterSideAndIsCentredAlongTheOther) {
+  using Base::Vector2;
+  GUISizer sizer;
+  for (const auto& [screen, scale, offset] : {std::tuple{Vector2(1920, 1080), 1.40625f, Vector2(240, 0)},
+                                              {Vector2(1080, 1920), 1.0546875f, Vector2(0, 555)}}) {
+    sizer.BeginGUI(screen);
+    EXPECT_THAT(sizer.Current(), FieldsAre(scale, offset));
+    sizer.EndGUI();
+  }
 }
 
 }  // namespace

@@ -144,5 +144,22 @@ TEST_F(BuildTest, DeviceFactsAreReadAgainInTheForeground) {
   EXPECT_EQ(platform->DeviceInfo().Region().CountryCode, "NZ");
 }
 
+TEST_F(BuildTest, TheFirstLegacyPlayerIdThatExistsBecomesTheAccountId) {
+  const std::string coreId = "aaaaaaaa-2222-4333-8444-555555555555";
+  Engine::StoredSettings::Current().Set("Jyv.Core.PlayerProfile.PlayerId", coreId);
+  Engine::StoredSettings::Current().Set("Corvana.PlayerProfile.PlayerId", AccountId);
+  Start();
+  EXPECT_THAT(backEnd.Requests().at(0).Body, HasSubstr(coreId));
+}
+
+TEST_F(BuildTest, AResetAllowsAnotherBuildThatTheFirstCannotRelease) {
+  Start();
+  const auto first = platform;
+  Builder::ResetState();
+  Start();
+  first->Dispose();
+  EXPECT_TRUE(Builder::IsAlreadyBuilt());
+}
+
 }  // namespace
 }  // namespace Corvana::Platform

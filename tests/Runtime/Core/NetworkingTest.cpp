@@ -92,5 +92,32 @@ TEST_F(NetworkingTest, AProfileIsKeptWhateverTheServiceSays) {
   EXPECT_EQ(platform->Experimental().PlayerProfileManager().PlayerProfile()->Name, "Ann");
 }
 
+TEST_F(NetworkingTest, APublishedDocumentIsAcknowledgedOnlyByAnAnswerThatDecodes) {
+  std::vector<PublishDocumentResponse> receipts;
+  backEnd.On("POST /documents/save", Http(200, R"({"documentId":"save","timestampMilli":5})"), Http(200, "<html>"));
+  for (const int level : {7, 8}) {
+    platform->Experimental().CloudSave().PublishDocument("save", level, Into(receipts), Into(errors));
+  }
+  Settle();
+  EXPECT_THAT(backEnd.Requests().back().Body, AllOf(HasSubstr(AccountId), EndsWith(R"("document":8})")));
+  EXPECT_THAT(receipts, ElementsAre(FieldsAre("save", 5)));
+  EXPECT_THAT(errors, ElementsAre(FieldsAre(200, _)));
+}
+
+TEST_F(NetworkingTest, OnlyFetchingTheOwnProfileReplacesTheCurrentOne) {
+  backEnd.On("POST /get-public-documents/corvana-platform-player-profile",
+             Http(200, R"({"documents":[{"data":{"Name":"Ann"},"accountId":")" + AccountId + "\"}]}"));
+  auto& profiles = platform->Experimental().PlayerProfileManager();
+  std::vector<IPlayerProfileManager::ProfilesByAccount> lists;
+  profiles.FetchPublicPlayerProfiles({AccountId}, Into(lists), {});
+  Settle();
+  EXPECT_TRUE(lists.at(0).Contains(AccountId));
+  EXPECT_FALSE(profiles.PlayerProfile());
+
+  profiles.FetchPlayerProfile({}, {});
+  Settle();
+  EXPECT_THAT(profiles.PlayerProfile(), Optional(Field(&PlayerProfile::Name, "Ann")));
+}
+
 }  // namespace
 }  // namespace Corvana::Platform

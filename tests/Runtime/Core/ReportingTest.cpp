@@ -104,5 +104,17 @@ TEST_F(ReportingTest, AnUnhandledExceptionIsLogged) {
   EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr(R"("ErrorMessage": "boom")")));
 }
 
+TEST_F(ReportingTest, CustomFieldsMayBeSetWhileAnotherThreadLogs) {
+  Start(NewBuilder().WithLoggerOptions({.LogLevel = PlatformLogLevel::Error}));
+  constexpr int Entries = 50;
+  std::thread setter([this] {
+    for (int field = 0; field < Entries; ++field) platform->Logger().WithField(std::to_string(field), field);
+  });
+  for (int entry = 0; entry < Entries; ++entry) platform->Logger().LogError("entry");
+  setter.join();
+  Settle();
+  EXPECT_THAT(console.TakeErrors(), SizeIs(Entries));
+}
+
 }  // namespace
 }  // namespace Corvana::Platform

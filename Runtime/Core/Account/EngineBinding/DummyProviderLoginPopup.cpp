@@ -1,6 +1,5 @@
 #include "Runtime/Core/Account/EngineBinding/DummyProviderLoginPopup.h"
 
-#include "Runtime/Core/Account/EngineBinding/GUISizer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/World.h"
 
@@ -58,7 +57,12 @@ void DummyProviderLoginPopup::OnCreate() {
          [this, &id, &token] { Notify(confirmAction, id.Content, token.Content); });
 }
 
-void DummyProviderLoginPopup::OnLayout() { panel->Local.Scale = Vector3(GUISizer::ScaleFor(Screen::Current().Size)); }
+void DummyProviderLoginPopup::OnLayout() {
+  sizer.BeginGUI(Screen::Current().Size);
+  // The panel's anchor already centres it.
+  panel->Local.Scale = Vector3(sizer.Current().Scale);
+  sizer.EndGUI();
+}
 
 void DummyProviderLoginViewController::Present() { LoadView().Object().SetActive(true); }
 

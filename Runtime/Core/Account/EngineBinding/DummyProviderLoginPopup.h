@@ -3,6 +3,7 @@
 #include <string>
 
 #include "API/Core/Callback.h"
+#include "Runtime/Core/Account/EngineBinding/GUISizer.h"
 #include "engine/ui/Widgets.h"
 
 namespace Corvana::Platform {
@@ -13,10 +14,15 @@ class DummyProviderLoginPopup final : public Engine::Component {
   /// The confirm action gets the id and the token.
   void Setup(const std::string& providerName, Callback<std::string, std::string> confirm, Callback<> cancel);
 
+  [[nodiscard]] static Base::Vector2 GetTopLeft(Base::Vector2 center, Base::Vector2 size) {
+    return center - size / 2.0f;
+  }
+
  private:
   void OnCreate() override;
   void OnLayout() override;
 
+  GUISizer sizer;
   Engine::SceneObject* panel = nullptr;
   Engine::Text* title = nullptr;
   Callback<std::string, std::string> confirmAction;

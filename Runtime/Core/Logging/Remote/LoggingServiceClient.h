@@ -34,9 +34,13 @@ struct LoggingServiceRequestBody {
                  Base::Key{"session_id", &Self::SessionId},     Base::Key{"messages", &Self::Messages}};
 };
 
+struct LoggingResponse {
+  static constexpr std::tuple<> Fields{};
+};
+
 [[nodiscard]] NetworkRequest MakeLogFlushRequest(const LoggingServiceRequestBody& body);
 
 using ILoggingServiceClient = IFlushClient<LoggingServiceRequestBody>;
-using LoggingServiceClient = FlushClient<LoggingServiceRequestBody, MakeLogFlushRequest>;
+using LoggingServiceClient = FlushClient<LoggingServiceRequestBody, LoggingResponse, MakeLogFlushRequest>;
 
 }  // namespace Corvana::Platform

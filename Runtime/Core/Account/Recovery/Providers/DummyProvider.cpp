@@ -5,8 +5,8 @@
 
 namespace Corvana::Platform {
 
-DummyProvider::DummyProvider(FilePersistency persistency)
-    : persistency(std::move(persistency)), boundAccount(this->persistency.Read<PlayerInfoFromProvider>()) {}
+DummyProvider::DummyProvider(std::unique_ptr<IFilePersistency> persistency)
+    : persistency(std::move(persistency)), boundAccount(this->persistency->Read<PlayerInfoFromProvider>()) {}
 
 void DummyProvider::Login(Callback<PlayerInfoFromProvider> success, Callback<std::string> failure) {
   if (const auto user = boundAccount) return Notify(success, *user);
@@ -30,7 +30,7 @@ void DummyProvider::Login(Callback<PlayerInfoFromProvider> success, Callback<std
 }
 
 bool DummyProvider::Logout() {
-  persistency.Delete();
+  persistency->Delete();
   boundAccount.reset();
   return true;
 }
@@ -38,7 +38,7 @@ bool DummyProvider::Logout() {
 void DummyProvider::Bind(const PlayerInfoFromProvider& user) {
   boundAccount = user;
   try {
-    persistency.Write(user);
+    persistency->Write(user);
   } catch (const std::system_error& error) {
     Base::Console::Warning("The dummy login holds for this run only: {}", error.what());
   }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Runtime/Core/Account/Recovery/Providers/ILoginProvider.h"
-#include "Runtime/Core/Persistency/FilePersistency.h"
+#include "Runtime/Core/Persistency/IFilePersistency.h"
 
 namespace Corvana::Platform {
 
 /// Lets a tester log in with any id, typed into a popup and kept until the logout.
 class DummyProvider final : public ILoginProvider, public std::enable_shared_from_this<DummyProvider> {
  public:
-  explicit DummyProvider(FilePersistency persistency);
+  explicit DummyProvider(std::unique_ptr<IFilePersistency> persistency);
 
   void Login(Callback<PlayerInfoFromProvider> success, Callback<std::string> failure) override;
   bool Logout() override;
@@ -21,7 +21,7 @@ class DummyProvider final : public ILoginProvider, public std::enable_shared_fro
   [[nodiscard]] std::optional<PlayerInfoFromProvider> User() const override { return boundAccount; }
   void Bind(const PlayerInfoFromProvider& user);
 
-  const FilePersistency persistency;
+  const std::unique_ptr<IFilePersistency> persistency;
   std::optional<PlayerInfoFromProvider> boundAccount;
   bool waitingLogin = false;
 };

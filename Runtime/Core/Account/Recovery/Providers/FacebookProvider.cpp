@@ -9,8 +9,8 @@ namespace {
 
 using namespace Engine;
 
-PlayerInfoFromProvider UserOf(const JavaObject& accessToken) {
-  return {accessToken.Get<std::string>("userId"), accessToken.Get<std::string>("token")};
+FacebookProvider::PlayerInfo UserOf(const JavaObject& accessToken) {
+  return {{accessToken.Get<std::string>("userId"), accessToken.Get<std::string>("token")}, accessToken};
 }
 
 }  // namespace

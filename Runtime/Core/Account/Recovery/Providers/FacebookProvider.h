@@ -10,6 +10,11 @@ namespace Corvana::Platform {
 
 class FacebookProvider final : public ILoginProvider, public std::enable_shared_from_this<FacebookProvider> {
  public:
+  struct PlayerInfo : PlayerInfoFromProvider {
+    /// The access token that the id and the token were read from.
+    Engine::JavaObject UserInfo;
+  };
+
   [[nodiscard]] static std::vector<std::string> DefaultPermissions() {
     return {"public_profile", "email", "user_friends"};
   }
@@ -44,7 +49,7 @@ class FacebookProvider final : public ILoginProvider, public std::enable_shared_
   const Engine::JavaClass sdk{"com.corvanaworks.platform.login.Facebook"};
   const std::shared_ptr<IPlatformLogger> logger;
   const std::vector<std::string> permissions;
-  std::optional<PlayerInfoFromProvider> playerInfo;
+  std::optional<PlayerInfo> playerInfo;
   std::weak_ptr<IAnalytics> analytics;
   bool isWaitingLoginResponse = false;
   bool setConsentTracking = false;

@@ -40,8 +40,8 @@ bool GooglePlayGamesProvider::Logout() {
 PlayerInfoFromProvider GooglePlayGamesProvider::TakeLocalUser() {
   logger->LogDebug("GooglePlayGamesProvider: Successfully logged to Google Play Games");
   const auto user = plugIn.CallStatic<JavaObject>("getLocalUser");
-  email = user.Get<std::string>("email");
-  playerInfo = {user.Get<std::string>("userId"), user.Get<std::string>("token")};
+  const auto email = user.Get<std::string>("email");
+  playerInfo = PlayerInfo{{user.Get<std::string>("userId"), user.Get<std::string>("token")}, email, email};
   return *playerInfo;
 }
 

@@ -18,6 +18,12 @@ struct PlayGamesClientConfiguration {
 class GooglePlayGamesProvider final : public ILoginProvider,
                                       public std::enable_shared_from_this<GooglePlayGamesProvider> {
  public:
+  struct PlayerInfo : PlayerInfoFromProvider {
+    /// What the authentication service knows the user by: the e-mail address.
+    std::string ProviderID;
+    std::string Email;
+  };
+
   /// The logger may be null.
   explicit GooglePlayGamesProvider(std::shared_ptr<IPlatformLogger> logger = nullptr);
 
@@ -30,8 +36,12 @@ class GooglePlayGamesProvider final : public ILoginProvider,
   [[nodiscard]] bool IsLogged() const override { return plugIn.CallStatic<bool>("isAuthenticated"); }
   [[nodiscard]] bool IsWaitingLoginResponse() const override { return isWaitingLoginResponse; }
   [[nodiscard]] std::string GetProviderName() const override { return "googleplay"; }
-  [[nodiscard]] std::optional<std::string> GetUserId() const override { return GetUserEmail(); }
-  [[nodiscard]] std::optional<std::string> GetUserEmail() const { return email; }
+  [[nodiscard]] std::optional<std::string> GetUserId() const override {
+    return playerInfo ? std::optional(playerInfo->ProviderID) : std::nullopt;
+  }
+  [[nodiscard]] std::optional<std::string> GetUserEmail() const {
+    return playerInfo ? std::optional(playerInfo->Email) : std::nullopt;
+  }
 
  private:
   [[nodiscard]] std::optional<PlayerInfoFromProvider> User() const override { return playerInfo; }
@@ -39,8 +49,7 @@ class GooglePlayGamesProvider final : public ILoginProvider,
 
   const Engine::JavaClass plugIn{"com.corvanaworks.platform.login.PlayGames"};
   const std::shared_ptr<IPlatformLogger> logger;
-  std::optional<PlayerInfoFromProvider> playerInfo;
-  std::optional<std::string> email;
+  std::optional<PlayerInfo> playerInfo;
   bool isWaitingLoginResponse = false;
 };
 
