@@ -1,3 +1,4 @@
+#include <iostream>
 #include <thread>
 
 #include "API/Telemetry/IPlatformTelemetry.h"
@@ -114,6 +115,22 @@ TEST_F(ReportingTest, CustomFieldsMayBeSetWhileAnotherThreadLogs) {
   setter.join();
   Settle();
   EXPECT_THAT(console.TakeErrors(), SizeIs(Entries));
+}
+
+TEST_F(ReportingTest, AnExceptionThatEndsTheProcessIsLoggedAsFatal) {
+  // A fork would copy the locks of the device's thread.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto crash = [this] {
+    Start();
+    const auto echo = Base::Console::Redirect([](auto, std::string_view line) { std::cerr << line; });
+    try {
+      throw std::runtime_error("boom");
+    } catch (const std::exception&) {
+      std::filesystem::remove_all(dataFolder / "");
+      std::terminate();
+    }
+  };
+  EXPECT_DEATH(crash(), "FATAL.*boom");
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ FacebookProvider::PlayerInfo UserOf(const JavaObject& accessToken) {
 
 }  // namespace
 
-FacebookProvider::FacebookProvider(std::shared_ptr<IPlatformLogger> logger, std::vector<std::string> permissions)
-    : logger(OrSilent(std::move(logger))), permissions(std::move(permissions)) {}
+FacebookProvider::FacebookProvider(std::shared_ptr<IPlatformLogger> logger, std::weak_ptr<IAnalytics> analytics,
+                                   std::vector<std::string> permissions)
+    : logger(OrSilent(std::move(logger))), permissions(std::move(permissions)), analytics(std::move(analytics)) {}
 
 void FacebookProvider::Start() {
   if (sdk.CallStatic<bool>("isInitialized")) return OnInitComplete();

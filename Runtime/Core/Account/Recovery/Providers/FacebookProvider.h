@@ -19,7 +19,7 @@ class FacebookProvider final : public ILoginProvider, public std::enable_shared_
     return {"public_profile", "email", "user_friends"};
   }
 
-  explicit FacebookProvider(std::shared_ptr<IPlatformLogger> logger,
+  explicit FacebookProvider(std::shared_ptr<IPlatformLogger> logger, std::weak_ptr<IAnalytics> analytics = {},
                             std::vector<std::string> permissions = DefaultPermissions());
 
   /// Initialises the Facebook SDK and reports the app's activation.
