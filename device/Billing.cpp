@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "device/StateFolder.h"
 #include "engine/Application.h"
 #include "engine/host/Host.h"
 #include "engine/loop/MainThread.h"
@@ -35,8 +36,7 @@ void Refuse(std::string_view result, std::string_view reason) {
 
 }  // namespace
 
-Billing::Billing()
-    : store(SandboxStore::Open(Application::Current().Info().Settings, Application::Current().Info().DataFolder)) {}
+Billing::Billing() : store(SandboxStore::Open(Application::Current().Info().Settings, StateFolder())) {}
 
 void Billing::Register() {
   JavaBridge::Current().Register("com.corvanaworks.platform_engine.services.purchases.BillingWrapper", Members());

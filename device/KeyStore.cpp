@@ -50,8 +50,8 @@ void Transform(Direction direction, std::string key, std::string nonce, std::str
 /// A sealed text is the Base64 of the nonce, the tag and the encrypted bytes.
 class KeyStore {
  public:
-  explicit KeyStore(const std::optional<std::filesystem::path>& dataFolder) {
-    if (dataFolder) keyFile = *dataFolder / "KeyStore" / "key_store.key";
+  explicit KeyStore(const std::optional<std::filesystem::path>& folder) {
+    if (folder) keyFile = *folder / "key_store.key";
   }
 
   std::string Encrypt(std::string text) {
@@ -99,8 +99,8 @@ class KeyStore {
 
 }  // namespace
 
-void RegisterKeyStore(const std::optional<std::filesystem::path>& dataFolder) {
-  const auto store = std::make_shared<KeyStore>(dataFolder);
+void RegisterKeyStore(const std::optional<std::filesystem::path>& folder) {
+  const auto store = std::make_shared<KeyStore>(folder);
   JavaBridge::Current().Register(
       "com.corvanaworks.platform.core.KeyStore",
       JavaMembers()

@@ -6,8 +6,7 @@
 namespace Device {
 
 /// The Java class that encrypts and decrypts texts with AES-256-GCM. Its random key is made on first use and kept in
-/// an owner-only file in a sub-folder of the data folder, where clearing the app's own files leaves it alone; without
-/// a folder it lasts for the run. A failure is a JavaException.
-void RegisterKeyStore(const std::optional<std::filesystem::path>& dataFolder);
+/// an owner-only file in the folder; without one it lasts for the run. A failure is a JavaException.
+void RegisterKeyStore(const std::optional<std::filesystem::path>& folder);
 
 }  // namespace Device

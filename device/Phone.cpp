@@ -2,6 +2,7 @@
 
 #include "device/HashMap.h"
 #include "device/KeyStore.h"
+#include "device/StateFolder.h"
 #include "engine/Application.h"
 
 namespace Device {
@@ -13,7 +14,7 @@ Phone::Phone() {
   RegisterHeaderStore();
   RegisterHashMap();
   RegisterFactClasses(Facts);
-  RegisterKeyStore(Application::Current().Info().DataFolder);
+  RegisterKeyStore(StateFolder());
   RegisterFacebook(Facebook);
   RegisterPlayGames(PlayGames);
   RegisterAnalytics(Analytics);

@@ -82,7 +82,10 @@ std::vector<SandboxStore::Order> SandboxStore::OrdersWithout(std::string_view sk
 }
 
 void SandboxStore::Save(std::vector<Order> changed) {
-  if (file) Base::ReplaceFile(*file, Base::ToJsonText(changed));
+  if (file) {
+    Base::CreateFolder(file->parent_path());
+    Base::ReplaceFile(*file, Base::ToJsonText(changed));
+  }
   orders = std::move(changed);
 }
 

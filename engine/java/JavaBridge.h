@@ -55,6 +55,8 @@ class JavaObject {
   bool operator==(const JavaObject&) const = default;
 
  private:
+  friend class JavaClass;
+
   struct Body;
 
   [[nodiscard]] JavaValue Invoke(std::string_view method, std::span<const JavaValue> arguments) const;
@@ -164,6 +166,11 @@ class JavaClass {
   template <class Result = void, class... Args>
   Result CallStatic(std::string_view method, const Args&... args) const {
     return statics.Call<Result>(method, args...);
+  }
+
+  /// The same, for arguments that are Java values already.
+  JavaValue InvokeStatic(std::string_view method, std::span<const JavaValue> arguments) const {
+    return statics.Invoke(method, arguments);
   }
 
   template <class Result>

@@ -19,6 +19,13 @@ std::shared_ptr<IAnalytics> CreateAnalytics(IAnalyticsOptions& options, const Se
   return std::make_shared<Analytics>(options, *services.Identification, std::move(vexil));
 }
 
+std::shared_ptr<INotificationCenter> CreateNotificationCenter(const BuildPlan& plan, const ServiceSet& services) {
+  const auto folder = Engine::Application::Current().Info().DataFolder.value_or(plan.StoragePath);
+  const auto center = std::make_shared<NotificationCenter>(folder);
+  center->Initialize(*plan.NotificationCenter, services.Analytics, services.DeviceInfo);
+  return center->Instance();
+}
+
 }  // namespace
 
 void SetupAnalytics(BuildContext& build) {
@@ -41,11 +48,7 @@ void SetupSingular(BuildContext& build) {
 void SetupNotifications(BuildContext& build) {
   ServiceSet& services = build.Facade.Services;
   if (!build.Plan.NotificationCenter || !services.Analytics) return;
-  const auto folder = Engine::Application::Current().Info().DataFolder.value_or(build.Plan.StoragePath);
-  const auto center = std::make_shared<NotificationCenter>(*build.Plan.NotificationCenter, services.Analytics,
-                                                           services.DeviceInfo, folder);
-  center->Initialize();
-  services.NotificationCenter = center;
+  services.NotificationCenter = CreateNotificationCenter(build.Plan, services);
   build.EnabledServices.push_back(PlatformService::Notifications);
 }
 

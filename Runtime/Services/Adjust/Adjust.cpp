@@ -45,26 +45,28 @@ Adjust::Adjust(const AdjustOptions& options, const std::shared_ptr<IPlatformIden
 }
 
 void Adjust::LogEvent(const AdjustEvent& adjustEvent) {
-  if (CheckInitialized("LogEvent")) java.CallStatic("trackEvent", adjustEvent.EventToken);
+  if (!isInitialized) {
+    return logger->LogWarning("[Adjust] 'LogEvent' was called while service was not yet initialized.");
+  }
+  java.CallStatic("trackEvent", adjustEvent.EventToken);
 }
 
 void Adjust::AppWillOpen(const std::string& url) {
-  if (CheckInitialized("AppWillOpen")) java.CallStatic("appWillOpenUrl", url);
+  if (!isInitialized) {
+    return logger->LogWarning("[Adjust] 'AppWillOpen' was called while service was not yet initialized.");
+  }
+  java.CallStatic("appWillOpenUrl", url);
 }
 
 void Adjust::Initialize(const AdjustOptions& options, const IPlatformIdentification& identification,
                         IPlatformThreading& threading) {
+  ownLogLevel = AdjustLogLevel::Suppress;
   const JavaObject configuration = Configuration(options, identification.DeviceId(), threading);
   java.CallStatic("addSessionCallbackParameter", "fiu", identification.DeviceId());
   java.CallStatic("start", configuration);
   logger->LogDebug("[Adjust] Service initialized");
-  ownLogLevel = AdjustLogLevel::Suppress;
+  isInitialized = true;
   Notify(options.Initialized, *this);
-}
-
-bool Adjust::CheckInitialized(std::string_view operation) const {
-  if (!ownLogLevel) logger->LogWarning("[Adjust] '{0}' was called while service was not yet initialized.", operation);
-  return ownLogLevel.has_value();
 }
 
 }  // namespace Corvana::Platform

@@ -3,24 +3,23 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "API/Adjust/AdjustOptions.h"
 #include "API/Analytics/IAnalytics.h"
-#include "API/Identification/IPlatformIdentification.h"
-#include "API/Threading/IPlatformThreading.h"
+#include "Runtime/Services/Adjust/IAdjustInternal.h"
 #include "engine/java/JavaBridge.h"
 
 namespace Corvana::Platform {
 
-class Adjust final : public IAdjust, private Base::Owner {
+class Adjust final : public IAdjustInternal, private Base::Owner {
  public:
   /// Starts the Adjust SDK when the tracking-consent decision arrives, whatever it is.
   Adjust(const AdjustOptions& options, const std::shared_ptr<IPlatformIdentification>& identification,
          IAnalytics& analytics, std::shared_ptr<IPlatformLogger> logger,
          const std::shared_ptr<IPlatformThreading>& threading);
 
-  [[nodiscard]] bool IsInitialized() const override { return ownLogLevel.has_value(); }
+  void Initialize(const AdjustOptions& options, const IPlatformIdentification& identification,
+                  IPlatformThreading& threading) override;
+  [[nodiscard]] bool IsInitialized() const override { return isInitialized; }
   [[nodiscard]] std::optional<AdjustLogLevel> AdjustOwnLogLevel() const override { return ownLogLevel; }
 
   using IAdjust::LogEvent;
@@ -28,13 +27,10 @@ class Adjust final : public IAdjust, private Base::Owner {
   void AppWillOpen(const std::string& url) override;
 
  private:
-  void Initialize(const AdjustOptions& options, const IPlatformIdentification& identification,
-                  IPlatformThreading& threading);
-  [[nodiscard]] bool CheckInitialized(std::string_view operation) const;
-
   const Engine::JavaClass java{"com.corvanaworks.platform.attribution.Adjust"};
   const std::shared_ptr<IPlatformLogger> logger;
   std::optional<AdjustLogLevel> ownLogLevel;
+  bool isInitialized = false;
 };
 
 }  // namespace Corvana::Platform

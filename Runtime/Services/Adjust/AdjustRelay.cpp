@@ -1,7 +1,7 @@
 #include "Runtime/Services/Adjust/AdjustRelay.h"
 
 #include "API/Adjust/AdjustDelegate.h"
-#include "engine/scene/World.h"
+#include "Runtime/Core/Utilities/LastingObject.h"
 
 namespace Corvana::Platform {
 
@@ -19,10 +19,7 @@ void Relay(const JavaObject& attribution) {
                                           .ClickLabel = attribution.Get<std::string>("clickLabel")});
 }
 
-void CreateInstance() {
-  instance = &World::Current().ActiveScene().AddChild(std::string(SceneName));
-  World::Current().KeepAcrossScenes(*instance);
-}
+void CreateInstance() { instance = &AddLastingObject(SceneName); }
 
 }  // namespace
 

@@ -51,8 +51,9 @@ void Analytics::OnPlayerUpdated(IPlatformPlayer& player) {
 }
 
 void Analytics::UpdatePlayerId(IPlatformPlayer& player) {
-  for (const std::string_view key : ReservedIdentifierKeys)
+  for (const std::string_view key : ReservedIdentifierKeys) {
     vexil->SetHeaderModifier(std::string(key), player.AccountId);
+  }
 }
 
 }  // namespace Corvana::Platform

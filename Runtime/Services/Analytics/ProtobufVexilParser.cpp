@@ -49,8 +49,9 @@ Value ParseReal(Real number, int usualDigits) {
   if (std::isnan(number)) return {"NaN"};
   if (std::isinf(number)) return {number > 0 ? "Infinity" : "-Infinity"};
   std::string text = fmt::format("{:.{}G}", number, usualDigits);
-  if (Base::ParseNumber<Real>(text) != number)
+  if (Base::ParseNumber<Real>(text) != number) {
     text = fmt::format("{:.{}G}", number, std::numeric_limits<Real>::max_digits10);
+  }
   return {.Text = std::move(text), .IsDefault = number == 0};
 }
 

@@ -24,20 +24,17 @@ class VexilAnalyticsLogger final : public IVexil, private Base::Owner {
   VexilAnalyticsLogger(const IPlatformIdentification& identification, std::shared_ptr<IPlatformThreading> threading,
                        IPlatformTelemetry& telemetry, bool isDebugBuild, IAnalyticsOptions& options);
 
-  void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) override {
-    binding->LogEvent(eventId, parameters, oneTime);
-  }
-  void SetHeaderModifier(const std::string& key, const std::string& value) override {
-    binding->SetHeaderModifier(key, value);
-  }
+  void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) override;
+  void SetHeaderModifier(const std::string& key, const std::string& value) override;
   void AddTrackingConsentListener(Callback<bool> consentBlock) override;
-  void TriggerAllEventsUpload() override { binding->TriggerAllEventsUpload(); }
+  void TriggerAllEventsUpload() override;
 
  private:
   void OnTrackingConsentResolved(bool consent);
   void CallConsentBlocks(bool consent);
 
   const std::shared_ptr<IPlatformThreading> threading;
+  const std::shared_ptr<IHistogram> sessionDurationHistogram;
   const std::unique_ptr<IVexilBinding> binding;
   std::vector<Callback<bool>> consentBlocks;
   Base::Subscription sessionSubscription;

@@ -13,7 +13,7 @@ namespace Corvana::Platform {
 class IVexilBinding : public IAnalyticsLogger {
  public:
   virtual void SetHeaderModifier(const std::string& key, const std::string& value) = 0;
-  virtual void DidAddTrackingConsentListener() = 0;
+  virtual void DidAddTrackingConsentListener(const Callback<bool>& internConsentBlock) = 0;
   virtual void TriggerAllEventsUpload() = 0;
 
   [[nodiscard]] virtual Base::Event<bool>& OnTrackingConsentResolved() = 0;
@@ -32,7 +32,9 @@ class VexilAndroidLogger final : public IVexilBinding {
     java.CallStatic("AddHeaderModifier", key, value);
   }
   /// Android has no tracking prompt, so the decision is true at once, whatever the player's consent says.
-  void DidAddTrackingConsentListener() override { consentResolved.Raise(true); }
+  void DidAddTrackingConsentListener(const Callback<bool>& /*internConsentBlock*/) override {
+    consentResolved.Raise(true);
+  }
   void TriggerAllEventsUpload() override { java.CallStatic("TriggerAllEventsUpload"); }
 
   [[nodiscard]] Base::Event<bool>& OnTrackingConsentResolved() override { return consentResolved; }

@@ -1,55 +1,16 @@
 #include "Runtime/Services/Notifications/AndroidNativeBridge.h"
 
+#include "Runtime/Services/Notifications/ExtensionMethods.h"
 #include "engine/host/Permissions.h"
 
 namespace Corvana::Platform::Notifications {
 namespace {
 
 using namespace Engine;
+using namespace ExtensionMethods;
 
 constexpr const char* Permission = "android.permission.POST_NOTIFICATIONS";
 constexpr int FirstApiLevelWithPermission = 33;
-
-struct IntentData {
-  std::optional<std::string> CampaignId;
-  std::string Source;
-
-  static constexpr auto Fields =
-      std::tuple{Base::Key{"campaign_id", &IntentData::CampaignId}, Base::Key{"source", &IntentData::Source}};
-};
-
-IntentData ParseIntentData(const std::string& text) {
-  try {
-    if (!text.empty()) return Base::FromJsonText<IntentData>(text);
-  } catch (const Base::JsonError& error) {
-    Base::Console::Warning("[Notification] Ignoring foreign intent data: {}", error.what());
-  }
-  return {};
-}
-
-AndroidNotification ToAndroidNotification(const Notification& notification) {
-  return {
-      .Title = notification.Title,
-      .Text = notification.Description,
-      .FireTime = notification.FireTime,
-      .SmallIcon = notification.AppIconId,
-      .LargeIcon = notification.AdditionalIconId,
-      .Number = 1,
-      .ShouldAutoCancel = true,
-      .Color = notification.Color,
-      .IntentData = Base::ToJsonText(IntentData{notification.CampaignId, Base::EnumName(NotificationSource::Local)})};
-}
-
-NotificationData ToNotificationData(const NotificationIntent& intent) {
-  const IntentData data = ParseIntentData(intent.Notification.IntentData);
-  return {.Id = std::to_string(intent.Id),
-          .ChannelId = intent.Channel,
-          .Title = intent.Notification.Title,
-          .Description = intent.Notification.Text,
-          .CampaignId = data.CampaignId,
-          .Source = Base::ParseEnum<NotificationSource>(data.Source).value_or(NotificationSource::Unknown),
-          .FireDate = intent.Notification.FireTime};
-}
 
 std::optional<std::int32_t> ParseId(std::string_view id) {
   id = Base::Trim(id);
@@ -64,8 +25,8 @@ AndroidNativeBridge::AndroidNativeBridge(INotificationCenterOptions& options,
                                          const NotificationAnalytics& analytics)
     : deviceInfo(std::move(deviceInfo)) {
   Package().Initialize();
-  receivedSubscription = Package().Received.Subscribe(
-      [this](const NotificationIntent& intent) { NotificationReceived.Raise(ToNotificationData(intent)); });
+  receivedSubscription =
+      Package().Received.Subscribe(std::bind_front(&AndroidNativeBridge::OnReceivedNotification, this));
   Base::Console::Log("[Notification] Android notification bridge initialized.");
   ReconcileChannels(options.ChannelData);
   analytics.ChannelStatus(Package().Channels());
@@ -82,7 +43,7 @@ void AndroidNativeBridge::RequestAuthorization() {
   using enum Platform::AuthorizationStatus;
   if (AuthorizationStatus() == Authorized) return;
   const auto onAnswer = [this](PermissionAnswer answer) {
-    AuthorizationChanged.Raise(answer == PermissionAnswer::Granted ? Authorized : Denied,
+    authorizationChanged.Raise(answer == PermissionAnswer::Granted ? Authorized : Denied,
                                answer == PermissionAnswer::DeniedAndDontAskAgain);
   };
   Permissions::Current().Request(Permission, WhileAlive(onAnswer));
@@ -115,6 +76,10 @@ void AndroidNativeBridge::ReconcileChannels(const std::vector<NotificationChanne
     if (channel.VibrationPattern || std::ranges::count(configured, channel) == 0) Package().DeleteChannel(channel.Id);
   }
   for (const NotificationChannel& channel : configured) Package().RegisterChannel(channel);
+}
+
+void AndroidNativeBridge::OnReceivedNotification(const NotificationIntent& intent) const {
+  if (notificationReceived.HandlerCount() > 0) notificationReceived.Raise(ToNotificationData(intent));
 }
 
 }  // namespace Corvana::Platform::Notifications

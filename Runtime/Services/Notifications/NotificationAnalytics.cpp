@@ -18,12 +18,14 @@ std::string DateText(Base::DateTime date) {
 
 std::string GetTimeZoneInvariantOffset(Base::DateTime date) { return DateText(Engine::Host::Current().ToUtc(date)); }
 
-Base::TextMap ArrivalParameters(const NotificationData& data, NotificationAnalytics::Arrival arrival) {
-  return {{"unique_id", data.Id},
-          {"channel", data.ChannelId},
-          {"campaign_id", data.CampaignId.value_or("")},
-          {"background", Base::BoolText(arrival == NotificationAnalytics::Arrival::Background)},
-          {"scheduled_date", GetTimeZoneInvariantOffset(data.FireDate)}};
+Base::TextMap Parameters(const NotificationAnalytics::Subject& subject,
+                         std::optional<NotificationAnalytics::Arrival> arrival = std::nullopt) {
+  Base::TextMap parameters{{"unique_id", subject.Id}};
+  if (subject.ChannelId) parameters.Set("channel", *subject.ChannelId);
+  if (subject.CampaignId) parameters.Set("campaign_id", *subject.CampaignId);
+  if (arrival) parameters.Set("background", Base::BoolText(arrival == NotificationAnalytics::Arrival::Background));
+  parameters.Set("scheduled_date", GetTimeZoneInvariantOffset(subject.FireDate));
+  return parameters;
 }
 
 }  // namespace
@@ -42,19 +44,16 @@ void NotificationAnalytics::PermissionStatus(AuthorizationStatus status) const {
   Send("PermissionStatus", {{"status", name}, {"dont_ask_again", Base::BoolText(dontAskAgain)}});
 }
 
-void NotificationAnalytics::NotificationScheduled(const std::string& id, const Notification& notification) const {
-  Send("NotificationScheduled", {{"unique_id", id},
-                                 {"channel", notification.ChannelId.value_or("")},
-                                 {"campaign_id", notification.CampaignId.value_or("")},
-                                 {"scheduled_date", GetTimeZoneInvariantOffset(notification.FireTime)}});
+void NotificationAnalytics::NotificationScheduled(const Subject& subject) const {
+  Send("NotificationScheduled", Parameters(subject));
 }
 
-void NotificationAnalytics::NotificationDelivered(const NotificationData& data, Arrival arrival) const {
-  Send("NotificationDelivered", ArrivalParameters(data, arrival));
+void NotificationAnalytics::NotificationDelivered(const Subject& subject, Arrival arrival) const {
+  Send("NotificationDelivered", Parameters(subject, arrival));
 }
 
-void NotificationAnalytics::NotificationOpened(const NotificationData& data, Arrival arrival) const {
-  Base::TextMap parameters = ArrivalParameters(data, arrival);
+void NotificationAnalytics::NotificationOpened(const Subject& subject, Arrival arrival) const {
+  Base::TextMap parameters = Parameters(subject, arrival);
   parameters.Set("opened_date", DateText(Engine::Host::Current().LocalNow()));
   Send("NotificationOpened", parameters);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,20 +19,28 @@ class NotificationAnalytics {
  public:
   enum class Arrival { Foreground, Background };
 
+  /// The notification that an event is about. An absent channel or campaign is left out; an empty one is sent.
+  struct Subject {
+    std::string Id;
+    std::optional<std::string> ChannelId;
+    std::optional<std::string> CampaignId;
+    Base::DateTime FireDate;
+  };
+
   /// With null, nothing is sent.
-  explicit NotificationAnalytics(std::shared_ptr<IAnalytics> analytics) : analytics(std::move(analytics)) {}
+  explicit NotificationAnalytics(std::shared_ptr<IAnalytics> analytics = nullptr) : analytics(std::move(analytics)) {}
 
   void ChannelStatus(std::span<const NotificationChannel> channels) const;
   void PermissionStatus(AuthorizationStatus status) const;
-  void NotificationScheduled(const std::string& id, const Notification& notification) const;
-  void NotificationDelivered(const NotificationData& data, Arrival arrival) const;
-  void NotificationOpened(const NotificationData& data, Arrival arrival) const;
+  void NotificationScheduled(const Subject& subject) const;
+  void NotificationDelivered(const Subject& subject, Arrival arrival) const;
+  void NotificationOpened(const Subject& subject, Arrival arrival) const;
   void NotificationCanceled(const std::string& id) const { Send("NotificationCanceled", {{"unique_id", id}}); }
 
  private:
   void Send(const std::string& name, const Base::TextMap& parameters) const;
 
-  const std::shared_ptr<IAnalytics> analytics;
+  std::shared_ptr<IAnalytics> analytics;
 };
 
 }  // namespace Corvana::Platform

@@ -1,44 +1,28 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "Runtime/Core/Persistency/FilePersistency.h"
-#include "base/DateTime.h"
-#include "base/OrderedMap.h"
+#include "Runtime/Services/Notifications/INotificationCache.h"
 
 namespace Corvana::Platform {
 
-struct ScheduledNotification {
-  Base::DateTime FireDate;
-  // The file has room for these two, but nothing fills them.
-  std::optional<std::string> ChannelId;
-  std::optional<std::string> CampaignId;
-
-  static constexpr auto Fields = std::tuple{Base::Key{"fireDate", &ScheduledNotification::FireDate},
-                                            Base::Key{"channelId", &ScheduledNotification::ChannelId},
-                                            Base::Key{"campaignId", &ScheduledNotification::CampaignId}};
-};
-
-/// Remembers across runs what was scheduled. Only Save and Clear change the file.
-class NotificationCache {
+class NotificationCache final : public INotificationCache {
  public:
-  using Map = Base::OrderedMap<ScheduledNotification>;
-
+  /// Reads the file. A damaged one counts as empty.
   explicit NotificationCache(std::filesystem::path filePath);
 
-  [[nodiscard]] const Map& ScheduledNotifications() const { return entries; }
-  void Add(const std::string& id, Base::DateTime fireDate) { entries.Set(id, {.FireDate = fireDate}); }
-  /// Whether it was there.
-  bool Remove(const std::string& id) { return entries.Remove(id); }
+  [[nodiscard]] const Map& ScheduledNotifications() const override { return entries; }
+  void Add(const std::string& id, Base::DateTime fireDate) override { entries.Set(id, {.FireDate = fireDate}); }
+  bool Remove(const std::string& id) override { return entries.Remove(id); }
 
-  [[nodiscard]] std::vector<std::string> GetExpiredNotifications() const;
-  void ClearExpiredNotifications();
+  [[nodiscard]] std::vector<std::string> GetExpiredNotifications() const override;
+  void ClearExpiredNotifications() override;
 
-  void Save() const;
-  void Clear();
+  void Save() const override;
+  void Clear() override;
 
  private:
   const FilePersistency file;

@@ -1,5 +1,7 @@
 #include "Runtime/Services/Notifications/NotificationCenter.h"
 
+#include "Runtime/Services/Notifications/AndroidNativeBridge.h"
+#include "Runtime/Services/Notifications/NotificationCache.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform {
@@ -12,32 +14,34 @@ ScheduleResult Refusal(const std::string& message) {
   return ScheduleResult::Error(NotificationException(NotificationFailure::InvalidOperation, message));
 }
 
+NotificationAnalytics::Subject SubjectOf(const NotificationData& data) {
+  return {data.Id, data.ChannelId, data.CampaignId, data.FireDate};
+}
+
 }  // namespace
 
-NotificationCenter::NotificationCenter(INotificationCenterOptions& options, std::shared_ptr<IAnalytics> analytics,
-                                       std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
-                                       const std::filesystem::path& dataFolder)
-    : options(options),
-      events(options.SendNotificationAnalytics ? std::move(analytics) : nullptr),
-      cache(dataFolder / "ScheduledNotifications.json"),
-      bridge(options, std::move(deviceInfo), events) {}
-
-void NotificationCenter::Initialize() {
+void NotificationCenter::Initialize(INotificationCenterOptions& options, std::shared_ptr<IAnalytics> analytics,
+                                    std::shared_ptr<IPlatformDeviceInfo> deviceInfo) {
+  if (!options.ChannelData.empty()) defaultChannelId = options.ChannelData.front().Id;
+  if (options.SendNotificationAnalytics) events = NotificationAnalytics(std::move(analytics));
+  cache = std::make_unique<NotificationCache>(dataFolder / "ScheduledNotifications.json");
+  bridge = std::make_unique<Notifications::AndroidNativeBridge>(options, std::move(deviceInfo), events);
   permissionSubscription =
-      bridge.AuthorizationChanged.Subscribe(std::bind_front(&NotificationCenter::OnPermissionUpdate, this));
+      bridge->AuthorizationChanged().Subscribe(std::bind_front(&NotificationCenter::OnPermissionUpdate, this));
   receivedSubscription =
-      bridge.NotificationReceived.Subscribe(std::bind_front(&NotificationCenter::OnNotificationReceived, this));
+      bridge->NotificationReceived().Subscribe(std::bind_front(&NotificationCenter::OnNotificationReceived, this));
   ProcessOpenedNotification();
   ProcessCachedNotifications();
-  cache.ClearExpiredNotifications();
-  cache.Save();
+  cache->ClearExpiredNotifications();
+  cache->Save();
   Base::Console::Log("[NotificationCenter] Initialized.");
+  instance = weak_from_this();
   events.PermissionStatus(AuthorizationStatus());
 }
 
 void NotificationCenter::RequestAuthorization() {
   Base::Console::Log("[NotificationCenter] Authorization requested.");
-  bridge.RequestAuthorization();
+  bridge->RequestAuthorization();
 }
 
 Result<std::string> NotificationCenter::ScheduleLocalNotification(INotification& notification) {
@@ -53,60 +57,67 @@ ScheduleResult NotificationCenter::ScheduleLocalNotifications(std::span<INotific
     return Refusal(
         "Attempting to schedule local notifications without authorization, please call RequestAuthorization first.");
   }
-  if (options.ChannelData.empty() && std::ranges::any_of(notifications, std::not_fn(&Notification::ChannelId))) {
+  if (!defaultChannelId && std::ranges::any_of(notifications, std::not_fn(&Notification::ChannelId))) {
     return Refusal("A notification names no channel, and the options hold no default channel.");
   }
 
   std::vector<std::string> ids;
   for (Notification& notification : notifications) {
-    if (!notification.ChannelId) notification.ChannelId = options.ChannelData.front().Id;
-    const std::string& id = ids.emplace_back(bridge.ScheduleLocalNotification(notification));
-    cache.Add(id, notification.FireTime);
-    events.NotificationScheduled(id, notification);
+    if (!notification.ChannelId) notification.ChannelId = defaultChannelId;
+    const std::string& id = ids.emplace_back(bridge->ScheduleLocalNotification(notification));
+    cache->Add(id, notification.FireTime);
+    events.NotificationScheduled({id, notification.ChannelId, notification.CampaignId, notification.FireTime});
   }
-  cache.Save();
+  cache->Save();
   return ScheduleResult::Success(std::move(ids));
 }
 
 void NotificationCenter::CancelAllScheduledNotifications() {
-  bridge.CancelAllScheduledNotifications();
-  const NotificationCache::Map canceled = cache.ScheduledNotifications();
-  cache.Clear();
+  bridge->CancelAllScheduledNotifications();
+  const INotificationCache::Map canceled = cache->ScheduledNotifications();
+  cache->Clear();
   for (const auto& [id, entry] : canceled) events.NotificationCanceled(id);
 }
 
 Result<> NotificationCenter::CancelScheduledNotifications(const std::vector<std::string>& ids) {
   std::string failures;
   for (const std::string& id : ids) {
-    if (const auto failure = bridge.CancelScheduledNotification(id)) {
+    if (const auto failure = bridge->CancelScheduledNotification(id)) {
       failures += failure->ToString() + '\n';
-    } else if (cache.Remove(id)) {
+    } else if (cache->Remove(id)) {
       events.NotificationCanceled(id);
     }
   }
-  cache.Save();
+  cache->Save();
   if (failures.empty()) return Result<>::Success();
   return Result<>::Error(NotificationException(NotificationFailure::General, failures));
 }
 
+void NotificationCenter::Dispose() {
+  receivedSubscription.Reset();
+  bridge->Dispose();
+}
+
 void NotificationCenter::ProcessOpenedNotification() const {
-  if (const auto data = TryGetLastInteractedNotification()) events.NotificationOpened(*data, Arrival::Background);
+  if (const auto data = TryGetLastInteractedNotification()) {
+    events.NotificationOpened(SubjectOf(*data), Arrival::Background);
+  }
 }
 
 void NotificationCenter::ProcessCachedNotifications() const {
-  for (const std::string& id : cache.GetExpiredNotifications()) {
-    if (bridge.CheckNotificationStatus(id) != Notifications::NotificationStatus::Delivered) continue;
-    events.NotificationDelivered({.Id = id, .FireDate = cache.ScheduledNotifications().Find(id)->FireDate},
-                                 Arrival::Background);
+  for (const std::string& id : cache->GetExpiredNotifications()) {
+    if (bridge->CheckNotificationStatus(id) != NotificationStatus::Delivered) continue;
+    const ScheduledNotification& entry = *cache->ScheduledNotifications().Find(id);
+    events.NotificationDelivered({id, entry.ChannelId, entry.CampaignId, entry.FireDate}, Arrival::Background);
   }
 }
 
 void NotificationCenter::OnNotificationReceived(const NotificationData& data) {
   if (data.Source != NotificationSource::Local) return;
-  cache.Remove(data.Id);
-  cache.Save();
-  events.NotificationDelivered(data, Arrival::Foreground);
-  events.NotificationOpened(data, Arrival::Foreground);
+  cache->Remove(data.Id);
+  cache->Save();
+  events.NotificationDelivered(SubjectOf(data), Arrival::Foreground);
+  events.NotificationOpened(SubjectOf(data), Arrival::Foreground);
 }
 
 void NotificationCenter::OnPermissionUpdate(Platform::AuthorizationStatus status, bool dontAskAgain) const {

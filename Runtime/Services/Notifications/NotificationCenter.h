@@ -1,30 +1,38 @@
 #pragma once
 
-#include "Runtime/Services/Notifications/AndroidNativeBridge.h"
-#include "Runtime/Services/Notifications/NotificationCache.h"
+#include <filesystem>
+#include <memory>
+
+#include "Runtime/Services/Notifications/INotificationCache.h"
+#include "Runtime/Services/Notifications/INotificationCenterInternal.h"
+#include "Runtime/Services/Notifications/INotificationCenterNativeBridge.h"
+#include "Runtime/Services/Notifications/NotificationAnalytics.h"
 
 namespace Corvana::Platform {
 
-class NotificationCenter final : public INotificationCenter {
+/// It must be owned by a shared pointer, and is used only through its Instance.
+class NotificationCenter final : public INotificationCenter,
+                                 public INotificationCenterInternal,
+                                 public std::enable_shared_from_this<NotificationCenter> {
  public:
-  NotificationCenter(INotificationCenterOptions& options, std::shared_ptr<IAnalytics> analytics,
-                     std::shared_ptr<IPlatformDeviceInfo> deviceInfo, const std::filesystem::path& dataFolder);
+  explicit NotificationCenter(std::filesystem::path dataFolder) : dataFolder(std::move(dataFolder)) {}
 
-  /// Begins to listen, and reports what happened since the last run.
-  void Initialize();
+  void Initialize(INotificationCenterOptions& options, std::shared_ptr<IAnalytics> analytics,
+                  std::shared_ptr<IPlatformDeviceInfo> deviceInfo) override;
+  [[nodiscard]] std::shared_ptr<INotificationCenter> Instance() override { return instance.lock(); }
 
   [[nodiscard]] std::optional<NotificationData> TryGetLastInteractedNotification() const override {
-    return bridge.TryToGetLastInteractedNotification();
+    return bridge->TryToGetLastInteractedNotification();
   }
   [[nodiscard]] Base::Event<const NotificationData&>& NotificationReceived() override {
-    return bridge.NotificationReceived;
+    return bridge->NotificationReceived();
   }
 
   [[nodiscard]] Base::Event<Platform::AuthorizationStatus>& AuthorizationChanged() override {
     return authorizationChanged;
   }
   [[nodiscard]] Platform::AuthorizationStatus AuthorizationStatus() const override {
-    return bridge.AuthorizationStatus();
+    return bridge->AuthorizationStatus();
   }
   void RequestAuthorization() override;
 
@@ -33,9 +41,9 @@ class NotificationCenter final : public INotificationCenter {
   void CancelAllScheduledNotifications() override;
   Result<> CancelScheduledNotifications(const std::vector<std::string>& ids) override;
 
-  void ClearNotificationsFromStatusBar() override { bridge.ClearNotificationsFromStatusBar(); }
-  void OpenSettings() override { bridge.OpenNotificationSettings(); }
-  void Dispose() override { bridge.Dispose(); }
+  void ClearNotificationsFromStatusBar() override { bridge->ClearNotificationsFromStatusBar(); }
+  void OpenSettings() override { bridge->OpenNotificationSettings(); }
+  void Dispose() override;
 
  private:
   void ProcessOpenedNotification() const;
@@ -43,10 +51,12 @@ class NotificationCenter final : public INotificationCenter {
   void OnNotificationReceived(const NotificationData& data);
   void OnPermissionUpdate(Platform::AuthorizationStatus status, bool dontAskAgain) const;
 
-  INotificationCenterOptions options;
-  const NotificationAnalytics events;
-  NotificationCache cache;
-  Notifications::AndroidNativeBridge bridge;
+  const std::filesystem::path dataFolder;
+  std::weak_ptr<INotificationCenter> instance;
+  std::optional<std::string> defaultChannelId;
+  NotificationAnalytics events;
+  std::unique_ptr<INotificationCache> cache;
+  std::unique_ptr<INotificationCenterNativeBridge> bridge;
   Base::Event<Platform::AuthorizationStatus> authorizationChanged;
   Base::Subscription permissionSubscription;
   Base::Subscription receivedSubscription;

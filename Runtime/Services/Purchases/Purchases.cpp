@@ -68,10 +68,7 @@ void Purchases::Buy(const PurchaseParams& params, const std::optional<std::strin
 }
 
 void Purchases::RestorePurchases(Callback<std::vector<Purchase>> onSuccess, Callback<PurchaseError> onFailure) {
-  if (!isNativeInitialized) {
-    analytics.SendNotInitEvent("RestorePurchases");
-    return Refuse({NotInitialized, "The sdk was not initialized"}, onFailure);
-  }
+  if (!CanMakeOperations("RestorePurchases", onFailure)) return;
   nativePurchases->RestorePurchases(std::move(onSuccess), std::move(onFailure));
 }
 
@@ -139,6 +136,13 @@ std::vector<Product> Purchases::NativeProducts() const {
 void Purchases::HandlePendingPurchases(const Purchase& purchase) {
   if (pendingPurchaseProcessed.HandlerCount() == 0) return unprocessedPendingPurchases.push_back(purchase);
   nativePurchases->Settle(purchase, [this](const Purchase& paid) { pendingPurchaseProcessed.Raise(paid); });
+}
+
+bool Purchases::CanMakeOperations(const std::string& method, const Callback<PurchaseError>& onFailure) const {
+  if (isNativeInitialized) return true;
+  analytics.SendNotInitEvent(method);
+  Refuse({NotInitialized, "The sdk was not initialized"}, onFailure);
+  return false;
 }
 
 void Purchases::Refuse(const PurchaseError& error, const Callback<PurchaseError>& onFailure) const {

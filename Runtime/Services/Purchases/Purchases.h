@@ -39,6 +39,8 @@ class Purchases final : public IPurchasesInternal, public std::enable_shared_fro
   void SetStartPurchaseTimeout(std::int32_t seconds);
   [[nodiscard]] std::vector<Product> NativeProducts() const;
   void HandlePendingPurchases(const Purchase& purchase);
+  /// Refuses the operation while billing is not ready.
+  [[nodiscard]] bool CanMakeOperations(const std::string& method, const Callback<PurchaseError>& onFailure) const;
   void Refuse(const PurchaseError& error, const Callback<PurchaseError>& onFailure) const;
 
   const std::shared_ptr<IPlatformIdentification> identification;

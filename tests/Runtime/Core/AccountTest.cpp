@@ -96,7 +96,7 @@ TEST_F(AccountTest, AClearTokenIsReadAndProtectedAndAnotherKeyDoesNotOpenIt) {
   EXPECT_THAT(*Base::ReadFile(file), Not(HasSubstr("old-token")));
 
   Restart();
-  ASSERT_TRUE(remove(dataFolder / "KeyStore" / "key_store.key"));
+  ASSERT_TRUE(remove(dataFolder / "Device" / "key_store.key"));
   Start();
   EXPECT_TRUE(exists(StorageFile("platform_account_manager.json.damaged")));
   EXPECT_THAT(backEnd.RequestsTo("POST /accounts"), SizeIs(2));

@@ -7,6 +7,7 @@
 #include "API/PlayerConsent/IPlayerConsent.h"
 #include "API/Singular/ISingular.h"
 #include "base/Files.h"
+#include "engine/storage/StoredSettings.h"
 #include "sample_event.pb.h"
 #include "tests/support/sdk/SdkTest.h"
 
@@ -18,11 +19,15 @@ using namespace testing;
 
 class LiveServicesTest : public SdkTest {
  protected:
-  void StartLive() {
+  void WatchEvents() {
     subscription = phone->Analytics->EventLogged.Subscribe([this](std::string line, const Base::TextMap& parameters) {
       for (const auto& [key, value] : parameters) line += fmt::format(" {}={}", key, value);
       events.push_back(line);
     });
+  }
+
+  void StartLive() {
+    WatchEvents();
     Start(NewBuilder().WithAnalytics("app").WithAdjust("token").WithSingular().WithNotificationCenter(
         {{{"general", "General", "News", NotificationImportance::Default}}}));
   }
@@ -96,14 +101,56 @@ TEST_F(LiveServicesTest, AttributionIsRelayedOnceAfterASecondBuild) {
 
 TEST_F(LiveServicesTest, SchedulingNeedsThePermission) {
   StartLive();
+  std::vector<AuthorizationStatus> answers;
+  const auto watch = Center().AuthorizationChanged().Subscribe(Into(answers));
+  const auto stored = [] {
+    return Engine::StoredSettings::Current().GetInteger("Corvana.Platform.Notifications.DontAskAgain");
+  };
   Answer(Engine::PermissionAnswer::Denied);
   EXPECT_THAT(events.back(), EndsWith("status=denied dont_ask_again=False"));
   Answer(Engine::PermissionAnswer::DeniedAndDontAskAgain);
   EXPECT_THAT(events.back(), EndsWith("status=denied dont_ask_again=True"));
+  EXPECT_EQ(stored(), 1);
   EXPECT_FALSE(ScheduleIn(1h).IsSuccessful());
   Answer(Engine::PermissionAnswer::Granted);
   EXPECT_THAT(events.back(), EndsWith("status=authorized dont_ask_again=False"));
+  EXPECT_EQ(stored(), 0);
   EXPECT_TRUE(ScheduleIn(1h).IsSuccessful());
+
+  Answer(Engine::PermissionAnswer::Denied);  // Once authorized, nobody is asked.
+  using enum AuthorizationStatus;
+  EXPECT_THAT(answers, ElementsAre(Denied, Denied, Authorized));
+}
+
+TEST_F(LiveServicesTest, ChannelsThatAreNoLongerConfiguredAreDeleted) {
+  const NotificationChannel old{"old", "Old", "Gone", NotificationImportance::High};
+  const NotificationChannel muted{"general", "General", "News", NotificationImportance::None};
+  Start(NewBuilder().WithAnalytics("app").WithNotificationCenter({{old, muted}}));
+  Restart();
+  phone->Notifications->Initialize();
+  ASSERT_THAT(phone->Notifications->Channels(), ElementsAre(old, muted));
+  StartLive();
+  EXPECT_THAT(events, Contains("notifications:ChannelStatus general=True"));
+}
+
+TEST_F(LiveServicesTest, BlankNotificationOptionsReportNothingAndHaveNoDefaultChannel) {
+  WatchEvents();
+  Start(NewBuilder().WithAnalytics("app").WithNotificationCenter({}));
+  Answer(Engine::PermissionAnswer::Granted);
+  EXPECT_FALSE(ScheduleIn(1h).IsSuccessful());
+  EXPECT_THAT(events, Each(Not(StartsWith("notifications:"))));
+}
+
+TEST_F(LiveServicesTest, AnEmptyChannelOrCampaignIsReportedAndAnAbsentOneIsNot) {
+  StartLive();
+  Answer(Engine::PermissionAnswer::Granted);
+  std::vector<Notification> batch{{.FireTime = host.UtcNow() + 1h},
+                                  {.ChannelId = "", .FireTime = host.UtcNow() + 1h, .CampaignId = ""}};
+  events.clear();
+  EXPECT_THAT(Center().ScheduleLocalNotifications(batch).Value(), ElementsAre("1", "2"));
+  EXPECT_THAT(events, ElementsAre(HasSubstr("unique_id=1 channel=general scheduled_date="),
+                                  HasSubstr("unique_id=2 channel= campaign_id= scheduled_date=")));
+  EXPECT_EQ(batch[0].ChannelId, "general");
 }
 
 TEST_F(LiveServicesTest, TheNextRunReportsADeliveryInAnyTimeZone) {
@@ -119,7 +166,7 @@ TEST_F(LiveServicesTest, TheNextRunReportsADeliveryInAnyTimeZone) {
     events.clear();
     StartLive();
     EXPECT_THAT(events, Contains("notifications:NotificationDelivered unique_id=" + id +
-                                 " channel= campaign_id= background=True scheduled_date=05/01/2024 18:30:00 +00:00"));
+                                 " background=True scheduled_date=05/01/2024 18:30:00 +00:00"));
     EXPECT_EQ(Base::ReadFile(dataFolder / "ScheduledNotifications.json"),
               "{\"" + later + R"(":{"fireDate":"2024-05-01T20:30:00Z","channelId":null,"campaignId":null}})");
     Center().CancelAllScheduledNotifications();
@@ -137,7 +184,7 @@ TEST_F(LiveServicesTest, AForegroundDeliveryCountsAsOpenedAndABadIdStopsNoCancel
             "InvalidArgument: The id parameter is invalid.\n");
   RunFor(2s);
   EXPECT_THAT(events, ElementsAre(HasSubstr("Canceled unique_id=2"), HasSubstr("Delivered unique_id=1 channel=general"),
-                                  HasSubstr("Opened unique_id=1 channel=general campaign_id= background=False")));
+                                  HasSubstr("Opened unique_id=1 channel=general background=False")));
 }
 
 TEST_F(LiveServicesTest, ADamagedFileIsEmptyAndForeignIntentDataIsUnknown) {

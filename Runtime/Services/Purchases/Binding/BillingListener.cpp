@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/scene/World.h"
+#include "Runtime/Core/Utilities/LastingObject.h"
 
 namespace Corvana::Platform::Purchases {
 namespace {
@@ -24,11 +24,10 @@ constexpr std::array Routes{Route{"onProductsUpdateFinished", &IBillingObserver:
                             Route{"onException", &IBillingObserver::OnException}};
 
 BillingListener& Instance() {
-  World& world = World::Current();
-  if (const SceneObject* existing = world.Root().Find(ObjectName)) return existing->Require<BillingListener>();
-  SceneObject& object = world.ActiveScene().AddChild(std::string(ObjectName));
-  world.KeepAcrossScenes(object);
-  return object.Add<BillingListener>();
+  if (const SceneObject* existing = World::Current().Root().Find(ObjectName)) {
+    return existing->Require<BillingListener>();
+  }
+  return AddLastingObject(ObjectName).Add<BillingListener>();
 }
 
 }  // namespace

@@ -35,17 +35,17 @@ PurchaseErrorType ErrorTypeOf(PurchaseResult result) {
 
 }  // namespace
 
-std::optional<Purchase> ParsePurchaseSuccess(std::string_view text) {
+std::optional<TransactionEventArgs> ParsePurchaseSuccess(std::string_view text) {
   const auto fields = Base::Split(text, ';');
   if (fields.size() < 2 || Base::IsBlank(fields[0])) return std::nullopt;
-  return Purchase{.Sku = std::string(fields[0]), .OrderId = std::string(fields[1])};
+  return TransactionEventArgs{{.Success = true}, std::string(fields[0]), std::string(fields[1])};
 }
 
-std::optional<PurchaseError> ParsePurchaseError(std::string_view text) {
+std::optional<TransactionEventArgs> ParsePurchaseError(std::string_view text) {
   const auto fields = Base::Split(text, ';');
   const auto result = Base::ParseEnum<PurchaseResult>(fields[0]);
   if (fields.size() < 2 || !result) return std::nullopt;
-  return PurchaseError{.Error = ErrorTypeOf(*result), .Reason = std::string(fields[1])};
+  return TransactionEventArgs{{.Error = ErrorTypeOf(*result), .ErrorMessage = std::string(fields[1])}};
 }
 
 std::optional<RestoreEventArgs> ParseRestoreResult(std::string_view json) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Runtime/Services/Purchases/Binding/BillingMessages.h"
 #include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform::Purchases {
@@ -51,7 +50,7 @@ void PurchasesAndroidBinding::Settle(const Purchase& purchase, const Callback<Pu
     Notify(grant, purchase);
     granted.push_back(purchase);
   }
-  androidNative.CallStatic("FinishTransaction", purchase.Sku);
+  androidNative->CallStatic("FinishTransaction", {purchase.Sku});
 }
 
 void PurchasesAndroidBinding::Initialize(const std::vector<ProductConfiguration>& productsList,
@@ -65,14 +64,14 @@ void PurchasesAndroidBinding::Initialize(const std::vector<ProductConfiguration>
     if (type == ProductType::ConsumableInAppPurchase) consumables.push_back(sku);
   }
   const auto failure =
-      TryToStart([&] { androidNative.CallStatic("Init", activity, skus, consumables, enabledServices, false); });
+      TryToStart([&] { androidNative->CallStatic("Init", {activity, skus, consumables, enabledServices, false}); });
   if (failure) return FailLater(std::move(onFailure), {ProductsRetrievalFailed, *failure});
   initializations.push_back({std::move(onSuccess), std::move(onFailure)});
   logger->LogDebug("Purchases Android initialized");
 }
 
 void PurchasesAndroidBinding::SetPlayerId(const std::string& playerId) {
-  if (!isRetired && !Base::IsBlank(playerId)) androidNative.CallStatic("SetCustomPlayerId", playerId);
+  if (!isRetired && !Base::IsBlank(playerId)) androidNative->CallStatic("SetCustomPlayerId", {playerId});
 }
 
 void PurchasesAndroidBinding::SetRetryPopupContent(const RetryPopupConfig& /*config*/) {
@@ -82,31 +81,33 @@ void PurchasesAndroidBinding::SetRetryPopupContent(const RetryPopupConfig& /*con
 void PurchasesAndroidBinding::BuyProduct(const PurchaseParams& params, Callback<Purchase> onSuccess,
                                          Callback<PurchaseError> onFailure) {
   Buy({params.Sku, std::move(onSuccess), std::move(onFailure)},
-      [&] { androidNative.CallStatic("BuyProduct", activity, params.Sku, params.PurchaseLocation); });
+      [&] { androidNative->CallStatic("BuyProduct", {activity, params.Sku, params.PurchaseLocation}); });
 }
 
 void PurchasesAndroidBinding::BuySubscription(const PurchaseParams& params,
                                               const std::optional<std::string>& idToReplace,
                                               Callback<Purchase> onSuccess, Callback<PurchaseError> onFailure) {
+  const auto replaced = idToReplace ? Engine::JavaValue(*idToReplace) : Engine::JavaValue();
   Buy({params.Sku, std::move(onSuccess), std::move(onFailure)},
-      [&] { androidNative.CallStatic("BuySubscription", activity, params.Sku, params.PurchaseLocation, idToReplace); });
+      [&] { androidNative->CallStatic("BuySubscription", {activity, params.Sku, params.PurchaseLocation, replaced}); });
 }
 
 void PurchasesAndroidBinding::RestorePurchases(Callback<std::vector<RestoredPurchase>> onSuccess,
                                                Callback<PurchaseError> onFailure) {
-  const auto failure = TryToStart([this] { androidNative.CallStatic("RestorePurchases"); });
+  const auto failure = TryToStart([this] { androidNative->CallStatic("RestorePurchases", {}); });
   if (failure) return FailLater(std::move(onFailure), {PurchaseRestoreFailed, RestoreFailedReason});
   restores.push_back({std::move(onSuccess), std::move(onFailure)});
 }
 
 std::optional<std::vector<ProductInfo>> PurchasesAndroidBinding::GetProductsList() const {
-  const std::string text = androidNative.CallStatic<std::optional<std::string>>("GetProductsList").value_or("");
-  if (Base::IsBlank(text)) {
+  const Engine::JavaValue answer = androidNative->CallStatic("GetProductsList", {});
+  const auto* const text = std::get_if<std::string>(&answer);
+  if (!text || Base::IsBlank(*text)) {
     logger->LogError("Purchases: products list not found.");
     return std::nullopt;
   }
   std::vector<ProductInfo> products;
-  for (const std::string_view entry : Base::Split(text, '|')) {
+  for (const std::string_view entry : Base::Split(*text, '|')) {
     ProductInfo product = ProductInfo::DeserializeProductInfo(entry, *logger);
     if (product.IsValid()) products.push_back(std::move(product));
   }
@@ -117,10 +118,7 @@ void PurchasesAndroidBinding::OnProductsUpdateFinished(const std::string& errorR
   const bool success = errorReason.empty();
   logger->LogDebug("Purchases onProductsUpdateFinished success = {0} errorReason = {1}", Base::BoolText(success),
                    errorReason);
-  AnswerEach(initializations, [&](const auto& waiter) {
-    if (success) return Notify(waiter.OnSuccess);
-    Notify(waiter.OnFailure, PurchaseError{ProductsRetrievalFailed, errorReason});
-  });
+  ProductsUpdated({.Success = success, .ErrorMessage = errorReason});
 }
 
 void PurchasesAndroidBinding::OnPurchasesRestoreFinished(const std::string& resultString) {
@@ -128,27 +126,23 @@ void PurchasesAndroidBinding::OnPurchasesRestoreFinished(const std::string& resu
   const auto parsed = ParseRestoreResult(resultString);
   if (!parsed) logger->LogError("Purchases: malformed restore result '{0}'.", resultString);
   const RestoreEventArgs result = parsed.value_or(RestoreEventArgs());
-
-  AnswerEach(restores, [&result](const auto& waiter) {
-    if (result.Success) return Notify(waiter.OnSuccess, result.RestoredPurchases);
-    Notify(waiter.OnFailure, PurchaseError{PurchaseRestoreFailed, RestoreFailedReason});
-  });
+  PurchasesRestored(result);
   for (const RestoredPurchase& purchase : result.RestoredPurchases) {
-    androidNative.CallStatic("FinishTransaction", purchase.Sku);
+    androidNative->CallStatic("FinishTransaction", {purchase.Sku});
   }
 }
 
 void PurchasesAndroidBinding::OnPurchaseSuccess(const std::string& successString) {
-  const auto purchase = ParsePurchaseSuccess(successString);
-  if (!purchase) {
+  const auto answer = ParsePurchaseSuccess(successString);
+  if (!answer) {
     logger->LogError("Purchases: malformed purchase success '{0}'.", successString);
     // No other answer may come, and a purchase that waits for ever would block all the rest.
-    return FailCurrentPurchase({PaymentFailed, "The store's answer could not be read."});
+    return PurchaseFinished(TransactionEventArgs::Failure("The store's answer could not be read."));
   }
-  if (currentPurchase && currentPurchase->Sku == purchase->Sku && !WasGranted(*purchase)) {
-    Settle(*purchase, std::exchange(currentPurchase, std::nullopt)->OnSuccess);
+  if (currentPurchase && currentPurchase->Sku == answer->Sku && !WasGranted(answer->ToPurchase())) {
+    PurchaseFinished(*answer);
   } else {
-    pendingPurchaseSucceeded.Raise(*purchase);
+    pendingPurchaseSucceeded.Raise(answer->ToPurchase());
   }
 }
 
@@ -156,11 +150,32 @@ void PurchasesAndroidBinding::OnPurchaseError(const std::string& errorString) {
   logger->LogDebug("Purchases onPurchaseFinished {0}", errorString);
   const auto error = ParsePurchaseError(errorString);
   if (!error) logger->LogError("Purchases: malformed purchase error '{0}'.", errorString);
-  FailCurrentPurchase(error.value_or(PurchaseError{PaymentFailed, errorString}));
+  PurchaseFinished(error.value_or(TransactionEventArgs::Failure(errorString)));
 }
 
 void PurchasesAndroidBinding::OnException(const std::string& error) {
   logger->LogError("Purchases Exception: {0}", error);
+}
+
+void PurchasesAndroidBinding::ProductsUpdated(const PurchaseEventArgs& answer) {
+  AnswerEach(initializations, [&answer](const auto& waiter) {
+    if (answer.Success) return Notify(waiter.OnSuccess);
+    Notify(waiter.OnFailure, PurchaseError{ProductsRetrievalFailed, answer.ErrorMessage});
+  });
+}
+
+void PurchasesAndroidBinding::PurchasesRestored(const RestoreEventArgs& answer) {
+  AnswerEach(restores, [&answer](const auto& waiter) {
+    if (answer.Success) return Notify(waiter.OnSuccess, answer.RestoredPurchases);
+    Notify(waiter.OnFailure, PurchaseError{PurchaseRestoreFailed, RestoreFailedReason});
+  });
+}
+
+void PurchasesAndroidBinding::PurchaseFinished(const TransactionEventArgs& answer) {
+  const auto purchase = std::exchange(currentPurchase, std::nullopt);
+  if (!purchase) return;
+  if (answer.Success) return Settle(answer.ToPurchase(), purchase->OnSuccess);
+  Notify(purchase->OnFailure, answer.ToError());
 }
 
 std::optional<std::string> PurchasesAndroidBinding::TryToStart(const Callback<>& calls) const {
@@ -176,18 +191,15 @@ std::optional<std::string> PurchasesAndroidBinding::TryToStart(const Callback<>&
 
 void PurchasesAndroidBinding::Buy(WaitingPurchase purchase, const Callback<>& call) {
   const Base::TextMap payload = std::exchange(nextPayload, {});
-  if (currentPurchase)
+  if (currentPurchase) {
     return Notify(purchase.OnFailure, PurchaseError{PaymentFailed, "Another purchase is in progress."});
+  }
   const auto failure = TryToStart([&] {
-    androidNative.CallStatic("SetCustomPayload", HashMapFromDictionary(payload));
+    androidNative->CallStatic("SetCustomPayload", {HashMapFromDictionary(payload)});
     call();
   });
   if (failure) return FailLater(std::move(purchase.OnFailure), {PaymentFailed, *failure});
   currentPurchase = std::move(purchase);
-}
-
-void PurchasesAndroidBinding::FailCurrentPurchase(const PurchaseError& error) {
-  if (const auto purchase = std::exchange(currentPurchase, std::nullopt)) Notify(purchase->OnFailure, error);
 }
 
 bool PurchasesAndroidBinding::WasGranted(const Purchase& purchase) const {

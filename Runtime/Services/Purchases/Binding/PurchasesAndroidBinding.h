@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "Runtime/Core/Utilities/EngineAndroidActivity.h"
+#include "Runtime/Services/Purchases/Binding/AndroidNativeBridge.h"
 #include "Runtime/Services/Purchases/Binding/BillingListener.h"
+#include "Runtime/Services/Purchases/Binding/BillingMessages.h"
 #include "Runtime/Services/Purchases/Binding/IPurchasesNativeBinding.h"
 
 namespace Corvana::Platform::Purchases {
@@ -62,14 +64,19 @@ class PurchasesAndroidBinding final : public IPurchasesNativeBinding,
   void OnException(const std::string& error) override;
   void OnReplaced() override { Retire(); }
 
+  // Each hands an answer to whoever waits for it.
+  void ProductsUpdated(const PurchaseEventArgs& answer);
+  void PurchasesRestored(const RestoreEventArgs& answer);
+  void PurchaseFinished(const TransactionEventArgs& answer);
+
   /// Makes the Java calls that start an operation. Returns the reason when no answer will come.
   [[nodiscard]] std::optional<std::string> TryToStart(const Callback<>& calls) const;
   void Buy(WaitingPurchase purchase, const Callback<>& call);
-  void FailCurrentPurchase(const PurchaseError& error);
   [[nodiscard]] bool WasGranted(const Purchase& purchase) const;
   void Retire();
 
-  const Engine::JavaClass androidNative{"com.corvanaworks.platform_engine.services.purchases.BillingWrapper"};
+  const std::unique_ptr<IAndroidNativeBridge> androidNative =
+      std::make_unique<AndroidNativeBridge>("com.corvanaworks.platform_engine.services.purchases.BillingWrapper");
   const Engine::JavaObject activity = EngineAndroidActivity::Context();
   const std::shared_ptr<IPlatformLogger> logger;
   Base::Event<const Purchase&> pendingPurchaseSucceeded;
