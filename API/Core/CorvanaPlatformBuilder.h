@@ -15,7 +15,9 @@
 #include "API/Networking/PlatformNetworkingOptions.h"
 #include "API/Notifications/NotificationCenterOptions.h"
 #include "API/Purchases/PurchasesOptions.h"
+#include "API/Store/StoreOptions.h"
 #include "API/Telemetry/TelemetryOptions.h"
+#include "API/Wallet/WalletOptions.h"
 
 namespace Corvana::Platform {
 
@@ -58,6 +60,10 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithAdjust(std::string adjustToken, AdjustOptions options = {});
   CorvanaPlatformBuilder& WithNotificationCenter(NotificationCenterOptions options);
   CorvanaPlatformBuilder& WithPurchases(PurchasesOptions options);
+  /// Needs analytics, and starts once the player is authenticated.
+  CorvanaPlatformBuilder& WithWallet(Wallet::WalletOptions options);
+  /// The same. The store configures billing from its catalogue, so WithPurchases is ignored.
+  CorvanaPlatformBuilder& WithStore(Store::StoreOptions storeOptions);
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

@@ -26,6 +26,14 @@ namespace Purchases {
 class IPurchases;
 }  // namespace Purchases
 
+namespace Store {
+class IStore;
+}  // namespace Store
+
+namespace Wallet {
+class IWallet;
+}  // namespace Wallet
+
 /// Services whose interfaces may still change.
 class IPlatformExperimental {
  public:
@@ -59,6 +67,8 @@ class ICorvanaPlatform {
   [[nodiscard]] virtual INotificationCenter* NotificationCenter() const = 0;
   [[nodiscard]] virtual ISingular* Singular() const = 0;
   [[nodiscard]] virtual Purchases::IPurchases* Purchases() const = 0;
+  [[nodiscard]] virtual Wallet::IWallet* Wallet() const = 0;
+  [[nodiscard]] virtual Store::IStore* Store() const = 0;
 
   /// Ends the periodic work and allows another build. Operations under way still answer. Main thread only.
   virtual void Dispose() = 0;

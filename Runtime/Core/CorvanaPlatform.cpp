@@ -10,6 +10,8 @@
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Core/Utilities/CallApp.h"
 #include "Runtime/Services/Purchases/IPurchasesInternal.h"
+#include "Runtime/Services/Store/IStoreInternal.h"
+#include "Runtime/Services/Wallet/IWalletInternal.h"
 #include "base/Console.h"
 
 namespace Corvana::Platform {
@@ -40,6 +42,10 @@ IPlatformIdentification& CorvanaPlatform::Identification() const { return *Servi
 IPlatformNetworking& CorvanaPlatform::NetworkClient() const { return *Services.NetworkClient; }
 
 Purchases::IPurchases* CorvanaPlatform::Purchases() const { return Services.Purchases.get(); }
+
+Wallet::IWallet* CorvanaPlatform::Wallet() const { return Services.Wallet.get(); }
+
+Store::IStore* CorvanaPlatform::Store() const { return Services.Store.get(); }
 
 void CorvanaPlatform::Dispose() {
   if (std::exchange(isDisposed, true)) return;

@@ -17,6 +17,14 @@ namespace Purchases {
 class IPurchasesInternal;
 }  // namespace Purchases
 
+namespace Store {
+class IStoreInternal;
+}  // namespace Store
+
+namespace Wallet {
+class IWalletInternal;
+}  // namespace Wallet
+
 /// Every service of one build. The builder fills it, and afterwards it does not change.
 struct ServiceSet {
   std::shared_ptr<IPlatformIdentificationInternal> Identification;
@@ -38,6 +46,8 @@ struct ServiceSet {
   std::shared_ptr<INotificationCenter> NotificationCenter;
   std::shared_ptr<ISingular> Singular;
   std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
+  std::shared_ptr<Wallet::IWalletInternal> Wallet;
+  std::shared_ptr<Store::IStoreInternal> Store;
 };
 
 class CorvanaPlatformExperimental final : public IPlatformExperimental {
@@ -81,6 +91,8 @@ class CorvanaPlatform final : public ICorvanaPlatform {
   [[nodiscard]] INotificationCenter* NotificationCenter() const override { return Services.NotificationCenter.get(); }
   [[nodiscard]] IAdjust* Adjust() const override { return Services.Adjust.get(); }
   [[nodiscard]] Purchases::IPurchases* Purchases() const override;
+  [[nodiscard]] Wallet::IWallet* Wallet() const override;
+  [[nodiscard]] Store::IStore* Store() const override;
 
   void Dispose() override;
 

@@ -89,6 +89,16 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithPurchases(PurchasesOptions o
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithWallet(Wallet::WalletOptions options) {
+  plan->Wallet = std::move(options);
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithStore(Store::StoreOptions storeOptions) {
+  plan->Store = std::move(storeOptions);
+  return *this;
+}
+
 std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() { return BuildPlatform(*plan); }
 
 }  // namespace Corvana::Platform

@@ -27,6 +27,8 @@ struct BuildPlan {
   std::optional<NotificationCenterOptions> NotificationCenter;
   std::optional<AdjustOptions> Adjust;
   std::optional<PurchasesOptions> Purchases;
+  std::optional<Wallet::WalletOptions> Wallet;
+  std::optional<Store::StoreOptions> Store;
 };
 
 /// A build whose core stands, as the steps of the optional services see it.

@@ -1,4 +1,5 @@
 #include "Runtime/Core/Build/BuildPlan.h"
+#include "Runtime/Core/Build/EconomyServices.h"
 #include "Runtime/Core/Build/LiveServices.h"
 
 // Each optional service has one step, which does nothing unless the plan wants the service and what it needs exists.
@@ -9,6 +10,9 @@ void SetupOptionalServices(BuildContext& build) {
   SetupSingular(build);
   SetupNotifications(build);
   SetupAdjust(build);
+  SetupWallet(build);
+  SetupStore(build);
+  InitializeInGameEconomyServices(build);
   SetupPurchases(build);
 }
 

@@ -18,7 +18,7 @@ void InitializePurchases(Purchases::IPurchasesInternal& purchases, const Purchas
 
 void SetupPurchases(BuildContext& build) {
   ServiceSet& services = build.Facade.Services;
-  if (!build.Plan.Purchases || !services.Analytics) return;
+  if (!build.Plan.Purchases || build.Plan.Store || !services.Analytics) return;
   services.Purchases =
       std::make_shared<Purchases::Purchases>(services.Identification, services.Logger, services.Analytics);
   InitializePurchases(*services.Purchases, *build.Plan.Purchases);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "API/Wallet/WalletError.h"
+
+namespace Corvana::Platform::Wallet {
+
+class IWallet;
+
+struct WalletOptions {
+  /// Called once. The wallet is null when its content could not be fetched.
+  std::function<void(IWallet*, const std::optional<WalletError>&)> Initialized;
+};
+
+}  // namespace Corvana::Platform::Wallet

@@ -1,0 +1,111 @@
+#include "Runtime/Core/Build/EconomyServices.h"
+
+#include <memory>
+#include <string>
+
+#include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
+#include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "Runtime/Services/Purchases/Purchases.h"
+#include "Runtime/Services/Store/Store.h"
+#include "Runtime/Services/Wallet/Wallet.h"
+#include "base/Console.h"
+
+namespace Corvana::Platform {
+namespace {
+
+/// A start that may come after the builder has gone. Options are read only for a service that exists.
+struct EconomyStart {
+  ServiceSet Services;
+  Wallet::WalletOptions WalletOptions;
+  Store::StoreOptions StoreOptions;
+
+  void Initialize() const {
+    if (Services.Wallet && Services.Store) return InitializeStoreWithWallet();
+    if (Services.Store) return InitializeStore(StoreOptions);
+    InitializeWallet();
+  }
+
+  void Fail(const PlatformAccountError& error) const {
+    if (Services.Wallet) {
+      Notify(WalletOptions.Initialized, Services.Wallet.get(),
+             Wallet::WalletError{Wallet::WalletErrorType::NotInitialized, error.Message});
+    }
+    if (Services.Store) {
+      Notify(StoreOptions.StoreInitialized, Services.Store.get(),
+             Error{.Code = std::to_string(error.Code), .Message = error.Message});
+    }
+  }
+
+  void InitializeWallet() const {
+    Services.Wallet->Initialize(WalletOptions, Services.Analytics, Services.NetworkClient);
+  }
+
+  void InitializeStore(const Store::StoreOptions& options) const {
+    Services.Store->Initialize(
+        options, {Services.Purchases, Services.Analytics, Services.Identification, Services.NetworkClient});
+  }
+
+  void InitializeStoreWithWallet() const {
+    InitializeWallet();
+    Store::StoreOptions options = StoreOptions;
+    if (!options.Charger) options.Charger = Services.Wallet->CurrencyCharger();
+    if (!options.CurrencyConverter) options.CurrencyConverter = Services.Wallet->CurrencyConverter();
+    InitializeStore(options);
+  }
+};
+
+void WarnOfOwnAdapters(const Store::StoreOptions& options, IPlatformLogger& logger) {
+  if (options.Charger) {
+    logger.LogWarning(
+        "Wallet has been enabled, but your game provided a charger through StoreOptions.The charger provided through "
+        "store options will be used instead of the charger from Wallet.");
+  }
+  if (options.CurrencyConverter) {
+    logger.LogWarning(
+        "Wallet has been enabled, but your game provided a currency converter through StoreOptions.The currency "
+        "converter provided through store options will be used instead of the currency converter from Wallet.");
+  }
+}
+
+}  // namespace
+
+void SetupWallet(BuildContext& build) {
+  if (!build.Plan.Wallet) return;
+  ServiceSet& services = build.Facade.Services;
+  if (!services.Analytics) {
+    return Base::Console::Warning("WalletOptions was set but not all dependencies are initialized.");
+  }
+  services.Wallet = std::make_shared<Wallet::Wallet>(services.Threading, services.Logger);
+  build.EnabledServices.push_back(PlatformService::Wallet);
+}
+
+void SetupStore(BuildContext& build) {
+  if (!build.Plan.Store) return;
+  ServiceSet& services = build.Facade.Services;
+  if (build.Plan.Purchases) Base::Console::Warning("PurchasesOptions will be ignored because StoreOptions are set.");
+  if (!services.Analytics) {
+    return Base::Console::Warning("StoreOptions was set but not all dependencies are initialized.");
+  }
+  services.Purchases =
+      std::make_shared<Purchases::Purchases>(services.Identification, services.Logger, services.Analytics);
+  services.Store = std::make_shared<Store::Store>(services.Threading, services.Logger);
+  build.EnabledServices.insert(build.EnabledServices.end(), {PlatformService::Store, PlatformService::Purchases});
+}
+
+void InitializeInGameEconomyServices(BuildContext& build) {
+  const ServiceSet& services = build.Facade.Services;
+  if (!services.Wallet && !services.Store) return;
+  const EconomyStart start{services, build.Plan.Wallet.value_or(Wallet::WalletOptions()),
+                           build.Plan.Store.value_or(Store::StoreOptions())};
+  if (services.Wallet && services.Store) WarnOfOwnAdapters(start.StoreOptions, *services.Logger);
+
+  if (services.Account->AuthenticationStatus() == AuthenticationStatus::Authenticated) return start.Initialize();
+  build.Facade.AuthenticationResultHandlers.emplace_back(
+      [start](ICorvanaPlatform&, IPlatformAuthenticationResult& result) {
+        if (result.Error) return start.Fail(*result.Error);
+        start.Initialize();
+      });
+}
+
+}  // namespace Corvana::Platform

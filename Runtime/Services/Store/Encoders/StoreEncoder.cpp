@@ -1,0 +1,101 @@
+#include "Runtime/Services/Store/Encoders/StoreEncoder.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace Corvana::Platform::Store {
+
+PendingOrders StoreEncoder::ToEntity(const std::vector<Models::Order>& pendingOrders) const {
+  auto [iapOrders, metagameOrders] = ToEntities(pendingOrders);
+  return {std::move(iapOrders), std::move(metagameOrders)};
+}
+
+StoreContent StoreEncoder::ToEntity(const Models::StoreContent& model) const {
+  StoreContent content{.ProductSkus = ToEntity(model.ProductSkus.value()),
+                       .RefundConversion = ToEntity(model.RefundConversion.value())};
+  for (const auto& section : model.Sections.value()) content.Sections.push_back(ToEntity(section));
+  for (const auto& product : model.Products.value()) {
+    content.Products.push_back(ToEntity(product, *model.ProductSkus, model.SubscriptionSkus));
+  }
+  return content;
+}
+
+Section StoreEncoder::ToEntity(const Models::Section& model) const { return {model.Id, model.Metadata}; }
+
+Product StoreEncoder::ToEntity(const Models::Product& model, const std::vector<Models::ProductSku>& productSkus,
+                               const std::vector<Models::SubscriptionSku>& subscriptionSkus) const {
+  Product product{.Id = model.Id,
+                  .SectionIds = model.SectionIds,
+                  .Type = model.Type,
+                  .Metadata = model.Metadata,
+                  .IsSupplyLimited = model.IsSupplyLimited,
+                  .IsTimeLimited = model.IsTimeLimited,
+                  .InitialSupply = model.InitialSupply,
+                  .Supply = model.Supply,
+                  .AvailabilityStart = Base::DateTime::Parse(model.AvailabilityStartTime).value_or(Base::DateTime()),
+                  .AvailabilityEnd = Base::DateTime::Parse(model.AvailabilityEndTime).value_or(Base::DateTime()),
+                  .Price = ToEntity(model.Price.value()),
+                  .Content = ToEntity(model.Content.value())};
+  if (!product.IsIap()) return product;
+
+  product.IsSubscription = std::ranges::count(subscriptionSkus, *product.Price.Sku, &Models::SubscriptionSku::Sku) > 0;
+  const auto sku = std::ranges::find(productSkus, product.Price.Sku, &Models::ProductSku::Sku);
+  if (sku != productSkus.end()) product.FallbackPrice = sku->FallbackPrice;
+  return product;
+}
+
+std::vector<Subscription> StoreEncoder::ToEntity(const std::vector<Models::SubscriptionSku>& models) const {
+  std::vector<Subscription> subscriptions;
+  for (const auto& model : models) subscriptions.push_back({model.Sku});
+  return subscriptions;
+}
+
+RefundConversion StoreEncoder::ToEntity(const Models::RefundConversion& model) const {
+  return {model.Currency, model.RealMoneyValue};
+}
+
+Content StoreEncoder::ToEntity(const Models::Content& model) const {
+  Content content{.Currencies = model.Currencies};
+  for (const auto& item : model.Items) content.Items.push_back(ToEntity(item));
+  return content;
+}
+
+Item StoreEncoder::ToEntity(const Models::Item& model) const { return {model.ItemInfoId, model.CustomFields}; }
+
+Base::OrderedMap<ProductSku> StoreEncoder::ToEntity(const std::vector<Models::ProductSku>& models) const {
+  Base::OrderedMap<ProductSku> skus;
+  for (const auto& model : models) skus.Set(model.Sku.value(), ToEntity(model));
+  return skus;
+}
+
+ProductSku StoreEncoder::ToEntity(const Models::ProductSku& model) const {
+  return {.Price = fmt::to_string(model.ReferencePrice),
+          .Fallback = model.FallbackPrice,
+          .ReferencePrice = model.ReferencePrice,
+          .IsNonConsumable = model.NonConsumable};
+}
+
+Price StoreEncoder::ToEntity(const Models::Price& model) const {
+  return {.Currencies = model.Currencies, .Sku = model.Sku};
+}
+
+AnyOrder StoreEncoder::ToEntity(const Models::Order& model) const {
+  if (model.IapOrder) return ToEntity<IapOrder>(model);
+  if (model.MetagameOrder) return ToEntity<MetagameOrder>(model);
+  return ToEntity<Order>(model);
+}
+
+std::pair<std::vector<IapOrder>, std::vector<MetagameOrder>> StoreEncoder::ToEntities(
+    const std::vector<Models::Order>& orders) const {
+  std::vector<IapOrder> iapOrders;
+  std::vector<MetagameOrder> metagameOrders;
+  for (const auto& model : orders) {
+    const AnyOrder order = ToEntity(model);
+    if (const auto* iap = std::get_if<IapOrder>(&order)) iapOrders.push_back(*iap);
+    if (const auto* metagame = std::get_if<MetagameOrder>(&order)) metagameOrders.push_back(*metagame);
+  }
+  return {std::move(iapOrders), std::move(metagameOrders)};
+}
+
+}  // namespace Corvana::Platform::Store

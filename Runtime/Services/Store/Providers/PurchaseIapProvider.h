@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "API/Identification/IPlatformIdentification.h"
+#include "API/Store/Order.h"
+#include "Runtime/Services/Purchases/IPurchasesInternal.h"
+#include "Runtime/Services/Store/Analytics/AnalyticsSender.h"
+#include "Runtime/Services/Store/Handlers/PurchaseIapHandler.h"
+
+namespace Corvana::Platform::Store {
+
+/// Declares the intention to the service, then pays in the phone's store. One purchase at a time.
+class IPurchaseIapProvider {
+ public:
+  virtual ~IPurchaseIapProvider() = default;
+
+  /// Raised on the main thread.
+  [[nodiscard]] virtual Base::Event<bool>& OnIapPendingInSessionChanged() = 0;
+  [[nodiscard]] virtual bool IsIapPendingInSession() const = 0;
+  /// The transaction is finished when `success` returns.
+  virtual void BuyProduct(IReadOnlyProduct& product, const PurchaseParams& params, Callback<IapOrder> success,
+                          Callback<Error> failure) = 0;
+  /// Stops listening to billing.
+  virtual void Dispose() = 0;
+};
+
+class PurchaseIapProvider final : public IPurchaseIapProvider,
+                                  public std::enable_shared_from_this<PurchaseIapProvider> {
+ public:
+  PurchaseIapProvider(std::shared_ptr<IPlatformIdentification> identification,
+                      std::shared_ptr<IAnalyticsSender> analyticsSender,
+                      const std::shared_ptr<Purchases::IPurchasesInternal>& purchases,
+                      std::shared_ptr<IPlatformLogger> logger, std::shared_ptr<IPurchaseIapHandler> handler,
+                      std::shared_ptr<IPlatformThreading> threading);
+
+  [[nodiscard]] Base::Event<bool>& OnIapPendingInSessionChanged() override { return pendingChanged; }
+  [[nodiscard]] bool IsIapPendingInSession() const override { return isIapPendingInSession; }
+  void BuyProduct(IReadOnlyProduct& product, const PurchaseParams& params, Callback<IapOrder> success,
+                  Callback<Error> failure) override;
+  void Dispose() override { pendingSubscription.Reset(); }
+
+ private:
+  struct Checkout {
+    std::string ProductId;
+    std::string Sku;
+    Callback<IapOrder> Success;
+    Callback<Error> Failure;
+  };
+
+  void Pay(const std::shared_ptr<Checkout>& checkout, const PurchaseParams& params);
+  [[nodiscard]] Base::TextMap Payload(const std::string& productId, const PurchaseParams& params) const;
+  void OnPendingPurchase(const Purchases::Purchase& purchase);
+  void Complete(const std::shared_ptr<Checkout>& checkout, const Purchases::Purchase& purchase);
+  /// False when that checkout has had its outcome.
+  [[nodiscard]] bool TryEnd(const std::shared_ptr<Checkout>& checkout);
+  void SetPending(bool isPending);
+
+  const std::shared_ptr<IPlatformIdentification> identification;
+  const std::shared_ptr<IAnalyticsSender> analyticsSender;
+  /// Weak, because billing holds this provider while a payment waits.
+  const std::weak_ptr<Purchases::IPurchasesInternal> purchases;
+  const std::shared_ptr<IPlatformLogger> logger;
+  const std::shared_ptr<IPurchaseIapHandler> handler;
+  const std::shared_ptr<IPlatformThreading> threading;
+  Base::Event<bool> pendingChanged;
+  /// The checkout that waits for billing, whose callbacks own it.
+  std::weak_ptr<Checkout> buyCompletion;
+  bool isIapPendingInSession = false;
+  /// Last, because billing hands over what it has queued as soon as it is subscribed to.
+  Base::Subscription pendingSubscription;
+};
+
+}  // namespace Corvana::Platform::Store

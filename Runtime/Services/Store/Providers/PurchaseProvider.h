@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "API/Store/ExtensionPoints.h"
+#include "Runtime/Services/Store/Cache/StoreCache.h"
+#include "Runtime/Services/Store/Providers/ClaimProductOrderProvider.h"
+#include "Runtime/Services/Store/Providers/PurchaseIapProvider.h"
+#include "Runtime/Services/Store/Providers/PurchaseUsingCurrencyProvider.h"
+#include "Runtime/Services/Store/Webhooks/WebhookNotifier.h"
+
+namespace Corvana::Platform::Store {
+
+/// Takes the payment and gives the content, then tells the service. A refusal there takes nothing back.
+class IPurchaseProvider {
+ public:
+  virtual ~IPurchaseProvider() = default;
+
+  /// Validates the product first.
+  virtual void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) = 0;
+  virtual void Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success,
+                   Callback<Error> failure) = 0;
+  virtual void Dispose() = 0;
+};
+
+/// The notifier may be null.
+class PurchaseProvider final : public IPurchaseProvider, public std::enable_shared_from_this<PurchaseProvider> {
+ public:
+  PurchaseProvider(std::shared_ptr<ICharger> currencyCharger,
+                   std::shared_ptr<IClaimProductOrderProvider> claimProductOrderProvider,
+                   std::shared_ptr<IContentGiver> contentGiver,
+                   std::shared_ptr<IPurchaseIapProvider> purchaseIapProvider,
+                   std::shared_ptr<IPurchaseUsingCurrencyProvider> purchaseUsingCurrencyProvider,
+                   std::shared_ptr<IStoreCache> cache, std::shared_ptr<IPlatformThreading> threading,
+                   std::shared_ptr<IWebhookNotifier> webhookNotifier)
+      : currencyCharger(std::move(currencyCharger)),
+        claimProductOrderProvider(std::move(claimProductOrderProvider)),
+        contentGiver(std::move(contentGiver)),
+        purchaseIapProvider(std::move(purchaseIapProvider)),
+        purchaseUsingCurrencyProvider(std::move(purchaseUsingCurrencyProvider)),
+        cache(std::move(cache)),
+        threading(std::move(threading)),
+        webhookNotifier(std::move(webhookNotifier)) {}
+
+  void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) override;
+  void Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success,
+           Callback<Error> failure) override;
+  void Dispose() override { purchaseIapProvider->Dispose(); }
+
+ private:
+  struct Sale {
+    struct Product Product;
+    PurchaseParams Params;
+    Callback<Content> Success;
+    Callback<Error> Failure;
+  };
+
+  void BuyWithMoney(const Sale& sale);
+  void DeliverAndClaim(const Sale& sale, IReadOnlyIapOrder& order);
+  void BuyWithCurrency(const Sale& sale);
+  [[nodiscard]] std::optional<Error> Charge(const Sale& sale);
+  /// Gives the content and lowers the supply.
+  [[nodiscard]] std::optional<Error> Deliver(IReadOnlyProduct& product);
+
+  const std::shared_ptr<ICharger> currencyCharger;
+  const std::shared_ptr<IClaimProductOrderProvider> claimProductOrderProvider;
+  const std::shared_ptr<IContentGiver> contentGiver;
+  const std::shared_ptr<IPurchaseIapProvider> purchaseIapProvider;
+  const std::shared_ptr<IPurchaseUsingCurrencyProvider> purchaseUsingCurrencyProvider;
+  const std::shared_ptr<IStoreCache> cache;
+  const std::shared_ptr<IPlatformThreading> threading;
+  const std::shared_ptr<IWebhookNotifier> webhookNotifier;
+};
+
+}  // namespace Corvana::Platform::Store

@@ -1,0 +1,60 @@
+#include "Runtime/Services/Store/Webhooks/WebhookNotifier.h"
+
+#include <fmt/core.h>
+
+#include "Runtime/Services/Store/API/Models.h"
+#include "Runtime/Services/Store/CustomPayloadKeys.h"
+#include "engine/Application.h"
+
+namespace Corvana::Platform::Store {
+
+void WebhookNotifier::SendNewPurchase(const std::string& transactionId, const std::string& sku,
+                                      const std::string& productId, const Base::TextMap& customGameData,
+                                      Callback<> success, Callback<Error> failure) {
+  const Properties request{{"customGamePayload", GamePayload(productId, customGameData)},
+                           {"purchase", PurchaseRecord(transactionId, sku)},
+                           {"eventType", "EVENT_TYPE_NEW_PURCHASE"}};
+  const std::string credential = Engine::Application::Current().Info().Settings.Get("StoreWebhookCredential");
+  const auto complete = [success = std::move(success),
+                         failure = std::move(failure)](const RawNetworkResponse& response) {
+    if (response.StatusCode == 200) return Notify(success);
+    const std::string message = response.Error
+                                    ? response.Error->Message
+                                    : fmt::format("Webhook response was {0} instead of 200 OK.", response.StatusCode);
+    Notify(failure, Error{.Code = "WebhookNotifierError", .Message = message});
+  };
+  networking->SendRequest<Models::Empty>(
+      {.Method = HTTPMethod::Post,
+       .Url = routeProvider->Host() + ":8002/v1/webhooks/purchases",
+       .Body = Properties{{"purchaseRequest", request}},
+       .Headers = {{PlatformServices::TenantIdHeader, identification->TenantId()},
+                   {PlatformServices::PlayerIdHeader, identification->Player().AccountId},
+                   {"Authorization", "Basic " + credential}}},
+      complete);
+}
+
+Base::JsonValue WebhookNotifier::GamePayload(const std::string& productId, Base::TextMap payload) const {
+  payload.Set(CustomPayloadKeyProductId, productId);
+  payload.Set(CustomPayloadKeyAccountId, identification->Player().AccountId);
+  payload.Set(CustomPayloadKeyTenantId, identification->TenantId());
+  return payload;
+}
+
+Base::JsonValue WebhookNotifier::PurchaseRecord(const std::string& transactionId, const std::string& sku) const {
+  const std::string accountId = identification->Player().AccountId;
+  return Properties{{"id", transactionId},
+                    {"bundleId", identification->BundleId()},
+                    {"latestSku", sku},
+                    {"originalSku", sku},
+                    {"latestPlayerId", accountId},
+                    {"originalPlayerId", accountId},
+                    {"purchaseType", "PURCHASE_TYPE_PRODUCT"},
+                    {"environment", "ENVIRONMENT_SANDBOX"},
+                    {"store", "STORE_APPLE"},
+                    {"isTrialPeriod", false},
+                    {"purchaseTime", "2023-04-28T13:22:39.000Z"},
+                    {"cancellationTime", "1970-01-01T00:00:00.000Z"},
+                    {"expirationTime", "1970-01-01T00:00:00.000Z"}};
+}
+
+}  // namespace Corvana::Platform::Store

@@ -1,0 +1,21 @@
+#include "Runtime/Services/Wallet/Adapters/CurrencyCharger.h"
+
+#include <algorithm>
+
+namespace Corvana::Platform::Wallet {
+
+bool CurrencyCharger::SpendCurrencies(const CurrencyAmounts& currencies, const std::string& reason) {
+  if (!HasEnoughCurrency(currencies)) return false;
+  for (const auto& [type, amount] : currencies) cache->SpendCurrency(type, amount);
+  for (const auto& [type, amount] : currencies) {
+    analyticsSender->SpendCurrency(type, amount, cache->Currency(type), reason);
+  }
+  return true;
+}
+
+bool CurrencyCharger::HasEnoughCurrency(const CurrencyAmounts& currencies) const {
+  return std::ranges::all_of(currencies,
+                             [this](const auto& entry) { return cache->CanSpendCurrency(entry.first, entry.second); });
+}
+
+}  // namespace Corvana::Platform::Wallet

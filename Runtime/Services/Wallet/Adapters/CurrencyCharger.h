@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "API/Store/ExtensionPoints.h"
+#include "Runtime/Services/Wallet/Analytics/AnalyticsSender.h"
+#include "Runtime/Services/Wallet/Cache/WalletCache.h"
+
+namespace Corvana::Platform::Wallet {
+
+/// Debits only the cache, since the store service charges the wallet itself. Throws what the cache throws.
+class CurrencyCharger final : public Store::ICharger {
+ public:
+  CurrencyCharger(std::shared_ptr<IWalletCache> cache, std::shared_ptr<IAnalyticsSender> analyticsSender)
+      : cache(std::move(cache)), analyticsSender(std::move(analyticsSender)) {}
+
+  [[nodiscard]] bool SpendCurrencies(const CurrencyAmounts& currencies, const std::string& reason) override;
+  [[nodiscard]] bool HasEnoughCurrency(const CurrencyAmounts& currencies) const override;
+
+ private:
+  const std::shared_ptr<IWalletCache> cache;
+  const std::shared_ptr<IAnalyticsSender> analyticsSender;
+};
+
+}  // namespace Corvana::Platform::Wallet

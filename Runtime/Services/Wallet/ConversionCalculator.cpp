@@ -1,0 +1,58 @@
+#include "Runtime/Services/Wallet/ConversionCalculator.h"
+
+#include <cmath>
+#include <optional>
+
+#include <fmt/core.h>
+
+namespace Corvana::Platform::Wallet {
+namespace {
+
+/// The first value that no 64-bit amount holds.
+constexpr double AmountLimit = 0x1p63;
+
+std::optional<float> FindUsableRatio(ICurrencyConversionChart& chart, const std::string& source,
+                                     const std::string& destination) {
+  const auto* const rates = chart.Rates.Find(source);
+  if (!rates) return std::nullopt;
+  for (const auto& [from, to, ratio] : *rates) {
+    if (from == source && to == destination && std::isfinite(ratio) && ratio > 0) return ratio;
+  }
+  return std::nullopt;
+}
+
+std::runtime_error NoRate(const std::string& source, const std::string& destination) {
+  return std::runtime_error(fmt::format("Cannot convert from currency '{}' to currency '{}'", source, destination));
+}
+
+}  // namespace
+
+std::int64_t ConversionCalculator::GetConversionResult(const std::string& source, const std::string& destination,
+                                                       std::int64_t sourceAmount) const {
+  if (!CanConvertCurrency(source, destination)) throw NoRate(source, destination);
+  return ConvertCurrencyInternal(destination, source, sourceAmount);
+}
+
+bool ConversionCalculator::CanConvertCurrency(const std::string& source, const std::string& destination) const {
+  return FindUsableRatio(cache->Conversions(), source, destination).has_value();
+}
+
+std::int64_t ConversionCalculator::GetPriceForAmount(const std::string& source, const std::string& destination,
+                                                     std::int64_t destinationAmount) const {
+  return ConvertCurrencyInternal(source, destination, destinationAmount);
+}
+
+double ConversionCalculator::GetConversionRate(const std::string& source, const std::string& destination) const {
+  const auto ratio = FindUsableRatio(cache->Conversions(), source, destination);
+  if (!ratio) throw NoRate(source, destination);
+  return *ratio;
+}
+
+std::int64_t ConversionCalculator::ConvertCurrencyInternal(const std::string& source, const std::string& destination,
+                                                           std::int64_t amount) const {
+  const double converted = std::ceil(static_cast<double>(amount) / GetConversionRate(source, destination));
+  if (amount < 0 || converted >= AmountLimit) throw InvalidCurrencyAmountException(amount);
+  return static_cast<std::int64_t>(converted);
+}
+
+}  // namespace Corvana::Platform::Wallet

@@ -1,0 +1,416 @@
+#include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
+#include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "Runtime/Services/Store/Handlers/StoreConfigurationHandler.h"
+#include "Runtime/Services/Store/Store.h"
+#include "Runtime/Services/Store/StoreCheats.h"
+#include "Runtime/Services/Wallet/Wallet.h"
+#include "tests/support/sdk/EconomyTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Corvana::Platform;
+using namespace Corvana::Platform::Store;
+using namespace testing;
+
+constexpr auto ContentRoute = "GET /v1/store-content";
+constexpr auto BuyRoute = "POST /v1/products/buy";
+constexpr auto ConvertRoute = "POST /v1/wallet/convert";
+constexpr auto IntentionRoute = "POST /v1/purchase-intentions";
+constexpr auto ClaimRoute = "PUT /v1/orders/iap/claim";
+constexpr auto PendingRoute = "GET /v1/orders/pending";
+
+constexpr auto Settings =
+    R"({"StoreWebhookCredential": "c2VjcmV0", "SandboxStore": [{"Sku": "sku.pack", "Price": "$5"}]})";
+constexpr auto Catalogue = R"({"storeContent": {
+  "productSkus": [{"sku": "sku.pack", "referencePrice": 5}, {"sku": "sku.club", "nonConsumable": true}],
+  "subscriptionSkus": [{"sku": "sku.club"}, {}], "sections": [], "refundConversion": {"currency": "gems", "realMoneyValue": 2},
+  "products": [
+    {"id": "hat", "price": {"currencies": {"coins": 20}}, "content": {}, "isSupplyLimited": true, "supply": 1},
+    {"id": "bike", "price": {"currencies": {"coins": 300}}, "content": {}},
+    {"id": "yacht", "price": {"currencies": {"coins": 2000}}, "content": {}},
+    {"id": "moon", "price": {"currencies": {"stars": 1}}, "content": {}},
+    {"id": "pack", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 5000}}},
+    {"id": "club", "price": {"sku": "sku.club"}, "content": {}}]}})";
+constexpr auto EmptyCatalogue =
+    R"({"storeContent": {"productSkus": [], "sections": [], "products": [], "refundConversion": {}}})";
+constexpr auto Granted = R"({"content": {"items": [{"itemInfoId": "receipt"}]}})";
+constexpr auto Orders = R"({"orders": [{"id": "m", "metagameOrder": {}}, {"id": "neither"},
+  {"id": "a", "productId": "pack", "iapOrder": {"transactionId": "t1"}},
+  {"id": "b", "productId": "pack", "iapOrder": {"transactionId": "t2"}}]})";
+
+/// The app's side of every extension point but the charger. It converts through the wallet, and pays with gems.
+class StoreTest : public EconomyTest,
+                  IContentGiver,
+                  ICurrencyConverter,
+                  IConversionConfirmationHook,
+                  ICallIapToAcquireCurrencyHook {
+ protected:
+  StoreTest() {
+    settings = settings.OverriddenBy(Settings);
+    Restart();
+    ScriptSuccess();
+  }
+
+  void ScriptSuccess() {
+    backEnd.On("GET /v1/wallet/init", InitAnswer());
+    backEnd.On(ContentRoute, Http(200, Catalogue));
+    backEnd.On(BuyRoute, Http(200, Granted));
+    backEnd.On(ConvertRoute, BalanceAnswer(7, 300));
+    backEnd.On(IntentionRoute, Http(200));
+    backEnd.On(ClaimRoute, Http(200, Granted));
+    backEnd.On(PendingRoute, Http(200, Orders));
+  }
+
+  Lines Open() {
+    Start(WalletBuilder().WithStore(options));
+    Lines start = Story();
+    calls = phone->Billing->Called.Subscribe([this](const std::string& call) {
+      if (!call.starts_with("SetCustomPayload")) return Note(call);
+      payload = call;
+    });
+    return start;
+  }
+
+  void Buy(const std::string& id) { platform->Store()->Buy({id, AnalyticsPlacement::StoreListing}, bought, failed); }
+
+  void Claim() {
+    platform->Store()->ClaimPendingOrders(
+        [this](const auto& orders) { Note(fmt::format("=> claimed {}", orders.size())); }, failed);
+  }
+
+  /// The story's callbacks alone.
+  Lines Outcomes() {
+    Lines lines = Story();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("=>"); });
+    return lines;
+  }
+
+  const std::shared_ptr<StoreTest> self{std::shared_ptr<void>(), this};
+  StoreOptions options{.ContentGiver = {self, this},
+                       .CurrencyConverter = {self, this},
+                       .CallIapToAcquireCurrencyHook = {self, this},
+                       .ConversionConfirmationHook = {self, this},
+                       .StoreInitialized = [this](const IStore* store, const auto& error) {
+                         Note(fmt::format("{}: {}", store ? "store" : "no store", error ? error->Code : "ready"));
+                       }};
+  const Callback<Content> bought = [this](const Content& content) { Note("=> " + content.Items.at(0).ItemInfoId); };
+  const Callback<Error> failed = [this](const Error& error) { Note("=> " + error.Code); };
+  /// What the player does when asked to convert.
+  std::function<void(Callback<>, Callback<>)> answer = [](const auto& accept, const auto& reject) {
+    accept();
+    reject();
+  };
+  bool canGive = true;
+  std::string payload;
+
+ private:
+  void Give(IReadOnlyContent& content) override {
+    if (!canGive) throw std::runtime_error("could not save");
+    Note("give");
+    if (content.Currencies) platform->Wallet()->AddFunds({"store", *content.Currencies}, {}, {});
+  }
+
+  void ConversionConfirmationHook(const std::vector<ConversionPair>& pairs, Callback<> accept,
+                                  Callback<> reject) override {
+    Note("confirm " + pairs.at(0).ToString());
+    answer(accept, reject);
+  }
+
+  void CallIapToAcquireCurrencyHook(const CurrencyAmounts& missing, Callback<std::string> success,
+                                    Callback<Error>) override {
+    Note(fmt::format("top up {} {}", missing.begin()->second, missing.begin()->first));
+    success("pack");
+  }
+
+  std::shared_ptr<ICurrencyConverter> Gems() const {
+    return static_cast<Wallet::Wallet&>(*platform->Wallet()).CreateCurrencyConverter("gems");
+  }
+  bool ExistsConversionsTo(const Lines& types) const override { return Gems()->ExistsConversionsTo(types); }
+  CurrencyAmounts MissingCurrencies(const CurrencyAmounts& all) const override {
+    return Gems()->MissingCurrencies(all);
+  }
+  CurrencyAmounts GetConversionCosts(const CurrencyAmounts& all) const override {
+    return Gems()->GetConversionCosts(all);
+  }
+  std::vector<ConversionPair> GetConversionPairs(const CurrencyAmounts& all) const override {
+    return Gems()->GetConversionPairs(all);
+  }
+  void ConvertCurrencies(const std::vector<ConversionPair>& pairs, Callback<> success, Callback<> failure) override {
+    Gems()->ConvertCurrencies(pairs, success, failure);
+  }
+
+  Base::Subscription calls;
+};
+
+TEST_F(StoreTest, StartsBillingWithItsCatalogueAndKeepsThePrices) {
+  const auto watch = phone->Billing->Called.Subscribe([this](const std::string& call) {
+    if (call.starts_with("Init")) Note(call);
+  });
+  Start(WalletBuilder().WithStore(options).WithPurchases({}));
+  EXPECT_THAT(Story(), ElementsAre("wallet: ready", "StoreContentUpdated",
+                                   "Init([sku.pack sku.club], [sku.pack], [store], false)", "store: ready"));
+  EXPECT_THAT(Parameter("PlatformSDKInitialized", "enabled_services"), EndsWith("Wallet;Store;Purchases"));
+
+  platform->Store()->RequestStoreContent({}, failed);
+  EXPECT_THAT(Story(), ElementsAre("StoreContentUpdated"));
+  const auto content = platform->Store()->GetStoreContent();
+  EXPECT_EQ(content->Products.at(4).LocalizedPrice.value().FormattedPrice, "$5");
+  EXPECT_FALSE(content->Products.at(0).IsSubscription);
+}
+
+TEST_F(StoreTest, AFailedAuthenticationReachesBothServices) {
+  backEnd.On("POST /accounts", Http(403));
+  EXPECT_THAT(Open(), ElementsAre(StartsWith("wallet: NotInitialized"), "store: 403"));
+  Buy("hat");
+  EXPECT_THAT(Story(), ElementsAre("=> NotInitialized"));
+}
+
+TEST_F(StoreTest, WithoutBillingAWalletOrAdaptersItSellsForFree) {
+  settings = Engine::DeploymentSettings::Bundled();
+  Restart();
+  Start(NewBuilder().WithAnalytics("app").WithStore({.StoreInitialized = options.StoreInitialized}));
+  EXPECT_THAT(Story(), ElementsAre("store: PurchasesInitFailureOnStore:ProductsRetrievalFailed"));
+  Buy("yacht");
+  EXPECT_THAT(Story(), ElementsAre("=> receipt"));
+}
+
+TEST_F(StoreTest, AStartAfterAFailedOneLeavesOneListenerToBilling) {
+  backEnd.On(ContentRoute, Http(500), Http(200, Catalogue));
+  EXPECT_THAT(Open(), Contains("no store: ResponseError"));
+  Services().Store->Initialize(
+      options, {Services().Purchases, Services().Analytics, Services().Identification, Services().NetworkClient});
+  EXPECT_THAT(Story(), Contains("store: ready"));
+  Device::Billing::Send("onPurchaseSuccess", "sku.pack;late");
+  EXPECT_THAT(Story(), ElementsAre("FinishTransaction(sku.pack)"));
+  EXPECT_THAT(console.TakeWarnings(), Contains(HasSubstr("that was never request: sku.pack")).Times(1));
+}
+
+TEST_F(StoreTest, ACurrencyPurchaseChargesGivesAndThenSellsOut) {
+  Open();
+  Buy("hat");
+  Buy("hat");
+  EXPECT_THAT(Story(),
+              ElementsAre("BuyProductAttempted", "SpendCurrency", "give", "BuyProductAttempted",
+                          "=> ProductSupplyLimitReached", "BuyProductSucceeded", "PurchaseInfo", "=> receipt"));
+  EXPECT_EQ(LastBody(BuyRoute), R"({"productId":"hat","customMetadata":{"__corvana_platform_productid":"hat"}})");
+  EXPECT_EQ(Balances(), Purse(10, 30));
+}
+
+TEST_F(StoreTest, APurchaseConvertsWhatIsMissing) {
+  Open();
+  Buy("bike");
+  EXPECT_THAT(Story(), ElementsAre("BuyProductAttempted", "confirm 3(gems) -> 250(coins)", "ConvertCurrency",
+                                   "SpendCurrency", "give", "BuyProductSucceeded", "PurchaseInfo", "=> receipt"));
+  EXPECT_THAT(LastBody(ConvertRoute), EndsWith(R"(:250,"reason":"AdapterCurrencyConversion"})"));
+  EXPECT_THAT(Parameter("BuyProductSucceeded", "converted_currencies"), StrCaseEq("true"));
+  EXPECT_EQ(Balances(), Purse(7, 0));
+}
+
+TEST_F(StoreTest, APurchaseTopsUpWhenTheConversionIsTooDear) {
+  Open();
+  Buy("yacht");
+  EXPECT_THAT(Story(), ElementsAre("BuyProductAttempted", "confirm 20(gems) -> 1950(coins)", "top up 10 gems",
+                                   "BuyProductStarted", "CreateIntentionToBuySucceeded", "IAPStarted",
+                                   "BuyProduct(sku.pack, StoreListing)", "IAPSucceeded", "give",
+                                   "ClaimProductOrderStarted", "FinishTransaction(sku.pack)", "SpendCurrency", "give",
+                                   "ClaimProductOrderSucceeded", "BuyProductSucceeded", "PurchaseInfo", "=> receipt"));
+  EXPECT_EQ(Parameter("BuyProductSucceeded", "suplimentary_iap_product_id"), "pack");
+  EXPECT_EQ(Balances(), Purse(10, 3050));
+}
+
+TEST_F(StoreTest, ARealMoneyPurchaseIsDeclaredPaidGivenAndClaimed) {
+  Open();
+  Buy("pack");
+  EXPECT_THAT(Story(), ElementsAre("BuyProductAttempted", "BuyProductStarted", "CreateIntentionToBuySucceeded",
+                                   "IAPStarted", "BuyProduct(sku.pack, StoreListing)", "IAPSucceeded", "give",
+                                   "ClaimProductOrderStarted", "FinishTransaction(sku.pack)", "BuyProductSucceeded",
+                                   "PurchaseInfo", "=> receipt", "ClaimProductOrderSucceeded"));
+  EXPECT_EQ(LastBody(IntentionRoute), R"({"purchaseIntention":{"productId":"pack","sku":"sku.pack"}})");
+  EXPECT_THAT(payload, AllOf(HasSubstr("__corvana_platform_productid=pack"), HasSubstr(AccountId)));
+  EXPECT_EQ(LastBody(ClaimRoute),
+            fmt::format(R"({{"transactionId":"{}","productId":"pack"}})", Parameter("IAPSucceeded", "transaction_id")));
+  EXPECT_THAT(Parameter("PurchaseInfo", "currency_cost"), MatchesRegex(".*gems.*2.*"));
+  EXPECT_EQ(Balances(), Purse(10, 5050));
+}
+
+TEST_F(StoreTest, OneRealMoneyPurchaseRunsAtATimeAndEveryFailureFreesItsPlace) {
+  Open();
+  backEnd.On(IntentionRoute, Http(409), Http(200));
+  Buy("pack");
+  EXPECT_THAT(Story(), ElementsAre("BuyProductAttempted", "BuyProductStarted", "CreateIntentionToBuyFailed",
+                                   "BuyProductFailed", "=> ResponseError"));
+  phone->Billing->AtCheckout = Device::Billing::Checkout::Cancel;
+  Buy("pack");
+  Buy("pack");
+  Buy("club");
+  EXPECT_THAT(Outcomes(),
+              ElementsAre("=> ConcurrentIapPurchaseNotAllowed", "=> SubscriptionsNotSupported", "=> PurchaseFailed"));
+  phone->Billing->AtCheckout = Device::Billing::Checkout::Pay;
+  canGive = false;
+  Buy("pack");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), IsEmpty());
+}
+
+TEST_F(StoreTest, ThePendingFlagSpansARealMoneyPurchase) {
+  Open();
+  const ServiceSet& sdk = Services();
+  PurchaseIapInternal iap(std::make_shared<PurchaseIapProvider>(
+      sdk.Identification, std::make_shared<Corvana::Platform::Store::AnalyticsSender>(sdk.Analytics, sdk.Threading),
+      sdk.Purchases, sdk.Logger, std::make_shared<PurchaseIapHandler>(sdk.NetworkClient), sdk.Threading));
+  std::vector<bool> changes;
+  const auto watch = iap.OnIapPendingInSessionChanged().Subscribe(Into(changes));
+  iap.BuyProduct({.Id = "pack", .Price = {.Sku = "sku.pack"}}, {}, {}, failed);
+  EXPECT_TRUE(iap.IsIapPendingInSession());
+  EXPECT_THAT(Outcomes(), IsEmpty());
+  EXPECT_FALSE(iap.IsIapPendingInSession());
+  EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(StoreTest, TheLastOneSoldWhileThePlayerIsAskedIsNotSoldAgain) {
+  Open();
+  Callback<> accept;
+  answer = [&accept](const auto& yes, const auto&) { accept = yes; };
+  platform->Wallet()->DeductFunds({"test", {{"coins", 50}}}, {}, {}, Wallet::WalletUpdatePolicy::CacheOnly);
+  Buy("hat");
+  platform->Wallet()->AddFunds({"test", {{"coins", 20}}}, {}, {});
+  Buy("hat");
+  accept();
+  EXPECT_THAT(Outcomes(), UnorderedElementsAre("=> receipt", "=> ProductSupplyLimitReached"));
+  EXPECT_THAT(backEnd.RequestsTo(BuyRoute), SizeIs(1));
+}
+
+TEST_F(StoreTest, AProductThatLeavesTheCatalogueMeanwhileIsStillBoughtOnce) {
+  Open();
+  backEnd.On(ContentRoute, Http(200, EmptyCatalogue));
+  platform->Store()->RequestStoreContent({}, failed);
+  Buy("pack");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+  Buy("pack");
+  EXPECT_THAT(Story(), ElementsAre("=> ProductNotFound"));
+}
+
+TEST_F(StoreTest, AnExtensionPointThatThrowsOrNeverAnswersFailsThePurchaseOnce) {
+  Open();
+  Buy("moon");
+  answer = [](const auto&, const auto&) {};
+  Buy("bike");
+  answer = [](const auto&, const auto&) { throw std::runtime_error("no popup"); };
+  Buy("bike");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> InsufficientCurrencies", "=> CurrencyConversionDeclined",
+                                      "=> CurrencyConversionDeclined"));
+  EXPECT_EQ(Balances(), Purse(10, 50));
+}
+
+TEST_F(StoreTest, AnOfferSkipsTheCatalogueAndReachesConversion) {
+  Open();
+  backEnd.On("POST /v1/offers/products/buy", Http(200, Granted));
+  Product offer{.Id = "deal", .Source = "belvane", .Price = {.Currencies = CurrencyAmounts{{"coins", 300}}}};
+  platform->Store()->Buy(offer, {.ProductId = "deal"}, bought, failed);
+  offer.Source = "Belvane";
+  platform->Store()->Buy(offer, {.ProductId = "other"}, bought, failed);
+  EXPECT_THAT(Outcomes(), ElementsAre("=> UnrecognizedSource", "=> receipt"));
+  EXPECT_EQ(LastBody("POST /v1/offers/products/buy"),
+            R"({"productId":"deal","offerId":"undefined","source":"Belvane","customMetadata":{}})");
+  EXPECT_EQ(Balances(), Purse(7, 0));
+}
+
+TEST_F(StoreTest, PendingOrdersAreClaimedWithoutGivingAnything) {
+  Open();
+  Claim();
+  EXPECT_THAT(Story(), ElementsAre("ClaimProductOrderStarted", "ClaimProductOrderStarted", "ClaimProductOrderSucceeded",
+                                   "=> claimed 2", "ClaimProductOrderSucceeded"));
+  EXPECT_EQ(LastBody(ClaimRoute), R"({"transactionId":"t2","productId":"pack"})");
+  EXPECT_THAT(platform->Store()->GetPendingOrders().value(),
+              ElementsAre(Field(&Order::Id, "a"), Field(&Order::Id, "b"), Field(&Order::Id, "m")));
+}
+
+TEST_F(StoreTest, QuittingDropsAPurchaseAtAnyStep) {
+  for (const int frames : {0, 1, 2, 3}) {
+    Open();
+    Buy("yacht");
+    RunFrames(frames);
+    journal->Story.clear();
+    Restart();
+    EXPECT_THAT(Outcomes(), IsEmpty()) << frames;
+  }
+}
+
+TEST_F(StoreTest, DroppingTheSdkDuringAPaymentFailsItOnce) {
+  for (const int frames : {0, 1}) {
+    Open();
+    Buy("pack");
+    RunFrames(frames);
+    platform.reset();
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed")) << frames;
+    Restart();
+  }
+}
+
+TEST_F(StoreTest, TheTestOperationsReachTheirRoutes) {
+  Open();
+  const auto network = Services().NetworkClient;
+  const auto done = [this] { Note("done"); };
+  for (const char* route : {"POST /v1/subscriptions", "POST /v1/subscriptions/renew", "PUT /v1/subscriptions/end"}) {
+    backEnd.On(route, Http(200, "{}"));
+  }
+  backEnd.On("PUT /v1/subscriptions/restore", Http(200, "<html>"));
+  StoreCheats cheats(
+      std::make_shared<StoreCheatsProvider>(Services().Logger, std::make_shared<StoreCheatsHandler>(network)));
+  cheats.Subscribe("sku.club", done, failed);
+  cheats.RenewSubscription("t", done, failed);
+  cheats.EndSubscription("t", done, failed);
+  cheats.RestoreSubscription("t", done, failed);
+  StoreConfigurationHandler(network, std::make_shared<StoreEncoder>())
+      .RequestStoreSubscriptions([this](const auto& all) { Note(all.at(0).Sku); }, failed);
+  EXPECT_THAT(Story(), ElementsAre("done", "done", "done", "=> ResponseError", "sku.club"));
+  EXPECT_EQ(LastBody("POST /v1/subscriptions"), R"({"sku":"sku.club"})");
+  EXPECT_EQ(LastBody("PUT /v1/subscriptions/end"), R"({"transactionId":"t"})");
+
+  backEnd.On("POST /v1/webhooks/purchases", Http(201), Http(200));
+  WebhookNotifier notifier(std::make_shared<ServiceRouteProvider>(), network, Services().Identification);
+  for (int time = 0; time < 2; ++time) notifier.SendNewPurchase("t", "sku.pack", "pack", {{"say", "\""}}, done, failed);
+  EXPECT_THAT(Story(), ElementsAre("=> WebhookNotifierError", "done"));
+  const Engine::WebRequest request = backEnd.Requests().back();
+  EXPECT_EQ(request.Url, "https://store.corvana.invalid:8002/v1/webhooks/purchases");
+  EXPECT_EQ(request.Headers.Get("Authorization"), "Basic c2VjcmV0");
+  EXPECT_THAT(request.Body,
+              StartsWith(R"({"purchaseRequest":{"customGamePayload":{"say":"\"","__corvana_platform_productid")"));
+}
+
+TEST_F(StoreTest, WhicheverRequestFailsThereIsExactlyOneOutcome) {
+  struct Case {
+    /// A product to buy, or none to claim the pending orders.
+    std::string Product;
+    std::string Route;
+    std::string Outcome = "ResponseError";
+  };
+  const std::vector<Case> cases{{"hat", "GET /v1/wallet/init", "InsufficientCurrencies"},
+                                {"hat", ContentRoute, "NotInitialized"},
+                                {"hat", BuyRoute},
+                                {"bike", ConvertRoute, "CurrencyConversionFailed"},
+                                {"bike", BuyRoute},
+                                {"yacht", IntentionRoute},
+                                {"yacht", ClaimRoute},
+                                {"yacht", BuyRoute},
+                                {"pack", IntentionRoute},
+                                {"pack", ClaimRoute},
+                                {"", PendingRoute},
+                                {"", ClaimRoute}};
+  for (const auto& [product, route, outcome] : cases) {
+    for (const auto& bad : BadAnswers()) {
+      SCOPED_TRACE(Message() << product << ", " << route << ", " << bad);
+      Restart();
+      ScriptSuccess();
+      backEnd.On(route, bad);
+      EXPECT_THAT(Open(), Contains(HasSubstr("store: ")).Times(1));
+      product.empty() ? Claim() : Buy(product);
+      const bool isUnread = route == IntentionRoute && bad.StatusCode == 200;
+      EXPECT_THAT(Outcomes(), ElementsAre("=> " + (isUnread ? "receipt" : outcome)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Testing
