@@ -104,8 +104,9 @@ bool JsonReader::Bool() const {
 
 std::int64_t JsonReader::Signed(std::int64_t lowest, std::int64_t highest) const {
   const auto number = IntegerOf<std::int64_t>(value);
-  if (!number || *number < lowest || *number > highest)
+  if (!number || *number < lowest || *number > highest) {
     Reject(fmt::format("an integer from {} to {}", lowest, highest));
+  }
   return *number;
 }
 

@@ -112,8 +112,9 @@ void RequestThroughBareCurl(benchmark::State& state) {
       curl_slist_append(nullptr, options.ConnectTo[0].c_str()), curl_slist_free_all);
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
       curl_slist_append(nullptr, "Content-Type: application/json; charset=UTF-8"), curl_slist_free_all);
-  for (const auto& [name, value] : sdk.Phone.PlatformHeaders->Get())
+  for (const auto& [name, value] : sdk.Phone.PlatformHeaders->Get()) {
     curl_slist_append(headers.get(), fmt::format("{}: {}", name, value).c_str());
+  }
 
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   curl_easy_setopt(curl.get(), CURLOPT_URL, Url);

@@ -8,8 +8,9 @@ void Playback::Advance(Seconds elapsed) {
   timeInStep += elapsed;
   while (IsPlaying()) {
     const Sequence::Step& step = steps[next];
-    if (timeInStep < step.Duration)
+    if (timeInStep < step.Duration) {
       return step.Apply(Eased(step.Curve, static_cast<float>(timeInStep / step.Duration)));
+    }
 
     // The step is over before it is told so, in case it stops or completes its own sequence.
     timeInStep -= step.Duration;

@@ -22,8 +22,9 @@ void ParticleSystem::Draw(IPainter& painter, const Affine& toScreen) {
 void ParticleSystem::OnUpdate(float deltaTime) {
   time += deltaTime;
   const float share = time < Settings.EmissionTime ? time / Settings.EmissionTime : 1;
-  for (; static_cast<float>(emitted) < share * static_cast<float>(Settings.Count); ++emitted)
+  for (; static_cast<float>(emitted) < share * static_cast<float>(Settings.Count); ++emitted) {
     particles.push_back(Emit());
+  }
 
   for (Particle& particle : particles) Move(particle, deltaTime);
   std::erase_if(particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });

@@ -15,8 +15,9 @@ void LevelPresentation::OnCreate() {
   carsGrid = addGrid("Cars");
   pedestriansGrid = addGrid("Pedestrians");
   trafficLightsGrid = addGrid("TrafficLights");
-  for (const auto& slot : gameState.Helicopter.Helicopters)
+  for (const auto& slot : gameState.Helicopter.Helicopters) {
     Object().AddChild("Helicopter").Add<Helicopter>(slot, board);
+  }
 }
 
 void LevelPresentation::OnUpdate(float /*deltaTime*/) {
@@ -36,8 +37,9 @@ void LevelPresentation::Restore(const LevelData& levelData) {
 void LevelPresentation::RestoreTerrain(const LevelData& levelData) {
   levelData.OnEachTerrainCell([&](int x, int z, TerrainType type) {
     SceneObject& piece = terrainGrid->InstantiateAt<Terrain>(x, z, Terrain::GetTerrainTemplate(type)).Object();
-    if (levelData.IsCrosswalkOrGrass(x + 1, z) || levelData.IsCrosswalkOrGrass(x - 1, z))
+    if (levelData.IsCrosswalkOrGrass(x + 1, z) || levelData.IsCrosswalkOrGrass(x - 1, z)) {
       piece.Local.Rotation = Heading(90);
+    }
     piece.Require<TerrainRenderer>().Compose(levelData, {x, z}, SceneryAt({x, z}));
   });
 }

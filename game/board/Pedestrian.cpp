@@ -56,8 +56,9 @@ void Pedestrian::OnLateUpdate(float /*deltaTime*/) {
 // Only the figure bobs, so that the engine's clock decides no outcome. Mirroring it takes a step.
 Vector3 Pedestrian::BobbingScale() const {
   const PedestrianSimulationState& state = SimulationState();
-  if (!state.IsActive || gameState.FreezeObstacles.IsActive() || gameState.Phase != GamePhase::Moving)
+  if (!state.IsActive || gameState.FreezeObstacles.IsActive() || gameState.Phase != GamePhase::Moving) {
     return Vector3(1);
+  }
 
   const double angle = Time::Current().Now().count() * AnimationFrequency * PedestrianSimulationState::Speed;
   const float size = 1 + AnimationAmplitude * static_cast<float>(std::sin(angle));

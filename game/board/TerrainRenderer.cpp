@@ -118,8 +118,9 @@ void TerrainRenderer::ComposeStreet(const Surroundings& around) {
     if (!around.HasStreetAt(side)) continue;
     if (around.HasStreetAt(side + 2)) return layers.push_back({&tiles.LaneStraight, across});
     // Unturned, the bend joins the right side to the bottom.
-    if (around.HasStreetAt(side + 1) && !around.HasStreetAfter(side))
+    if (around.HasStreetAt(side + 1) && !around.HasStreetAfter(side)) {
       return layers.push_back({&tiles.LaneBend, side + 3});
+    }
   }
   if (around.HasLuck(ManholePercent)) layers.push_back({&tiles.Manhole});
 }

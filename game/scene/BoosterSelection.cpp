@@ -83,8 +83,9 @@ void BoosterSelection::Finish(ItemResponse response) {
 }
 
 void BoosterSelection::Answer(ItemResponse response) {
-  if (const auto pending = std::exchange(currentBoosterResponse, std::nullopt))
+  if (const auto pending = std::exchange(currentBoosterResponse, std::nullopt)) {
     pending->TrySetResult(std::move(response));
+  }
 }
 
 }  // namespace Traffic

@@ -32,8 +32,9 @@ std::vector<Vector3> OutlineOfElements(const LevelPresentation& presentation) {
   std::vector<Vector3> points;
   const auto addBox = [&points](const Transform& placed, Vector3 middle, Vector2 size) {
     for (const float side : {-0.5f, 0.5f}) {
-      for (const float end : {-0.5f, 0.5f})
+      for (const float end : {-0.5f, 0.5f}) {
         points.push_back(placed.Apply(middle + Vector3(side * size.x, 0, end * size.y)));
+      }
     }
   };
   const auto addCell = [&](Vector3 middle) { addBox({}, middle, Vector2(1)); };

@@ -35,8 +35,9 @@ void BuildScene(SceneObject& scene, const std::optional<LevelData>& testLevel) {
 BoosterDatabase* BoosterDatabase::Get() {
   static std::shared_ptr<BoosterDatabase> instance;
   if (!instance) {
-    if (const auto* loaded = Assets::Current().Load<std::shared_ptr<BoosterDatabase>>(BoosterDatabasePath))
+    if (const auto* loaded = Assets::Current().Load<std::shared_ptr<BoosterDatabase>>(BoosterDatabasePath)) {
       instance = *loaded;
+    }
   }
   return instance.get();
 }

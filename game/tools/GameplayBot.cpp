@@ -10,8 +10,9 @@ using namespace Engine;
 using namespace std::chrono_literals;
 
 void GameplayBot::Play() {
-  if (auto* const limit = engine.Session().GetLoseCondition<PedestrianDeathLoseCondition>())
+  if (auto* const limit = engine.Session().GetLoseCondition<PedestrianDeathLoseCondition>()) {
     limit->DeathsAllowed = 1000;
+  }
   Base::Console::Log("[BOT] Will run");
   running = true;
 }

@@ -23,8 +23,9 @@ class PaymentsTest : public ShellTest {
   void Launch() override {
     ShellTest::Launch();
     billingCalls = phone->Billing->Called.Subscribe([this](const std::string& call) {
-      if (call.starts_with("FinishTransaction"))
+      if (call.starts_with("FinishTransaction")) {
         savedAtFinish.push_back(*Base::ReadFile(dataFolder / StoredSettings::FileName));
+      }
     });
   }
 

@@ -47,8 +47,9 @@ struct RecordingBus : Metagame::IMetagameBus {
   void Note(std::string call, const Base::TextMap& parameters) {
     Calls.push_back(std::move(call));
     Parameters.clear();
-    for (const auto& [key, value] : parameters)
+    for (const auto& [key, value] : parameters) {
       Parameters += fmt::format("{}{}={}", Parameters.empty() ? "" : " ", key, value);
+    }
   }
 };
 

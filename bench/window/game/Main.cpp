@@ -74,8 +74,9 @@ void MeasurePlay(Sdl::Window& window, const std::filesystem::path& folder) {
   for (int level = 1; level <= 200; ++level) {
     StartLevel(window, level);
     FinishLevel(window);
-    if (level % 50 == 0)
+    if (level % 50 == 0) {
       Figures::Print(("memory_mb_after_" + std::to_string(level)).c_str(), Figures::ResidentMegabytes());
+    }
   }
 }
 

@@ -54,8 +54,9 @@ TEST_F(NetworkingTest, RetriesBackOffAndOutliveTheFacade) {
 }
 
 TEST_F(NetworkingTest, ABackOffOutOfRangeIsClamped) {
-  for (const int interval : {-5, 2'000'000'000})
+  for (const int interval : {-5, 2'000'000'000}) {
     Send({.Method = HTTPMethod::Get, .Url = Url, .Options = PlatformNetworkingOptions{0, interval, 2}});
+  }
   RunFor(10s);
   EXPECT_THAT(statuses, ElementsAre(0));
 }
@@ -69,8 +70,9 @@ TEST_F(NetworkingTest, ADocumentIdIsOneSegmentAndABadAnswerIsAnError) {
   std::vector<Document<int>> documents;
   backEnd.On("GET /documents/a%2Fb", Http(200, R"({"document":{"data":7}})"), Http(200, "<html>"), Http(200, "{}"),
              Http(404));
-  for (const auto* id : {"..", "a/b", "a/b", "a/b", "a/b"})
+  for (const auto* id : {"..", "a/b", "a/b", "a/b", "a/b"}) {
     platform->Experimental().CloudSave().FetchDocument<int>(id, Into(documents), Into(errors));
+  }
   Settle();
   EXPECT_THAT(documents, ElementsAre(FieldsAre(_, _, 7)));
   EXPECT_THAT(errors, ElementsAre(FieldsAre(-1, _), FieldsAre(200, _), FieldsAre(200, _),

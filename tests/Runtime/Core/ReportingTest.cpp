@@ -15,8 +15,9 @@ class ReportingTest : public SdkTest {
  protected:
   std::vector<std::string> LogBatches() {
     std::vector<std::string> batches;
-    for (const auto& request : backEnd.RequestsTo("POST /v1/flush"))
+    for (const auto& request : backEnd.RequestsTo("POST /v1/flush")) {
       batches.push_back(*Base::FromBase64(Base::FromJsonText<std::string>(request.Body)));
+    }
     return batches;
   }
 };
