@@ -100,6 +100,7 @@ ScreenView& BuildShop(SceneObject& page, const StatusBar& status) {
   SceneObject& sheet = AddSheet(page, "Shop");
   ShopCoinItem& fullLife = AddFullLife(sheet, Cell(0, 1, ContentTop, FullLifeHeight));
   std::vector<ShopSKUItem*> packs;
+  packs.reserve(PackCount);
   for (int index = 0; index < PackCount; ++index) {
     packs.push_back(&AddCoinPack(sheet, index + 1, Cell(index, 3, ContentTop + FullLifeHeight + Gap, 550)));
   }

@@ -97,13 +97,16 @@ Value ParseField(const Place& place) {
 
 Value MapToJson(const auto& entries) {
   std::vector<std::string> members;
+  members.reserve(entries.size());
   for (const auto& [key, value] : entries) members.push_back(Base::ToJsonText(key) + ':' + value.Nested());
   return {fmt::format("{{{}}}", fmt::join(members, ","))};
 }
 
 Value ParseRepeated(const Message& message, const FieldDescriptor& field) {
+  const int count = message.GetReflection()->FieldSize(message, &field);
   std::vector<std::string> elements;
-  for (int index = 0; index < message.GetReflection()->FieldSize(message, &field); ++index) {
+  elements.reserve(count);
+  for (int index = 0; index < count; ++index) {
     elements.push_back(ParseField({message, field, index}).Nested());
   }
   return {fmt::format("[{}]", fmt::join(elements, ","))};

@@ -182,6 +182,7 @@ bool Store::CheckInitialized(const Callback<Error>& failure) const {
 
 Task<> Store::ClaimAll(std::vector<IapOrder> orders, Callback<std::vector<Order>> success, Callback<Error> failure) {
   std::vector<Task<std::optional<Error>>> claims;
+  claims.reserve(orders.size());
   for (const IapOrder& order : orders) claims.push_back(AwaitClaim(*claimProductOrder, order));
 
   std::optional<Error> firstError;

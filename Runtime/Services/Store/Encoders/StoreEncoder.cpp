@@ -47,6 +47,7 @@ Product StoreEncoder::ToEntity(const Models::Product& model, const std::vector<M
 
 std::vector<Subscription> StoreEncoder::ToEntity(const std::vector<Models::SubscriptionSku>& models) const {
   std::vector<Subscription> subscriptions;
+  subscriptions.reserve(models.size());
   for (const auto& model : models) subscriptions.push_back({model.Sku});
   return subscriptions;
 }

@@ -63,7 +63,7 @@ std::optional<Error> PurchaseProvider::Deliver(IReadOnlyProduct& product) {
   }
   try {
     cache->DecreaseProductSupply(product.Id);
-  } catch (const ProductNotFound&) {
+  } catch (const ProductNotFound&) {  // NOLINT(bugprone-empty-catch)
     // An offer, or a product that a refresh took away while the player paid.
   }
   return std::nullopt;

@@ -19,6 +19,7 @@ WalletCurrency WalletEncoder::ToEntity(const Models::WalletCurrency& model) cons
 std::vector<CurrencyConversionRate> WalletEncoder::ToEntity(
     const std::vector<Models::WalletConversionDefinition>& models) const {
   std::vector<CurrencyConversionRate> rates;
+  rates.reserve(models.size());
   for (const auto& [from, to, ratio] : models) rates.push_back({from, to, ratio});
   return rates;
 }
