@@ -9,8 +9,10 @@
 #include "API/Account/IPlatformAccountManager.h"
 #include "API/Adjust/AdjustOptions.h"
 #include "API/Analytics/AnalyticsOptions.h"
+#include "API/Audience/IAudiences.h"
 #include "API/Core/CorvanaPlatformOptions.h"
 #include "API/Core/ICorvanaPlatform.h"
+#include "API/LiveOps/LiveOpsOptions.h"
 #include "API/Logging/PlatformLoggerOptions.h"
 #include "API/Networking/PlatformNetworkingOptions.h"
 #include "API/Notifications/NotificationCenterOptions.h"
@@ -64,6 +66,9 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithWallet(Wallet::WalletOptions options);
   /// The same. The store configures billing from its catalogue, so WithPurchases is ignored.
   CorvanaPlatformBuilder& WithStore(Store::StoreOptions storeOptions);
+  CorvanaPlatformBuilder& WithLiveOps(LiveOps::LiveOpsOptions options);
+  /// Needs the live-ops options.
+  CorvanaPlatformBuilder& WithAudience(Audience::AudienceOptions options);
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

@@ -22,6 +22,10 @@ class IPlayerConsent;
 class IPlayerProfileManager;
 class ISingular;
 
+namespace Audience {
+class IAudiences;
+}  // namespace Audience
+
 namespace Purchases {
 class IPurchases;
 }  // namespace Purchases
@@ -65,6 +69,7 @@ class ICorvanaPlatform {
   [[nodiscard]] virtual Jyv::Modules::IAnalytics* LegacyAnalytics() const = 0;
   [[nodiscard]] virtual IAdjust* Adjust() const = 0;
   [[nodiscard]] virtual INotificationCenter* NotificationCenter() const = 0;
+  [[nodiscard]] virtual Audience::IAudiences* Audiences() const = 0;
   [[nodiscard]] virtual ISingular* Singular() const = 0;
   [[nodiscard]] virtual Purchases::IPurchases* Purchases() const = 0;
   [[nodiscard]] virtual Wallet::IWallet* Wallet() const = 0;

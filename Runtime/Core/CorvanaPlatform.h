@@ -48,6 +48,7 @@ struct ServiceSet {
   std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
   std::shared_ptr<Wallet::IWalletInternal> Wallet;
   std::shared_ptr<Store::IStoreInternal> Store;
+  std::shared_ptr<Audience::IAudiences> Audiences;
 };
 
 class CorvanaPlatformExperimental final : public IPlatformExperimental {
@@ -90,6 +91,7 @@ class CorvanaPlatform final : public ICorvanaPlatform {
   [[nodiscard]] ISingular* Singular() const override { return Services.Singular.get(); }
   [[nodiscard]] INotificationCenter* NotificationCenter() const override { return Services.NotificationCenter.get(); }
   [[nodiscard]] IAdjust* Adjust() const override { return Services.Adjust.get(); }
+  [[nodiscard]] Audience::IAudiences* Audiences() const override { return Services.Audiences.get(); }
   [[nodiscard]] Purchases::IPurchases* Purchases() const override;
   [[nodiscard]] Wallet::IWallet* Wallet() const override;
   [[nodiscard]] Store::IStore* Store() const override;

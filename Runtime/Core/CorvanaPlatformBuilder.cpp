@@ -99,6 +99,16 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithStore(Store::StoreOptions st
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithLiveOps(LiveOps::LiveOpsOptions options) {
+  plan->LiveOps = std::move(options);
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAudience(Audience::AudienceOptions options) {
+  plan->Audience = std::move(options);
+  return *this;
+}
+
 std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() { return BuildPlatform(*plan); }
 
 }  // namespace Corvana::Platform

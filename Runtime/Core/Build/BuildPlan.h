@@ -29,6 +29,8 @@ struct BuildPlan {
   std::optional<PurchasesOptions> Purchases;
   std::optional<Wallet::WalletOptions> Wallet;
   std::optional<Store::StoreOptions> Store;
+  std::optional<LiveOps::LiveOpsOptions> LiveOps;
+  std::optional<Audience::AudienceOptions> Audience;
 };
 
 /// A build whose core stands, as the steps of the optional services see it.

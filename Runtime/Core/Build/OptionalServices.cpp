@@ -1,5 +1,6 @@
 #include "Runtime/Core/Build/BuildPlan.h"
 #include "Runtime/Core/Build/EconomyServices.h"
+#include "Runtime/Core/Build/LiveOpsServices.h"
 #include "Runtime/Core/Build/LiveServices.h"
 
 // Each optional service has one step, which does nothing unless the plan wants the service and what it needs exists.
@@ -14,6 +15,7 @@ void SetupOptionalServices(BuildContext& build) {
   SetupStore(build);
   InitializeInGameEconomyServices(build);
   SetupPurchases(build);
+  SetupAudiences(build);
 }
 
 }  // namespace Corvana::Platform

@@ -33,6 +33,8 @@ struct ServiceHost {
 };
 
 inline constexpr ServiceHost AudienceHost{"AudienceHost"};
+/// Not a platform host.
+inline constexpr ServiceHost AudienceStagingHost{"AudienceStagingHost"};
 inline constexpr ServiceHost AuthenticationHost{"AuthenticationHost"};
 inline constexpr ServiceHost ClanRecommendationHost{"ClanRecommendationHost"};
 inline constexpr ServiceHost ClansHost{"ClansHost"};
@@ -46,7 +48,8 @@ inline constexpr ServiceHost StoreHost{"StoreHost"};
 inline constexpr ServiceHost TelemetryHost{"TelemetryHost"};
 inline constexpr ServiceHost WalletHost{"WalletHost"};
 
-/// The hosts that get the platform headers: all but the metrics collector and the clan recommendation.
+/// The hosts that get the platform headers: all but the metrics collector, the clan recommendation and the staging
+/// audience evaluation.
 inline constexpr std::array Hosts{AudienceHost,      AuthenticationHost, ClansHost,   CloudSaveHost,
                                   ConfigurationHost, DeepLinkHost,       FriendsHost, LeaderboardsHost,
                                   RemoteLoggingHost, StoreHost,          WalletHost};

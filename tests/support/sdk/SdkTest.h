@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ class SdkTest : public EngineTest {
 
   /// Waits for the device's thread, then runs enough frames for a short chain of scripted requests.
   void Settle();
+
+  /// Runs frames until the task completes, and gives what it gives. Throws when it does not complete.
+  template <class T>
+  T Await(const Engine::Task<T>& task) {
+    if (!RunUntil([&task] { return task.IsCompleted(); })) throw std::runtime_error("The task did not complete.");
+    return task.Result();
+  }
 
   [[nodiscard]] std::filesystem::path StorageFile(const std::string& name) const {
     return dataFolder / "Development-Data" / name;

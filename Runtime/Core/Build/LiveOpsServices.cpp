@@ -1,0 +1,28 @@
+#include "Runtime/Core/Build/LiveOpsServices.h"
+
+#include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
+#include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "Runtime/Services/Audience/Audiences.h"
+
+namespace Corvana::Platform {
+
+void SetupAudiences(BuildContext& build) {
+  if (!build.Plan.Audience) return;
+  ServiceSet& services = build.Facade.Services;
+  const auto& liveOps = build.Plan.LiveOps;
+  if (!liveOps) {
+    return services.Logger->LogError(
+        "[Platform] Audience module not initialized due to missing LiveOps config. Please provide it via the "
+        "CorvanaPlatformBuilder.WithLiveOps() method");
+  }
+  using Audience::AudienceOptions;
+  const bool isProduction = build.Plan.Options.Environment == PlatformEnvironment::Production;
+  const std::string url = build.Plan.Audience->ApiUrl.value_or(isProduction ? AudienceOptions::KProductionUrl()
+                                                                            : AudienceOptions::KStagingUrl());
+  const auto client = std::make_shared<Audience::AudiencesClient>(
+      liveOps->GameId, services.Identification->Player().AccountId, url, liveOps->ApiToken, services.NetworkClient);
+  services.Audiences = std::make_shared<Audience::Audiences>(client);
+  build.EnabledServices.push_back(PlatformService::Audience);
+}
+
+}  // namespace Corvana::Platform

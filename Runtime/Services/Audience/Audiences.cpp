@@ -1,0 +1,45 @@
+#include "Runtime/Services/Audience/Audiences.h"
+
+#include "Runtime/Core/Networking/PlatformServices.h"
+
+namespace Corvana::Platform::Audience {
+namespace {
+
+Engine::Task<Result<std::vector<Audience>>> SegmentsOf(Engine::Task<Result<EvaluateResponse>> evaluation) {
+  const Result<EvaluateResponse> result = co_await evaluation;
+  if (!result.IsSuccessful()) co_return Result<std::vector<Audience>>::Error(result.Exception());
+  co_return Result<std::vector<Audience>>::Success(result.Value().Segments);
+}
+
+}  // namespace
+
+std::string AudienceOptions::KProductionUrl() { return PlatformServices::AudienceHost.Origin(); }
+
+std::string AudienceOptions::KStagingUrl() { return PlatformServices::AudienceStagingHost.Origin(); }
+
+AudienceException AudienceException::BadRequest(std::exception_ptr inner) {
+  return {"bad request", 400, std::move(inner)};
+}
+
+AudienceException AudienceException::Unauthorized(std::exception_ptr inner) {
+  return {"unauthorized access", 401, std::move(inner)};
+}
+
+AudienceException AudienceException::NotFound(std::exception_ptr inner) {
+  return {"success on communication, but no entity was found", 404, std::move(inner)};
+}
+
+AudienceException AudienceException::InternalServerError(std::exception_ptr inner) {
+  return {"internal server error", 500, std::move(inner)};
+}
+
+AudienceException AudienceException::Unknown(const std::string& message, std::int32_t statusCode,
+                                             std::exception_ptr inner) {
+  return {"unknown error: " + message, statusCode, std::move(inner)};
+}
+
+Engine::Task<Result<std::vector<Audience>>> Audiences::Fetch(std::optional<Attributes> attributes) {
+  return SegmentsOf(client->Evaluate(std::move(attributes)));
+}
+
+}  // namespace Corvana::Platform::Audience

@@ -1,0 +1,41 @@
+#include "Runtime/Services/Audience/AudiencesClient.h"
+
+#include "Runtime/Core/Networking/AwaitResponse.h"
+
+namespace Corvana::Platform::Audience {
+namespace {
+
+struct EvaluateRequest {
+  std::int32_t GameId = 0;
+  std::string PlayerId;
+  std::optional<Attributes> Attributes;
+
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"game_id", &EvaluateRequest::GameId}, Base::Key{"player_id", &EvaluateRequest::PlayerId},
+                 Base::Key{"attributes", &EvaluateRequest::Attributes}};
+};
+
+Engine::Task<Result<EvaluateResponse>> ToResult(Engine::Task<PlatformNetworkResponse<EvaluateResponse>> answer) {
+  co_return AudiencesClient::HandlePlatformNetworkResponse(co_await answer);
+}
+
+}  // namespace
+
+AudiencesClient::AudiencesClient(std::int32_t gameId, std::string playerId, std::string url, std::string apiToken,
+                                 std::shared_ptr<IPlatformNetworking> platformNetworking)
+    : gameId(gameId),
+      playerId(std::move(playerId)),
+      url(std::move(url)),
+      apiToken(std::move(apiToken)),
+      networking(std::move(platformNetworking)) {}
+
+Engine::Task<Result<EvaluateResponse>> AudiencesClient::Evaluate(std::optional<Attributes> attributes) {
+  const EvaluateRequest body{.GameId = gameId, .PlayerId = playerId, .Attributes = std::move(attributes)};
+  return ToResult(
+      AwaitResponse<EvaluateResponse>(*networking, {.Method = HTTPMethod::Post,
+                                                    .Url = url + "/api/v1/segments/evaluate",
+                                                    .Body = body,
+                                                    .Headers = {{"Authorization", "keypair " + apiToken}}}));
+}
+
+}  // namespace Corvana::Platform::Audience
