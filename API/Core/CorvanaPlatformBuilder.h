@@ -10,6 +10,7 @@
 #include "API/Adjust/AdjustOptions.h"
 #include "API/Analytics/AnalyticsOptions.h"
 #include "API/Audience/IAudiences.h"
+#include "API/Configuration/ConfigurationOptions.h"
 #include "API/Core/CorvanaPlatformOptions.h"
 #include "API/Core/ICorvanaPlatform.h"
 #include "API/LiveOps/LiveOpsOptions.h"
@@ -66,6 +67,7 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithWallet(Wallet::WalletOptions options);
   /// The same. The store configures billing from its catalogue, so WithPurchases is ignored.
   CorvanaPlatformBuilder& WithStore(Store::StoreOptions storeOptions);
+  CorvanaPlatformBuilder& WithConfiguration(ConfigurationOptions options);
   CorvanaPlatformBuilder& WithLiveOps(LiveOps::LiveOpsOptions options);
   /// Needs the live-ops options.
   CorvanaPlatformBuilder& WithAudience(Audience::AudienceOptions options);

@@ -26,6 +26,10 @@ namespace Audience {
 class IAudiences;
 }  // namespace Audience
 
+namespace Configuration {
+class IConfiguration;
+}  // namespace Configuration
+
 namespace Purchases {
 class IPurchases;
 }  // namespace Purchases
@@ -74,6 +78,7 @@ class ICorvanaPlatform {
   [[nodiscard]] virtual Purchases::IPurchases* Purchases() const = 0;
   [[nodiscard]] virtual Wallet::IWallet* Wallet() const = 0;
   [[nodiscard]] virtual Store::IStore* Store() const = 0;
+  [[nodiscard]] virtual Platform::Configuration::IConfiguration* Configuration() const = 0;
 
   /// Ends the periodic work and allows another build. Operations under way still answer. Main thread only.
   virtual void Dispose() = 0;

@@ -16,4 +16,12 @@ void ParseMessageJson(const std::string& text, google::protobuf::Message& messag
   }
 }
 
+std::string MessageToJson(const google::protobuf::Message& message) {
+  std::string json;
+  if (!google::protobuf::util::MessageToJsonString(message, &json).ok()) {
+    throw Base::JsonError(fmt::format("{} has no JSON form.", message.GetTypeName()));
+  }
+  return json;
+}
+
 }  // namespace Corvana::Platform

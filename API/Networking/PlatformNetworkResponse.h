@@ -48,6 +48,8 @@ using IPlatformNetworkResponse = const PlatformNetworkResponse<T>;
 
 /// Reads the Protocol Buffers JSON mapping. Throws Base::JsonError, also for a field that the message does not define.
 void ParseMessageJson(const std::string& text, google::protobuf::Message& message);
+/// Writes the Protocol Buffers JSON mapping.
+[[nodiscard]] std::string MessageToJson(const google::protobuf::Message& message);
 
 /// T is a Protocol Buffers message, or anything that base/JsonMapping.h reads.
 template <class T>

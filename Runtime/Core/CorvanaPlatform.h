@@ -48,6 +48,7 @@ struct ServiceSet {
   std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
   std::shared_ptr<Wallet::IWalletInternal> Wallet;
   std::shared_ptr<Store::IStoreInternal> Store;
+  std::shared_ptr<Platform::Configuration::IConfiguration> Configuration;
   std::shared_ptr<Audience::IAudiences> Audiences;
 };
 
@@ -95,6 +96,9 @@ class CorvanaPlatform final : public ICorvanaPlatform {
   [[nodiscard]] Purchases::IPurchases* Purchases() const override;
   [[nodiscard]] Wallet::IWallet* Wallet() const override;
   [[nodiscard]] Store::IStore* Store() const override;
+  [[nodiscard]] Platform::Configuration::IConfiguration* Configuration() const override {
+    return Services.Configuration.get();
+  }
 
   void Dispose() override;
 

@@ -99,6 +99,11 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithStore(Store::StoreOptions st
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithConfiguration(ConfigurationOptions options) {
+  plan->Configuration = std::move(options);
+  return *this;
+}
+
 CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithLiveOps(LiveOps::LiveOpsOptions options) {
   plan->LiveOps = std::move(options);
   return *this;

@@ -29,6 +29,7 @@ struct BuildPlan {
   std::optional<PurchasesOptions> Purchases;
   std::optional<Wallet::WalletOptions> Wallet;
   std::optional<Store::StoreOptions> Store;
+  std::optional<ConfigurationOptions> Configuration;
   std::optional<LiveOps::LiveOpsOptions> LiveOps;
   std::optional<Audience::AudienceOptions> Audience;
 };

@@ -3,8 +3,19 @@
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Services/Audience/Audiences.h"
+#include "Runtime/Services/Configuration/ConfigurationManager.h"
 
 namespace Corvana::Platform {
+
+void SetupConfiguration(BuildContext& build) {
+  if (!build.Plan.Configuration) return;
+  ServiceSet& services = build.Facade.Services;
+  const auto manager = std::make_shared<Configuration::ConfigurationManager>();
+  services.Configuration = manager;
+  manager->Initialize(*build.Plan.Configuration, services.NetworkClient, services.Identification, services.DeviceInfo,
+                      build.Plan.Options.Environment, services.Logger);
+  build.EnabledServices.push_back(PlatformService::Configuration);
+}
 
 void SetupAudiences(BuildContext& build) {
   if (!build.Plan.Audience) return;

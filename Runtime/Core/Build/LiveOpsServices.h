@@ -4,6 +4,7 @@
 
 namespace Corvana::Platform {
 
+void SetupConfiguration(BuildContext& build);
 void SetupAudiences(BuildContext& build);
 
 }  // namespace Corvana::Platform
