@@ -26,6 +26,10 @@ namespace Audience {
 class IAudiences;
 }  // namespace Audience
 
+namespace DeepLink {
+class IDeepLinkService;
+}  // namespace DeepLink
+
 namespace Purchases {
 class IPurchases;
 }  // namespace Purchases
@@ -68,6 +72,7 @@ class ICorvanaPlatform {
   [[nodiscard]] virtual IAnalytics* Analytics() const = 0;
   [[nodiscard]] virtual Jyv::Modules::IAnalytics* LegacyAnalytics() const = 0;
   [[nodiscard]] virtual IAdjust* Adjust() const = 0;
+  [[nodiscard]] virtual DeepLink::IDeepLinkService* DeepLink() const = 0;
   [[nodiscard]] virtual INotificationCenter* NotificationCenter() const = 0;
   [[nodiscard]] virtual Audience::IAudiences* Audiences() const = 0;
   [[nodiscard]] virtual ISingular* Singular() const = 0;
