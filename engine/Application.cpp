@@ -96,6 +96,10 @@ void Application::SetFocused(bool focused) {
   if (std::exchange(isFocused, focused) != focused) CallAndReport([&] { FocusChanged.Raise(focused); });
 }
 
+void Application::OpenThroughLink(std::string url) {
+  MainThread::Post([this, url = std::move(url)] { CallAndReport([&] { LinkOpened.Raise(url); }); });
+}
+
 void Application::Quit() {
   if (std::exchange(hasQuit, true)) return;
   CallAndReport([this] { Quitting.Raise(); });

@@ -26,6 +26,8 @@ struct ApplicationInfo {
   /// The persistent data path. Without one nothing is stored.
   std::optional<std::filesystem::path> DataFolder;
   DeploymentSettings Settings;
+  /// The link that the application was launched through; empty when it was not launched through one.
+  std::string LaunchUrl;
 };
 
 /// The running engine: it owns the services and runs the frames. It has no clock and no window of its own; whoever
@@ -42,6 +44,8 @@ class Application : public Ambient<Application> {
   Base::Event<bool> FocusChanged;
   /// While every scene still stands.
   Base::Event<> Quitting;
+  /// With the link's URL, when the running application is opened through a link.
+  Base::Event<const std::string&> LinkOpened;
 
   [[nodiscard]] const ApplicationInfo& Info() const { return info; }
 
@@ -53,6 +57,9 @@ class Application : public Ambient<Application> {
   [[nodiscard]] bool IsPaused() const { return isPaused; }
   void SetPaused(bool paused);
   void SetFocused(bool focused);
+  /// As following a link on a phone does while the application runs. Any thread may call this; LinkOpened is raised at
+  /// the start of the next frame.
+  void OpenThroughLink(std::string url);
 
   /// Destroys the scenes, waits for the workers and saves; what is still pending is dropped. Not from inside a frame.
   void Quit();

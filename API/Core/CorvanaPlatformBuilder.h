@@ -59,6 +59,8 @@ class CorvanaPlatformBuilder {
 
   CorvanaPlatformBuilder& WithAnalytics(std::string vexilAppId, AnalyticsOptions options = {});
   CorvanaPlatformBuilder& WithSingular();
+  /// Takes its domains from the asset "DeepLinkConfig", and is not built without one.
+  CorvanaPlatformBuilder& WithDeepLink();
   // These three need analytics.
   CorvanaPlatformBuilder& WithAdjust(std::string adjustToken, AdjustOptions options = {});
   CorvanaPlatformBuilder& WithNotificationCenter(NotificationCenterOptions options);

@@ -29,6 +29,9 @@ class IAudiences;
 namespace Configuration {
 class IConfiguration;
 }  // namespace Configuration
+namespace DeepLink {
+class IDeepLinkService;
+}  // namespace DeepLink
 
 namespace Purchases {
 class IPurchases;
@@ -72,6 +75,7 @@ class ICorvanaPlatform {
   [[nodiscard]] virtual IAnalytics* Analytics() const = 0;
   [[nodiscard]] virtual Jyv::Modules::IAnalytics* LegacyAnalytics() const = 0;
   [[nodiscard]] virtual IAdjust* Adjust() const = 0;
+  [[nodiscard]] virtual DeepLink::IDeepLinkService* DeepLink() const = 0;
   [[nodiscard]] virtual INotificationCenter* NotificationCenter() const = 0;
   [[nodiscard]] virtual Audience::IAudiences* Audiences() const = 0;
   [[nodiscard]] virtual ISingular* Singular() const = 0;

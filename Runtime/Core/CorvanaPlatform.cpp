@@ -9,6 +9,7 @@
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Core/Utilities/CallApp.h"
+#include "Runtime/Services/DeepLink/DeepLinkService.h"
 #include "Runtime/Services/Purchases/IPurchasesInternal.h"
 #include "Runtime/Services/Store/IStoreInternal.h"
 #include "Runtime/Services/Wallet/IWalletInternal.h"
@@ -41,6 +42,8 @@ IPlatformIdentification& CorvanaPlatform::Identification() const { return *Servi
 
 IPlatformNetworking& CorvanaPlatform::NetworkClient() const { return *Services.NetworkClient; }
 
+DeepLink::IDeepLinkService* CorvanaPlatform::DeepLink() const { return Services.DeepLink.get(); }
+
 Purchases::IPurchases* CorvanaPlatform::Purchases() const { return Services.Purchases.get(); }
 
 Wallet::IWallet* CorvanaPlatform::Wallet() const { return Services.Wallet.get(); }
@@ -51,6 +54,7 @@ void CorvanaPlatform::Dispose() {
   if (std::exchange(isDisposed, true)) return;
   if (Services.Analytics) Services.Analytics->Dispose();
   if (Services.NotificationCenter) Services.NotificationCenter->Dispose();
+  if (Services.DeepLink) Services.DeepLink->Dispose();
   Services.ApplicationEvents->PlatformDisposed.Raise();
   ReleaseSharedInstance();
 }

@@ -13,6 +13,10 @@ class IPlatformNetworkingInternal;
 class IPlatformThreading;
 class PlatformApplicationEvents;
 
+namespace DeepLink {
+class DeepLinkService;
+}  // namespace DeepLink
+
 namespace Purchases {
 class IPurchasesInternal;
 }  // namespace Purchases
@@ -43,6 +47,7 @@ struct ServiceSet {
   std::shared_ptr<IAnalytics> Analytics;
   std::shared_ptr<Jyv::Modules::IAnalytics> LegacyAnalytics;
   std::shared_ptr<IAdjust> Adjust;
+  std::shared_ptr<DeepLink::DeepLinkService> DeepLink;
   std::shared_ptr<INotificationCenter> NotificationCenter;
   std::shared_ptr<ISingular> Singular;
   std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
@@ -92,6 +97,7 @@ class CorvanaPlatform final : public ICorvanaPlatform {
   [[nodiscard]] ISingular* Singular() const override { return Services.Singular.get(); }
   [[nodiscard]] INotificationCenter* NotificationCenter() const override { return Services.NotificationCenter.get(); }
   [[nodiscard]] IAdjust* Adjust() const override { return Services.Adjust.get(); }
+  [[nodiscard]] DeepLink::IDeepLinkService* DeepLink() const override;
   [[nodiscard]] Audience::IAudiences* Audiences() const override { return Services.Audiences.get(); }
   [[nodiscard]] Purchases::IPurchases* Purchases() const override;
   [[nodiscard]] Wallet::IWallet* Wallet() const override;

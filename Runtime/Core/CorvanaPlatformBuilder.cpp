@@ -73,6 +73,11 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithSingular() {
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithDeepLink() {
+  plan->ShouldUseDeepLink = true;
+  return *this;
+}
+
 CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAdjust(std::string adjustToken, AdjustOptions options) {
   options.Token = std::move(adjustToken);
   plan->Adjust = std::move(options);

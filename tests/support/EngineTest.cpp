@@ -27,7 +27,8 @@ void EngineTest::Restart(std::unique_ptr<IWebTransport> transport) {
                                       .BundleId = "com.example.test",
                                       .Version = "1.2.3",
                                       .DataFolder = dataFolder.Path(),
-                                      .Settings = settings},
+                                      .Settings = settings,
+                                      .LaunchUrl = launchUrl},
                       transport ? std::move(transport) : backEnd.Connect());
 }
 

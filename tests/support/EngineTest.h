@@ -56,6 +56,8 @@ class EngineTest : public testing::Test {
   FakeHost host;
   ScriptedBackEnd backEnd;
   Engine::DeploymentSettings settings = Engine::DeploymentSettings::Bundled();
+  /// The link that a restart launches the application through.
+  std::string launchUrl;
   std::optional<Engine::Application> application;
 };
 

@@ -26,6 +26,7 @@ struct BuildPlan {
   bool ShouldUseSingular = false;
   std::optional<NotificationCenterOptions> NotificationCenter;
   std::optional<AdjustOptions> Adjust;
+  bool ShouldUseDeepLink = false;
   std::optional<PurchasesOptions> Purchases;
   std::optional<Wallet::WalletOptions> Wallet;
   std::optional<Store::StoreOptions> Store;

@@ -1,11 +1,21 @@
 #include "Runtime/Core/Build/LiveOpsServices.h"
 
+#include "Runtime/Config/DeepLinkConfig.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Services/Audience/Audiences.h"
 #include "Runtime/Services/Configuration/ConfigurationManager.h"
+#include "Runtime/Services/DeepLink/DeepLinkService.h"
 
 namespace Corvana::Platform {
+
+void SetupDeepLink(BuildContext& build) {
+  if (!build.Plan.ShouldUseDeepLink || !Config::DeepLinkConfig::Instance().IsConfigValid()) return;
+  ServiceSet& services = build.Facade.Services;
+  const auto api = std::make_shared<DeepLink::DeepLinkApi>(services.NetworkClient);
+  services.DeepLink = std::make_shared<DeepLink::DeepLinkService>(services.Logger, api, services.Identification);
+  build.EnabledServices.push_back(PlatformService::DeepLink);
+}
 
 void SetupConfiguration(BuildContext& build) {
   if (!build.Plan.Configuration) return;

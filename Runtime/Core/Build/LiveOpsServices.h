@@ -4,6 +4,7 @@
 
 namespace Corvana::Platform {
 
+void SetupDeepLink(BuildContext& build);
 void SetupConfiguration(BuildContext& build);
 void SetupAudiences(BuildContext& build);
 

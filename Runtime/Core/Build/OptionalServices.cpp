@@ -11,6 +11,7 @@ void SetupOptionalServices(BuildContext& build) {
   SetupSingular(build);
   SetupNotifications(build);
   SetupAdjust(build);
+  SetupDeepLink(build);
   SetupConfiguration(build);
   SetupWallet(build);
   SetupStore(build);

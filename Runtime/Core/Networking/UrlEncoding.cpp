@@ -12,13 +12,18 @@ namespace {
 
 std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find_first_of("?#")); }
 
-}  // namespace
+bool IsEscapeAt(std::string_view text, std::size_t index) {
+  constexpr std::string_view HexDigits = "0123456789abcdefABCDEF";
+  return text.size() - index >= 3 && text[index] == '%' && HexDigits.find(text[index + 1]) != std::string_view::npos &&
+         HexDigits.find(text[index + 2]) != std::string_view::npos;
+}
 
-std::string PercentEncode(std::string_view text) {
+std::string Encode(std::string_view text, bool keepsEscapes) {
   constexpr std::string_view Kept = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:,@";
   std::string encoded;
-  for (const char letter : text) {
-    if (Kept.find(letter) != std::string_view::npos) {
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    const char letter = text[index];
+    if (Kept.find(letter) != std::string_view::npos || (keepsEscapes && IsEscapeAt(text, index))) {
       encoded += letter;
     } else {
       encoded += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
@@ -26,6 +31,12 @@ std::string PercentEncode(std::string_view text) {
   }
   return encoded;
 }
+
+}  // namespace
+
+std::string PercentEncode(std::string_view text) { return Encode(text, /*keepsEscapes=*/false); }
+
+std::string PercentEncodeKeepingEscapes(std::string_view text) { return Encode(text, /*keepsEscapes=*/true); }
 
 std::string CreateRequestUri(std::string_view url, const Base::TextMap& queryParams) {
   std::string uri(WithoutQuery(url));

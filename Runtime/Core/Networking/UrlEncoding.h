@@ -10,6 +10,10 @@ namespace Corvana::Platform {
 /// Fit for a query's name or value, or for one segment of a path. Letters, digits and "-._~:,@" stay.
 [[nodiscard]] std::string PercentEncode(std::string_view text);
 
+/// The same, except that the escapes which the text already has stay: "a b" and "a%20b" both become "a%20b". For an id
+/// that comes as a piece of a URL.
+[[nodiscard]] std::string PercentEncodeKeepingEscapes(std::string_view text);
+
 /// The URL with the parameters, encoded and in their order, in place of its own query.
 [[nodiscard]] std::string CreateRequestUri(std::string_view url, const Base::TextMap& queryParams);
 
