@@ -9,11 +9,12 @@ HttpClock::HttpClock() : behaviour(&Platform::AddLastingObject("HttpClock").Add<
 
 void HttpClock::Sync() {
   reading = std::make_shared<Reading>();
-  if (behaviour) Fetch(*behaviour, reading, OnFinishSync).Forget();
+  if (behaviour) Fetch(behaviour, reading, OnFinishSync).Forget();
 }
 
-Engine::Task<> HttpClock::Fetch(EmptyBehavior& /*host*/, std::shared_ptr<Reading> reading, SyncHook hook) {
+Engine::Task<> HttpClock::Fetch(Engine::Weak<EmptyBehavior> host, std::shared_ptr<Reading> reading, SyncHook hook) {
   const HttpTimeAnswer answer = co_await RequestHttpTime();
+  if (!host) co_return;
   SafeDateTimeClockSyncData outcome{.Success = answer.ServerTime.has_value()};
   if (answer.ServerTime) {
     reading->ServerTime = *answer.ServerTime;

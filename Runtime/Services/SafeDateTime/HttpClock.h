@@ -32,7 +32,7 @@ class HttpClock final : public ISafeDateTimeClock {
     Base::TimeSpan ReceivedAt{0};
   };
 
-  static Engine::Task<> Fetch(EmptyBehavior& host, std::shared_ptr<Reading> reading, SyncHook hook);
+  static Engine::Task<> Fetch(Engine::Weak<EmptyBehavior> host, std::shared_ptr<Reading> reading, SyncHook hook);
 
   Engine::Weak<EmptyBehavior> behaviour;
   std::shared_ptr<Reading> reading = std::make_shared<Reading>();

@@ -36,9 +36,10 @@ Engine::Task<HttpTimeAnswer> RequestHttpTime() {
   HttpTimeAnswer answer{.ReceivedAt = Engine::Host::Current().Uptime()};
   if (response.State != Engine::WebRequestState::Success) {
     answer.Error = response.Error;
-  } else if (!(answer.ServerTime = ParseServerTime(response.Body))) {
-    answer.Error = "failed to parse text to date " + response.Body;
+    co_return answer;
   }
+  answer.ServerTime = ParseServerTime(response.Body);
+  if (!answer.ServerTime) answer.Error = "failed to parse text to date " + response.Body;
   co_return answer;
 }
 

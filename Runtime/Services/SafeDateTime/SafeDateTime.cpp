@@ -1,7 +1,5 @@
 #include "Runtime/Services/SafeDateTime/SafeDateTime.h"
 
-#include <stdexcept>
-
 #include "Runtime/Services/SafeDateTime/DateChangedDetector.h"
 #include "Runtime/Services/SafeDateTime/HttpClock.h"
 #include "Runtime/Services/SafeDateTime/NtpClock.h"
@@ -36,6 +34,8 @@ struct SafeDateTime::State {
   std::unique_ptr<ISafeDateTimeClock> HttpClock;
   /// A new run of the application is a new process to this service.
   Base::Subscription Quitting;
+  /// Started while a run quit, so that it belongs to none: the next run starts anew.
+  bool IsLeftover = false;
 };
 
 std::unique_ptr<SafeDateTime::State> SafeDateTime::current;
@@ -52,12 +52,16 @@ ISafeDateTimeClock& SafeDateTime::NtpClock() { return *Started().NtpClock; }
 ISafeDateTimeClock& SafeDateTime::HttpClock() { return *Started().HttpClock; }
 
 SafeDateTime::State& SafeDateTime::Started() {
-  if (current) return *current;
   Engine::Application& application = Engine::Application::Current();
-  if (application.IsQuitting()) throw std::logic_error("Trusted time has ended with the application.");
+  if (current && current->IsLeftover && !application.IsQuitting()) current.reset();
+  if (current) return *current;
 
   current = std::make_unique<State>();
-  current->Quitting = application.Quitting.Subscribe([] { current.reset(); });
+  if (application.IsQuitting()) {
+    current->IsLeftover = true;
+  } else {
+    current->Quitting = application.Quitting.Subscribe([] { current.reset(); });
+  }
   try {
     Start(*current);
   } catch (...) {

@@ -54,7 +54,6 @@ class SafeDateTime {
  private:
   struct State;
 
-  /// Throws std::logic_error when the application is quitting and the service has ended.
   static State& Started();
   static void Start(State& state);
   static void SetValidated(bool validated);

@@ -56,7 +56,7 @@ class SntpClient::Pending : public std::enable_shared_from_this<Pending> {
     isStopped = true;
     resolver.cancel();
     asio::error_code ignored;
-    socket.close(ignored);
+    std::ignore = socket.close(ignored);
   }
 
  private:
@@ -124,7 +124,8 @@ std::uint16_t SntpClient::PortSetting() {
   return static_cast<std::uint16_t>(port);
 }
 
-SntpClient::SntpClient(std::uint16_t port) : port(port) {}
+SntpClient::SntpClient(std::vector<std::string> servers, std::uint16_t port)
+    : servers(std::move(servers)), port(port) {}
 
 SntpClient::~SntpClient() {
   if (!network) return;
@@ -132,15 +133,33 @@ SntpClient::~SntpClient() {
   network->Thread.join();
 }
 
-void SntpClient::Exchange(const std::string& host, Completion completion) {
+void SntpClient::Sync(Completion completion) {
+  reading = std::make_shared<Reading>();
   if (const auto previous = last.lock()) asio::post(network->Context, [previous] { previous->Stop(); });
+  if (servers.empty()) return;
+  lastServer = (lastServer + 1) % servers.size();
+  const std::string& host = servers[lastServer];
   if (Engine::IsNowhere(host)) return WarnOfLookUp(asio::error::host_not_found);
 
   if (!network) network = std::make_unique<Network>();
-  const auto pending = std::make_shared<Pending>(network->Context, std::move(completion));
+  auto record = [reading = reading, completion = std::move(completion)](const SntpOutcome& outcome) {
+    if (outcome.ServerTime) {
+      reading->ServerTime = *outcome.ServerTime;
+      reading->ReceivedAt = outcome.ReceivedAt;
+      reading->Ready.store(true, std::memory_order_release);
+    }
+    if (completion) completion(outcome);
+  };
+  const auto pending = std::make_shared<Pending>(network->Context, std::move(record));
   last = pending;
   asio::post(network->Context, [pending, host, port = port] { pending->Begin(host, port); });
 }
+
+bool SntpClient::IsReady() const { return reading->Ready.load(std::memory_order_acquire); }
+
+Base::DateTime SntpClient::ServerTime() const { return IsReady() ? reading->ServerTime : Base::DateTime(); }
+
+Base::TimeSpan SntpClient::ReceivedAt() const { return IsReady() ? reading->ReceivedAt : Base::TimeSpan(0); }
 
 std::optional<Base::DateTime> SntpClient::ReadAnswer(std::span<const std::uint8_t> packet) {
   constexpr unsigned ServerMode = 4, Unsynchronized = 3, LastStratum = 15;

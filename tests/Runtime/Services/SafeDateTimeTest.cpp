@@ -4,9 +4,13 @@
 #include <fmt/ranges.h>
 
 #include "Runtime/Services/SafeDateTime/HttpClock.h"
+#include "Runtime/Services/SafeDateTime/Jyv/BootTimePlugin.h"
+#include "Runtime/Services/SafeDateTime/Jyv/HTTPClock.h"
+#include "Runtime/Services/SafeDateTime/Jyv/NtpClock.h"
 #include "Runtime/Services/SafeDateTime/NtpClock.h"
 #include "Runtime/Services/SafeDateTime/SafeDateTime.h"
 #include "Runtime/Services/SafeDateTime/SafeDateTimeEngineListener.h"
+#include "device/Phone.h"
 #include "engine/storage/StoredSettings.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/NtpServer.h"
@@ -152,6 +156,21 @@ TEST_F(SafeDateTimeTest, ARestartTrustsTheStoredOffsetWhileTheBootInstantStays) 
   }
 }
 
+TEST_F(SafeDateTimeTest, AReadWhileQuittingLeavesTheNextRunToStartAnew) {
+  StartAndSync();
+  std::optional<DateTime> readWhileQuitting;
+  const Base::Subscription quitting =
+      application->Quitting.Subscribe([&readWhileQuitting] { readWhileQuitting = SafeDateTime::UtcNow(); });
+  const DateTime now = SafeDateTime::UtcNow();
+  application->Quit();
+  EXPECT_EQ(readWhileQuitting, now);
+
+  host.MoveClock(1h);
+  Restart();
+  EXPECT_FALSE(SafeDateTime::Validated());
+  EXPECT_EQ(SafeDateTime::UtcNow(), now);
+}
+
 TEST_F(SafeDateTimeTest, AClockSetWhilePausedStopsTheTimeUntilTheNextResumeSyncs) {
   StartAndSync();
   RunFrames(5);
@@ -217,6 +236,18 @@ TEST_F(SafeDateTimeTest, TheHttpClockTakesOnlyADecimalUnixTime) {
     if (!error) EXPECT_EQ(clock.GetServerTime(), ServerTime);
     outcomes.clear();
   }
+
+  // Its requests end with its object.
+  backEnd.On(TimeRoute, NoAnswerYet());
+  clock.Sync();
+  Find("HttpClock")->Destroy();
+  RunFrames();
+  backEnd.Answer(TimeRoute, Http(200, ServerAnswer));
+  clock.Sync();
+  RunFrames(2);
+  EXPECT_THAT(outcomes, IsEmpty());
+  EXPECT_FALSE(clock.IsReady());
+  EXPECT_THAT(backEnd.RequestsTo(TimeRoute), SizeIs(std::size(cases) + 1));
 }
 
 TEST_F(SafeDateTimeTest, TheNtpTimeWinsAndKeepsTheTimeItWaitedForItsFrame) {
@@ -245,7 +276,7 @@ TEST_F(ClockTest, EachSyncAsksTheNextServerStartingWithTheSecond) {
   server.AnswerWith(NtpServer::AnswerGiving(ServerTime));
   Clock clock;
 
-  EXPECT_TRUE(clock.Sync().Success);
+  EXPECT_EQ(clock.Sync().ToString(), "SyncData: success = True, message = , exception:\n");
   EXPECT_TRUE(clock.Ntp.IsReady());
   EXPECT_EQ(clock.Ntp.GetServerTime(), ServerTime);
   EXPECT_EQ(clock.Ntp.GetReceivedAt(), host.Uptime());
@@ -254,7 +285,9 @@ TEST_F(ClockTest, EachSyncAsksTheNextServerStartingWithTheSecond) {
   const SafeDateTimeClockSyncData refused = clock.Sync();
   EXPECT_FALSE(refused.Success);
   EXPECT_EQ(MessageOf(refused), "[SafeDateTime] NtpClock - error while getting remote clock: Connection refused");
-  EXPECT_TRUE(refused.ExceptionData);
+  EXPECT_EQ(refused.ToString(),
+            "SyncData: success = False, message = [SafeDateTime] NtpClock - error while getting remote clock: "
+            "Connection refused, exception:\nConnection refused");
   EXPECT_FALSE(clock.Ntp.IsReady());
 
   EXPECT_TRUE(clock.Sync().Success);
@@ -331,6 +364,39 @@ TEST_F(ClockTest, ANewerSyncOrTheEndOfTheRunLeavesAnOlderExchangeNothingToTouch)
   ASSERT_TRUE(Eventually([] { return SafeDateTime::NtpClock().IsReady(); }));
   RunFrames();
   EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 20ms);
+}
+
+TEST_F(SafeDateTimeTest, TheOlderClocksTellOnlyOfATimeAndWarnOfAFailedRequest) {
+  NtpServer server("127.0.0.2");
+  UseTimeServers({"127.0.0.1", "127.0.0.2"}, server);
+  server.AnswerWith(NtpServer::AnswerGiving(ServerTime));
+  Jyv::Core::Ntp::NtpClock ntp;
+  std::atomic<int> ntpReadyCount = 0;
+  ntp.OnReady = [&ntpReadyCount] { ++ntpReadyCount; };
+  ntp.Sync();
+  ASSERT_TRUE(Eventually([&] { return ntpReadyCount == 1; }));
+  EXPECT_TRUE(ntp.Ready());
+  EXPECT_EQ(ntp.ServerTime(), ServerTime);
+  ntp.Sync();
+  EXPECT_FALSE(ntp.Ready());
+
+  Jyv::Core::Ntp::HTTPClock http;
+  int httpReadyCount = 0;
+  http.OnReady = [&httpReadyCount] { ++httpReadyCount; };
+  auto& host = AddObject().Add<Corvana::Services::DateTime::EmptyBehavior>();
+  for (const auto& [answer, isReady] : {std::pair{Http(200, ServerAnswer), true}, {Http(200, "soon"), false}}) {
+    backEnd.On(TimeRoute, answer);
+    http.Sync()(host).Forget();
+    RunFrames(2);
+    EXPECT_EQ(http.IsReady(), isReady);
+  }
+  EXPECT_EQ(httpReadyCount, 1);
+  EXPECT_EQ(http.GetServerTime(), ServerTime);
+  EXPECT_THAT(console.TakeWarnings(),
+              Contains("Core: error while getting remote clock: failed to parse text to date soon"));
+
+  const Device::Phone phone;
+  EXPECT_EQ(Jyv::Core::BootTimePlugin::GetUtcBootTime(), DateTime::Utc({2024, 3, 5, 2, 8, 9}));
 }
 
 }  // namespace
