@@ -54,7 +54,7 @@ class SafeDateTimeTest : public EngineTest {
     ASSERT_TRUE(SafeDateTime::Validated());
   }
 
-  /// Time servers at these addresses, on the port of the first server.
+  /// Time servers at these addresses, all on the port of this server.
   void UseTimeServers(const std::vector<std::string>& addresses, const NtpServer& server) {
     settings = settings.OverriddenBy(
         fmt::format(R"({{"NtpServers":["{}"],"NtpPort":{}}})", fmt::join(addresses, R"(",")"), server.Port()));
