@@ -72,6 +72,10 @@ void RegisterFactClasses(const std::shared_ptr<const Base::Guarded<Facts>>& fact
                       .Method("getLanguageCode", answer(&Facts::LanguageCode))
                       .Method("getRegionTimezone", TimeZoneOffset)
                       .Method("getDeviceModel", answer(&Facts::Model)));
+  bridge.Register("com.jyv.libs.core.DeviceInfoRetriever", JavaMembers().Method("getSystemBootTime", [] {
+    const Host& host = Host::Current();
+    return (host.UtcNow() - host.Uptime()).UnixMilliseconds();
+  }));
 }
 
 }  // namespace Device

@@ -26,7 +26,7 @@ struct Facts {
   std::int64_t LegacyFirstInstallTimestamp = 0;
 };
 
-/// The classes of identification, the player and device information.
+/// The classes of identification, the player and device information, the boot instant among them.
 void RegisterFactClasses(const std::shared_ptr<const Base::Guarded<Facts>>& facts);
 
 }  // namespace Device

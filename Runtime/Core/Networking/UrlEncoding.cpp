@@ -10,6 +10,10 @@
 namespace Corvana::Platform {
 namespace {
 
+constexpr std::string_view Unreserved = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~";
+// These three mean nothing inside one segment or one query value.
+constexpr std::string_view UnreservedAndInert = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:,@";
+
 std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find_first_of("?#")); }
 
 bool IsEscapeAt(std::string_view text, std::size_t index) {
@@ -18,12 +22,14 @@ bool IsEscapeAt(std::string_view text, std::size_t index) {
          HexDigits.find(text[index + 2]) != std::string_view::npos;
 }
 
-std::string Encode(std::string_view text, bool keepsEscapes) {
-  constexpr std::string_view Kept = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:,@";
+/// What to do with the "%XX" escapes that a text already has.
+enum class Escapes { Encode, Keep };
+
+std::string Encode(std::string_view text, std::string_view kept, Escapes escapes = Escapes::Encode) {
   std::string encoded;
   for (std::size_t index = 0; index < text.size(); ++index) {
     const char letter = text[index];
-    if (Kept.find(letter) != std::string_view::npos || (keepsEscapes && IsEscapeAt(text, index))) {
+    if (kept.find(letter) != std::string_view::npos || (escapes == Escapes::Keep && IsEscapeAt(text, index))) {
       encoded += letter;
     } else {
       encoded += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
@@ -34,9 +40,13 @@ std::string Encode(std::string_view text, bool keepsEscapes) {
 
 }  // namespace
 
-std::string PercentEncode(std::string_view text) { return Encode(text, /*keepsEscapes=*/false); }
+std::string PercentEncode(std::string_view text) { return Encode(text, UnreservedAndInert); }
 
-std::string PercentEncodeKeepingEscapes(std::string_view text) { return Encode(text, /*keepsEscapes=*/true); }
+std::string PercentEncodeKeepingEscapes(std::string_view text) {
+  return Encode(text, UnreservedAndInert, Escapes::Keep);
+}
+
+std::string EscapeDataString(std::string_view text) { return Encode(text, Unreserved); }
 
 std::string CreateRequestUri(std::string_view url, const Base::TextMap& queryParams) {
   std::string uri(WithoutQuery(url));

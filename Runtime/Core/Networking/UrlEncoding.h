@@ -13,6 +13,8 @@ namespace Corvana::Platform {
 /// The same, except that the escapes which the text already has stay: "a b" and "a%20b" both become "a%20b". For an id
 /// that comes as a piece of a URL.
 [[nodiscard]] std::string PercentEncodeKeepingEscapes(std::string_view text);
+/// Fit for any part of a URL: only the unreserved letters, digits and "-._~" stay, and each other byte is "%XX".
+[[nodiscard]] std::string EscapeDataString(std::string_view text);
 
 /// The URL with the parameters, encoded and in their order, in place of its own query.
 [[nodiscard]] std::string CreateRequestUri(std::string_view url, const Base::TextMap& queryParams);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Runtime/Services/SafeDateTime/DateTimeExtensions.h"
+
+namespace Jyv::DateTimeExtensions {
+
+using Corvana::Services::DateTime::DateTimeExtensions::FromEpoch;
+
+}  // namespace Jyv::DateTimeExtensions
