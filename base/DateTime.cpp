@@ -161,8 +161,7 @@ DateTime DateTime::WithoutFraction() const { return {chrono::floor<chrono::secon
 
 std::string DateTime::ToString() const {
   const CivilTime time = Civil();
-  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", time.Year, time.Month, time.Day, time.Hour,
-                                 time.Minute, time.Second);
+  std::string text = ToDateString() + fmt::format("T{:02}:{:02}:{:02}", time.Hour, time.Minute, time.Second);
   if (time.Fraction != TimeSpan::zero()) {
     text += fmt::format(".{:0{}}", time.Fraction.count(), FractionDigits);
     text.erase(text.find_last_not_of('0') + 1);
@@ -173,6 +172,11 @@ std::string DateTime::ToString() const {
     text += fmt::format("{}{:02}:{:02}", offset.count() < 0 ? '-' : '+', minutes / 60, minutes % 60);
   }
   return text;
+}
+
+std::string DateTime::ToDateString() const {
+  const CivilTime time = Civil();
+  return fmt::format("{:04}-{:02}-{:02}", time.Year, time.Month, time.Day);
 }
 
 DateTime operator+(DateTime time, TimeSpan span) { return {time.ticks + Bounded(span), time.zone, time.offset}; }

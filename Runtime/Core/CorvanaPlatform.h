@@ -13,9 +13,17 @@ class IPlatformNetworkingInternal;
 class IPlatformThreading;
 class PlatformApplicationEvents;
 
+namespace ABTest {
+class IABTest;
+}  // namespace ABTest
+
 namespace Purchases {
 class IPurchasesInternal;
 }  // namespace Purchases
+
+namespace RemoteConfig {
+class IRemoteConfig;
+}  // namespace RemoteConfig
 
 namespace Store {
 class IStoreInternal;
@@ -49,6 +57,9 @@ struct ServiceSet {
   std::shared_ptr<Wallet::IWalletInternal> Wallet;
   std::shared_ptr<Store::IStoreInternal> Store;
   std::shared_ptr<Audience::IAudiences> Audiences;
+  // Not on the facade's interface.
+  std::shared_ptr<RemoteConfig::IRemoteConfig> RemoteConfig;
+  std::shared_ptr<ABTest::IABTest> ABTest;
 };
 
 class CorvanaPlatformExperimental final : public IPlatformExperimental {

@@ -2,9 +2,24 @@
 
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "Runtime/Services/ABTest/ABTest.h"
 #include "Runtime/Services/Audience/Audiences.h"
+#include "Runtime/Services/RemoteConfig/RemoteConfig.h"
 
 namespace Corvana::Platform {
+
+void SetupRemoteConfig(BuildContext& build) {
+  ServiceSet& services = build.Facade.Services;
+  if (!build.Plan.RemoteConfig || !services.Analytics) return;
+  services.RemoteConfig =
+      RemoteConfig::RemoteConfig::Create(*build.Plan.RemoteConfig, services.DeviceInfo, services.Identification);
+}
+
+void SetupABTest(BuildContext& build) {
+  ServiceSet& services = build.Facade.Services;
+  if (!build.Plan.ABTest || !services.RemoteConfig) return;
+  services.ABTest = std::make_shared<ABTest::ABTest>(*build.Plan.ABTest, services.RemoteConfig);
+}
 
 void SetupAudiences(BuildContext& build) {
   if (!build.Plan.Audience) return;

@@ -4,6 +4,8 @@
 
 namespace Corvana::Platform {
 
+void SetupRemoteConfig(BuildContext& build);
+void SetupABTest(BuildContext& build);
 void SetupAudiences(BuildContext& build);
 
 }  // namespace Corvana::Platform

@@ -11,6 +11,8 @@ void SetupOptionalServices(BuildContext& build) {
   SetupSingular(build);
   SetupNotifications(build);
   SetupAdjust(build);
+  SetupRemoteConfig(build);
+  SetupABTest(build);
   SetupWallet(build);
   SetupStore(build);
   InitializeInGameEconomyServices(build);
