@@ -2,7 +2,9 @@
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfig.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfigEngineListener.h"
+#include "base/Base64.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/web/Url.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Testing {
@@ -10,6 +12,7 @@ namespace {
 
 using namespace Corvana::Platform;
 using namespace testing;
+using RemoteConfig::IRemoteConfig;
 using RemoteConfig::RemoteConfigEngineListener;
 using Service = RemoteConfig::RemoteConfig;
 
@@ -33,6 +36,19 @@ std::vector<std::string> Pairs(const NameValueCollection& query) {
     for (const std::string& value : values) pairs.push_back(name + '=' + value);
   }
   return pairs;
+}
+
+/// Notes the service's events, as words.
+std::vector<Base::Subscription> NoteEvents(IRemoteConfig& service, std::vector<std::string>& events) {
+  const auto note = [&events](std::string event) { return [&events, event] { events.push_back(event); }; };
+  std::vector<Base::Subscription> subscriptions;
+  subscriptions.push_back(service.DownloadStarted(note("started")));
+  subscriptions.push_back(service.DownloadFinished(note("finished")));
+  subscriptions.push_back(
+      service.DownloadFailed([&events](const std::string& text) { events.push_back("failed " + text); }));
+  subscriptions.push_back(service.ConfigChanged(note("changed")));
+  subscriptions.push_back(service.ConfigUnchanged(note("unchanged")));
+  return subscriptions;
 }
 
 /// Remote configuration over a download function that the test answers.
@@ -59,13 +75,7 @@ class RemoteConfigTest : public SdkTest {
                               const NameValueCollection& query) { downloads.push_back({query, std::move(callback)}); };
     auto service = Service::Create({.Options = CorvanaPlatformOptions{.Environment = PlatformEnvironment::Development}},
                                    Services().DeviceInfo, Services().Identification, download);
-    const auto note = [this](std::string event) { return [this, event] { events.push_back(event); }; };
-    subscriptions.push_back(service->DownloadStarted(note("started")));
-    subscriptions.push_back(service->DownloadFinished(note("finished")));
-    subscriptions.push_back(
-        service->DownloadFailed([this](const std::string& text) { events.push_back("failed " + text); }));
-    subscriptions.push_back(service->ConfigChanged(note("changed")));
-    subscriptions.push_back(service->ConfigUnchanged(note("unchanged")));
+    std::ranges::move(NoteEvents(*service, events), std::back_inserter(subscriptions));
     return service;
   }
 
@@ -229,6 +239,130 @@ TEST_F(RemoteConfigTest, OneListenerServesItsObserverUntilItIsDisposed) {
   downloads[1].Answer(true, "{}");
   EXPECT_THAT(Events(), ElementsAre("changed", "finished", "changed", "finished"));
   EXPECT_EQ(StoredDocument(), "{}");
+}
+
+constexpr auto StagingRoute = "GET remote-config-staging.corvana.invalid/config";
+
+/// The query of a request, each pair as it went on the wire.
+std::vector<std::string> QueryOf(const Engine::WebRequest& request) {
+  const auto pairs = Base::Split(Engine::Url::Parse(request.Url).value().Query, '&');
+  return {pairs.begin(), pairs.end()};
+}
+
+/// Remote configuration as the builder makes it, over the scripted back end.
+class RemoteConfigServiceTest : public SdkTest {
+ protected:
+  /// Builds the SDK, and lets the service download.
+  void Open(PlatformEnvironment environment = PlatformEnvironment::Development) {
+    platform = Builder({.ProjectId = "p1", .Environment = environment})
+                   .WithPlayer(AccountId)
+                   .WithAnalytics("app")
+                   .WithRemoteConfig()
+                   .Build();
+    subscriptions = NoteEvents(Remote(), events);
+    Settle();
+  }
+
+  IRemoteConfig& Remote() const { return *Services().RemoteConfig; }
+
+  /// The events since the last time.
+  std::vector<std::string> Events() { return std::exchange(events, {}); }
+
+  void PauseFor(Engine::Seconds duration) {
+    application->SetPaused(true);
+    application->RunFrame(duration);
+    application->SetPaused(false);
+    Settle();
+  }
+
+  std::vector<std::string> events;
+  std::vector<Base::Subscription> subscriptions;
+};
+
+TEST_F(RemoteConfigServiceTest, ADownloadReachesTheReadsAndTheDeviceAndOutlastsARestart) {
+  backEnd.On(StagingRoute, Http(200, R"({"level":{"x":4}})"));
+  Open();
+  EXPECT_THAT(Events(), ElementsAre("started", "changed", "finished"));
+  EXPECT_EQ(Remote().Get<Point>("level")->X, 4);
+  EXPECT_THAT(phone->RemoteConfig->Documents.Get(), ElementsAre(R"({"level":{"x":4}})"));
+  ASSERT_THAT(phone->RemoteConfig->Contexts.Get(), SizeIs(1));
+  const Engine::WebRequest request = backEnd.RequestsTo(StagingRoute).at(0);
+  EXPECT_THAT(QueryOf(request),
+              IsSupersetOf(std::vector<std::string>{"platform=android", "project_environment=development",
+                                                    "player_id=" + AccountId, "activation_date=2024-03-05"}));
+  EXPECT_EQ(request.Headers.Get("Authorization"), std::nullopt);
+
+  Restart();
+  backEnd.On(StagingRoute, Offline());
+  Open();
+  EXPECT_EQ(Remote().Get<Point>("level")->X, 4);
+  EXPECT_THAT(phone->RemoteConfig->Documents.Get(), ElementsAre(R"({"level":{"x":4}})"));
+  EXPECT_THAT(Events(), ElementsAre("started", "failed "));
+}
+
+TEST_F(RemoteConfigServiceTest, EachEnvironmentSignsInWhereItBelongs) {
+  settings = settings.OverriddenBy(
+      R"({"RemoteConfigUser": "reader", "RemoteConfigProductionPassword": "Production1", "RemoteConfigStagingPassword": "staging1"})");
+  const std::vector<std::tuple<PlatformEnvironment, std::string, std::string>> cases{
+      {PlatformEnvironment::Staging, "remote-config-staging.corvana.invalid", "reader:staging1"},
+      {PlatformEnvironment::Alpha, "remote-config.corvana.invalid", "reader:Production1"},
+      {PlatformEnvironment::Production, "remote-config.corvana.invalid", "reader:Production1"},
+  };
+  for (const auto& [environment, host, credential] : cases) {
+    SCOPED_TRACE(host + " " + Base::EnumName(environment));
+    Restart();
+    backEnd.On("GET " + host + "/config", Http(200, "{}"));
+    Open(environment);
+    const auto requests = backEnd.RequestsTo("GET " + host + "/config");
+    ASSERT_THAT(requests, Not(IsEmpty()));
+    EXPECT_EQ(requests.back().Headers.Get("Authorization"), "Basic " + Base::ToBase64(credential));
+    EXPECT_EQ(Engine::StoredSettings::Current().GetText("RemoteConfig.CacheData." + Base::EnumName(environment)), "{}");
+  }
+  for (const auto& line : console.TakeLines())
+    EXPECT_THAT(line, Not(AnyOf(HasSubstr("Production1"), HasSubstr("staging1"))));
+}
+
+TEST_F(RemoteConfigServiceTest, EveryAnswerButASuccessLeavesTheDocument) {
+  backEnd.On(StagingRoute, Http(200, R"({"a":{}})"));
+  Open();
+  Events();
+  const std::vector<std::tuple<Engine::WebResponse, std::vector<std::string>, std::string>> cases{
+      {Http(304), {"started", "unchanged", "finished"}, R"({"a":{}})"},
+      {Http(500, "oops"), {"started", "failed oops"}, R"({"a":{}})"},
+      {Http(404), {"started", "failed "}, R"({"a":{}})"},
+      {Offline(), {"started", "failed "}, R"({"a":{}})"},
+      {Http(200, "<html>"), {"started", "changed", "finished"}, "<html>"},
+  };
+  for (const auto& [answer, told, document] : cases) {
+    SCOPED_TRACE(answer);
+    backEnd.On(StagingRoute, answer);
+    PauseFor(661s);
+    EXPECT_EQ(Events(), told);
+    EXPECT_EQ(Engine::StoredSettings::Current().GetText("RemoteConfig.CacheData.Development"), document);
+  }
+  EXPECT_THAT(phone->RemoteConfig->Documents.Get(), ElementsAre(R"({"a":{}})", "<html>"));
+}
+
+TEST_F(RemoteConfigServiceTest, AnAnswerAfterDisposalOrDropStillStoresTheDocument) {
+  backEnd.On(StagingRoute, NoAnswerYet());
+  Open();
+  platform->Dispose();
+  backEnd.Answer(StagingRoute, Http(200, "{}"));
+  Settle();
+  EXPECT_THAT(Events(), ElementsAre("started", "changed", "finished"));
+  PauseFor(1000s);
+  EXPECT_THAT(backEnd.RequestsTo(StagingRoute), SizeIs(1));
+
+  Restart();
+  backEnd.On(StagingRoute, NoAnswerYet());
+  Open();
+  Events();
+  subscriptions.clear();
+  platform.reset();
+  backEnd.Answer(StagingRoute, Http(200, R"({"b":1})"));
+  Settle();
+  EXPECT_THAT(Events(), IsEmpty());
+  EXPECT_EQ(Engine::StoredSettings::Current().GetText("RemoteConfig.CacheData.Development"), R"({"b":1})");
 }
 
 }  // namespace
