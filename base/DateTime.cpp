@@ -1,6 +1,7 @@
 #include "base/DateTime.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -16,6 +17,8 @@ constexpr chrono::sys_days FirstDay = chrono::year(1) / 1 / 1;
 constexpr TimeSpan UnixEpoch = chrono::sys_days() - FirstDay;
 constexpr TimeSpan LastTick = chrono::sys_days(chrono::year(10000) / 1 / 1) - FirstDay - TimeSpan(1);
 constexpr std::size_t FractionDigits = 7;
+constexpr std::uint64_t TicksPerSecond = TimeSpan::period::den;
+constexpr std::uint64_t SecondsPerDay = 86'400;
 
 /// Short enough to be added to any reading without overflow, and long enough to reach either end of the range.
 TimeSpan Bounded(TimeSpan span) { return std::clamp(span, -LastTick, LastTick); }
@@ -64,13 +67,26 @@ class Scanner {
     if (!Number(2, time.Hour) || !OneOf(":") || !Number(2, time.Minute)) return false;
     if (!OneOf(":")) return true;
     if (!Number(2, time.Second)) return false;
-    if (!OneOf(".")) return true;
+    return !OneOf(".") || Fraction(DigitCount(), time.Fraction);
+  }
 
-    std::string digits(Take(DigitCount()));
-    if (digits.empty()) return false;
+  /// At most `most` digits, padded to ticks.
+  bool Fraction(std::size_t most, TimeSpan& fraction) {
+    const std::size_t count = DigitCount();
+    if (count == 0 || count > most) return false;
+    std::string digits(Take(count));
     digits.resize(FractionDigits, '0');
-    time.Fraction = TimeSpan(ParseNumber<int>(digits).value_or(0));
+    fraction = TimeSpan(ParseNumber<int>(digits).value_or(0));
     return true;
+  }
+
+  /// Digits that the separator follows, which it takes with them; otherwise it takes nothing. -1 when they don't fit.
+  std::optional<std::int64_t> DigitsBefore(char separator) {
+    const std::size_t count = DigitCount();
+    if (count == 0 || count == rest.size() || rest[count] != separator) return std::nullopt;
+    const auto value = ParseNumber<std::int64_t>(Take(count)).value_or(-1);
+    rest.remove_prefix(1);
+    return value;
   }
 
   std::optional<chrono::minutes> Offset() {
@@ -134,6 +150,18 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   return scanner.IsAtEnd() ? parsed : std::nullopt;
 }
 
+std::optional<DateTime> DateTime::ParseInvariant(std::string_view text) {
+  Scanner scanner(text);
+  CivilTime time;
+  if (!(scanner.Number(2, time.Month) && scanner.OneOf("/") && scanner.Number(2, time.Day) && scanner.OneOf("/") &&
+        scanner.Number(4, time.Year) && scanner.OneOf(" ") && scanner.Number(2, time.Hour) && scanner.OneOf(":") &&
+        scanner.Number(2, time.Minute) && scanner.OneOf(":") && scanner.Number(2, time.Second) && scanner.IsAtEnd())) {
+    return std::nullopt;
+  }
+  const auto ticks = TicksOf(time);
+  return ticks ? std::optional(DateTime(*ticks, Zone::Unspecified)) : std::nullopt;
+}
+
 CivilTime DateTime::Civil() const {
   const auto days = chrono::floor<chrono::days>(ticks);
   const chrono::year_month_day date(FirstDay + days);
@@ -159,12 +187,16 @@ DateTime DateTime::ToOffset(chrono::minutes newOffset) const { return {Instant()
 
 DateTime DateTime::WithoutFraction() const { return {chrono::floor<chrono::seconds>(ticks), zone, offset}; }
 
-std::string DateTime::ToString() const {
+std::string DateTime::ToString() const { return ToIsoString(false); }
+
+std::string DateTime::ToRoundTripString() const { return ToIsoString(true); }
+
+std::string DateTime::ToIsoString(bool allFractionDigits) const {
   const CivilTime time = Civil();
   std::string text = ToDateString() + fmt::format("T{:02}:{:02}:{:02}", time.Hour, time.Minute, time.Second);
-  if (time.Fraction != TimeSpan::zero()) {
+  if (allFractionDigits || time.Fraction != TimeSpan::zero()) {
     text += fmt::format(".{:0{}}", time.Fraction.count(), FractionDigits);
-    text.erase(text.find_last_not_of('0') + 1);
+    if (!allFractionDigits) text.erase(text.find_last_not_of('0') + 1);
   }
   if (zone == Zone::Utc) text += 'Z';
   if (zone == Zone::Local) {
@@ -179,8 +211,48 @@ std::string DateTime::ToDateString() const {
   return fmt::format("{:04}-{:02}-{:02}", time.Year, time.Month, time.Day);
 }
 
+std::string DateTime::ToInvariantString() const {
+  const CivilTime time = Civil();
+  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", time.Month, time.Day, time.Year, time.Hour, time.Minute,
+                     time.Second);
+}
+
 DateTime operator+(DateTime time, TimeSpan span) { return {time.ticks + Bounded(span), time.zone, time.offset}; }
 
 DateTime operator-(DateTime time, TimeSpan span) { return time + -Bounded(span); }
+
+std::string FormatTimeSpan(TimeSpan span) {
+  // In unsigned arithmetic, so that the shortest span has a size too.
+  const std::uint64_t size = span.count() < 0 ? 0 - static_cast<std::uint64_t>(span.count()) : span.count();
+  const std::uint64_t ticks = size % TicksPerSecond;
+  const std::uint64_t seconds = size / TicksPerSecond;
+  std::string text = span.count() < 0 ? "-" : "";
+  if (seconds >= SecondsPerDay) text += fmt::format("{}.", seconds / SecondsPerDay);
+  text += fmt::format("{:02}:{:02}:{:02}", seconds % SecondsPerDay / 3600, seconds % 3600 / 60, seconds % 60);
+  if (ticks != 0) text += fmt::format(".{:0{}}", ticks, FractionDigits);
+  return text;
+}
+
+std::optional<TimeSpan> ParseTimeSpan(std::string_view text) {
+  Scanner scanner(text);
+  const bool isNegative = scanner.OneOf("-");
+  const std::int64_t days = scanner.DigitsBefore('.').value_or(0);
+  CivilTime time;
+  if (!(scanner.Number(2, time.Hour) && scanner.OneOf(":") && scanner.Number(2, time.Minute) && scanner.OneOf(":") &&
+        scanner.Number(2, time.Second))) {
+    return std::nullopt;
+  }
+  if (scanner.OneOf(".") && !scanner.Fraction(FractionDigits, time.Fraction)) return std::nullopt;
+  if (!scanner.IsAtEnd() || time.Hour > 23 || time.Minute > 59 || time.Second > 59) return std::nullopt;
+
+  // A negative span may reach one tick further than a positive one.
+  constexpr std::uint64_t TicksPerDay = SecondsPerDay * TicksPerSecond;
+  constexpr auto Longest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
+  if (days < 0 || static_cast<std::uint64_t>(days) > Longest / TicksPerDay) return std::nullopt;
+  const std::uint64_t seconds = (time.Hour * 60 + time.Minute) * 60 + time.Second;
+  const std::uint64_t size = days * TicksPerDay + seconds * TicksPerSecond + time.Fraction.count();
+  if (size > Longest - (isNegative ? 0 : 1)) return std::nullopt;
+  return TimeSpan(isNegative ? static_cast<std::int64_t>(0 - size) : static_cast<std::int64_t>(size));
+}
 
 }  // namespace Base

@@ -46,6 +46,9 @@ class DateTime {
   /// ISO 8601: a date, then optionally a time with an optional fraction and zone.
   [[nodiscard]] static std::optional<DateTime> Parse(std::string_view text);
 
+  /// The invariant general form "MM/dd/yyyy HH:mm:ss", as a reading without a zone.
+  [[nodiscard]] static std::optional<DateTime> ParseInvariant(std::string_view text);
+
   [[nodiscard]] Zone GetZone() const { return zone; }
   [[nodiscard]] std::chrono::minutes Offset() const { return offset; }
   /// The reading, counted from the start of year 1.
@@ -67,6 +70,12 @@ class DateTime {
   /// The date of the reading alone, such as "2024-03-05".
   [[nodiscard]] std::string ToDateString() const;
 
+  /// The same with all seven fraction digits, such as "2024-03-05T07:08:09.2500000Z", which reads back unchanged.
+  [[nodiscard]] std::string ToRoundTripString() const;
+
+  /// The invariant general form, such as "03/05/2024 07:08:09": whole seconds, and no zone.
+  [[nodiscard]] std::string ToInvariantString() const;
+
   friend DateTime operator+(DateTime time, TimeSpan span);
   friend DateTime operator-(DateTime time, TimeSpan span);
   friend TimeSpan operator-(DateTime left, DateTime right) { return left.Instant() - right.Instant(); }
@@ -77,10 +86,16 @@ class DateTime {
   DateTime(TimeSpan ticks, Zone zone, std::chrono::minutes offset = {});
 
   [[nodiscard]] TimeSpan Instant() const { return ticks - offset; }
+  [[nodiscard]] std::string ToIsoString(bool allFractionDigits) const;
 
   TimeSpan ticks{0};
   Zone zone = Zone::Unspecified;
   std::chrono::minutes offset{0};
 };
+
+/// The constant form of a span: an optional "-", the days and "." when there are any, "hh:mm:ss", and "." with seven
+/// fraction digits when the fraction is not zero, such as "-1.02:03:04.5000000".
+[[nodiscard]] std::string FormatTimeSpan(TimeSpan span);
+[[nodiscard]] std::optional<TimeSpan> ParseTimeSpan(std::string_view text);
 
 }  // namespace Base

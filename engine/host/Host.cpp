@@ -3,9 +3,11 @@
 #include <array>
 #include <bit>
 #include <ctime>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <openssl/rand.h>
+#include <time.h>
 
 #include "base/Console.h"
 
@@ -23,6 +25,12 @@ std::chrono::minutes Host::UtcOffsetAt(DateTime instant) const {
   std::tm local{};
   if (!::localtime_r(&seconds, &local)) return {};
   return std::chrono::duration_cast<std::chrono::minutes>(std::chrono::seconds(local.tm_gmtoff));
+}
+
+Base::TimeSpan Host::Uptime() const {
+  timespec now{};
+  if (::clock_gettime(CLOCK_BOOTTIME, &now) != 0) throw std::runtime_error("The system has no boot clock.");
+  return std::chrono::floor<Base::TimeSpan>(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
 }
 
 void Host::FillRandom(std::span<std::uint8_t> bytes) {

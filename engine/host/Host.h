@@ -20,6 +20,9 @@ class Host : public Ambient<Host> {
   [[nodiscard]] virtual Base::DateTime UtcNow() const;
   [[nodiscard]] virtual std::chrono::minutes UtcOffsetAt(Base::DateTime instant) const;
 
+  /// The time since the machine started, asleep or not. Unlike the wall clock, nobody can set it.
+  [[nodiscard]] virtual Base::TimeSpan Uptime() const;
+
   /// Fit for keys.
   virtual void FillRandom(std::span<std::uint8_t> bytes);
 

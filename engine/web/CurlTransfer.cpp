@@ -11,11 +11,6 @@ using namespace std::chrono_literals;
 
 constexpr int MostRedirects = 10;
 
-bool IsNowhere(std::string_view host) {
-  if (host.ends_with('.')) host.remove_suffix(1);
-  return host == "invalid" || host.ends_with(".invalid");
-}
-
 bool IsRedirect(long status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }

@@ -28,4 +28,10 @@ std::optional<Url> Url::Parse(const std::string& text) {
              .Query = piece(CURLUPART_QUERY)};
 }
 
+bool IsNowhere(std::string_view host) {
+  if (host.ends_with('.')) host.remove_suffix(1);
+  // Without a dot, the whole name is its last label.
+  return Base::EqualsIgnoringCase(host.substr(host.rfind('.') + 1), "invalid");
+}
+
 }  // namespace Engine

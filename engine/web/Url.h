@@ -24,4 +24,7 @@ struct Url {
   }
 };
 
+/// A name under ".invalid", which can't name any host: nobody needs to be asked for its address.
+[[nodiscard]] bool IsNowhere(std::string_view host);
+
 }  // namespace Engine

@@ -45,5 +45,44 @@ TEST(DateTimeTest, StopsAtTheEndsOfItsRange) {
   EXPECT_EQ(DateTime::FromUnixSeconds(0) + TimeSpan::min(), DateTime());
 }
 
+TEST(DateTimeTest, WritesTheStoredFormsAndReadsThemBack) {
+  const DateTime time = DateTime::Utc({2024, 3, 5, 7, 8, 9, 250ms});
+  EXPECT_EQ(time.ToRoundTripString(), "2024-03-05T07:08:09.2500000Z");
+  EXPECT_EQ(time.WithoutFraction().ToRoundTripString(), "2024-03-05T07:08:09.0000000Z");
+  EXPECT_EQ(DateTime::Parse(time.ToRoundTripString())->GetZone(), DateTime::Zone::Utc);
+  EXPECT_EQ(DateTime::Parse(time.ToRoundTripString()), time);
+
+  EXPECT_EQ(time.ToInvariantString(), "03/05/2024 07:08:09");
+  const auto invariant = DateTime::ParseInvariant("12/31/0001 23:59:59");
+  ASSERT_TRUE(invariant);
+  EXPECT_EQ(invariant->GetZone(), DateTime::Zone::Unspecified);
+  EXPECT_EQ(invariant->ToString(), "0001-12-31T23:59:59");
+  for (const char* text : {"3/5/2024 07:08:09", "02/30/2024 00:00:00", "03/05/2024 07:08:09Z", "03/05/2024 07:08"}) {
+    EXPECT_FALSE(DateTime::ParseInvariant(text)) << text;
+  }
+}
+
+TEST(DateTimeTest, WritesSpansInTheConstantFormAndReadsThemBack) {
+  const std::pair<TimeSpan, const char*> cases[] = {
+      {TimeSpan::zero(), "00:00:00"},
+      {-1500ms, "-00:00:01.5000000"},
+      {TimeSpan(1), "00:00:00.0000001"},
+      {24h * 3 + 4h + 5min + 6s, "3.04:05:06"},
+      {TimeSpan::max(), "10675199.02:48:05.4775807"},
+      {TimeSpan::min(), "-10675199.02:48:05.4775808"},
+  };
+  for (const auto& [span, text] : cases) {
+    EXPECT_EQ(FormatTimeSpan(span), text);
+    EXPECT_EQ(ParseTimeSpan(text), span) << text;
+  }
+  EXPECT_EQ(ParseTimeSpan("00:00:00.5"), 500ms);
+
+  for (const char* text :
+       {"", "1:02:03", "00:60:00", "24:00:00", "00:00:00.", "00:00:00.12345678", "1.", "--00:00:01", "00:00:01 ",
+        "10675199.02:48:05.4775808", "-10675199.02:48:05.4775809", "99999999999999999999.00:00:00"}) {
+    EXPECT_FALSE(ParseTimeSpan(text)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace Base

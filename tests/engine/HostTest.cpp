@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/host/Host.h"
@@ -29,6 +31,21 @@ TEST(HostTest, IdsAreRandomUuids) {
   EXPECT_THAT(host.NewGuid(),
               testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
   EXPECT_NE(host.NewGuid(), host.NewGuid());
+}
+
+TEST(HostTest, TheUptimeIsTheSystemsTimeSinceBoot) {
+  const auto systemUptime = [] {
+    double seconds = 0;
+    std::ifstream("/proc/uptime") >> seconds;
+    return std::chrono::duration<double>(seconds);
+  };
+  const Host host;
+
+  const auto before = systemUptime();
+  const Base::TimeSpan uptime = host.Uptime();
+  const auto after = systemUptime();
+  EXPECT_GE(uptime, before - 10ms);
+  EXPECT_LE(uptime, after + 10ms);
 }
 
 }  // namespace

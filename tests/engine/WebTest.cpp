@@ -25,6 +25,7 @@ WebResponse Serve(const WebRequest& request) {
   if (path == "/elsewhere") return RedirectTo(302, "https://two.corvana.invalid/echo");
   if (path == "/downgrade") return RedirectTo(302, "http://one.corvana.invalid/echo");
   if (path == "/loop") return RedirectTo(302, "/loop");
+  if (path == "/broken") return LoopbackServer::CutOff(Http(200, "0123456789"), 4);
   return Http(200, request.Method + " " + request.Body);
 }
 
@@ -123,6 +124,15 @@ TEST_F(WebTest, AnAnswerThatIsTooLargeIsADataProcessingError) {
   Connect(small);
 
   EXPECT_EQ(Fetch(Post("/echo", std::string(100, 'x'))).State, DataProcessingError);
+}
+
+TEST_F(WebTest, ATransferCutOffAfterItsStatusIsAConnectionErrorWithoutItsPart) {
+  const WebResponse broken = Fetch({.Url = Origin + "/broken"});
+
+  EXPECT_THAT(broken, Is(ConnectionError, 0));
+  EXPECT_THAT(broken.Error, testing::HasSubstr("partial"));
+  EXPECT_THAT(broken.Body, IsEmpty());
+  EXPECT_EQ(Fetch({.Url = Origin + "/echo"}).Body, "GET ");
 }
 
 TEST_F(WebTest, QuittingDropsARequestInFlight) {

@@ -34,7 +34,7 @@ void EngineTest::Restart(std::unique_ptr<IWebTransport> transport) {
 void EngineTest::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
     WorkerPool::Current().WaitUntilIdle();
-    host.MoveClock(std::chrono::round<Base::TimeSpan>(FrameTime));
+    host.PassTime(std::chrono::round<Base::TimeSpan>(FrameTime));
     application->RunFrame(FrameTime);
   }
 }

@@ -31,7 +31,7 @@ class EngineTest : public testing::Test {
   /// Quits, and starts a new engine with `settings` and the transport; by default that leads to `backEnd`.
   void Restart(std::unique_ptr<Engine::IWebTransport> transport = nullptr);
 
-  /// Each frame waits for the workers first, and moves the wall clock too.
+  /// Each frame waits for the workers first, and moves the machine's clocks too.
   void RunFrames(int count = 1);
   void RunFor(Engine::Seconds duration);
 

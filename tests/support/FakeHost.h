@@ -16,10 +16,18 @@ class FakeHost : public Engine::Host {
   std::atomic<std::chrono::minutes> UtcOffset{};
   std::vector<std::string> OpenedUrls;
 
+  /// Somebody setting the wall clock: the uptime stays.
   void SetClock(Base::DateTime now) { unixTime = now.UnixTime(); }
   void MoveClock(Base::TimeSpan span) { unixTime = unixTime.load() + span; }
 
+  /// Time passing, which both clocks show.
+  void PassTime(Base::TimeSpan span) {
+    MoveClock(span);
+    uptime = uptime.load() + span;
+  }
+
   [[nodiscard]] Base::DateTime UtcNow() const override { return Base::DateTime::FromUnixTime(unixTime); }
+  [[nodiscard]] Base::TimeSpan Uptime() const override { return uptime; }
   [[nodiscard]] std::chrono::minutes UtcOffsetAt(Base::DateTime) const override { return UtcOffset; }
   void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
 
@@ -30,6 +38,7 @@ class FakeHost : public Engine::Host {
 
  private:
   std::atomic<Base::TimeSpan> unixTime = Base::DateTime::Utc({2024, 3, 5, 7, 8, 9}).UnixTime();
+  std::atomic<Base::TimeSpan> uptime{std::chrono::hours(5)};
   std::mutex mutex;
   std::mt19937 random;
 };

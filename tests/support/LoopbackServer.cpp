@@ -17,6 +17,9 @@ using Engine::WebResponse;
 
 namespace {
 
+/// Tells the server to cut an answer off; it never reaches the client.
+constexpr const char* CutOffHeader = "Loopback-Cut-Off";
+
 struct Identity {
   Identity() {
     constexpr long Hour = 3600;
@@ -91,8 +94,20 @@ class LoopbackServer::Impl {
     const WebResponse answer = handler(request);
     if (answer.State == Engine::WebRequestState::InProgress) return stopping.wait();
     response.status = answer.StatusCode;
-    response.body = answer.Body;
-    for (const auto& [name, value] : answer.Headers.Fields()) response.set_header(name, value);
+    for (const auto& [name, value] : answer.Headers.Fields()) {
+      if (name != CutOffHeader) response.set_header(name, value);
+    }
+    const auto cutOff = answer.Headers.Get(CutOffHeader);
+    if (!cutOff) {
+      response.body = answer.Body;
+      return;
+    }
+    const std::string sent = answer.Body.substr(0, std::stoul(*cutOff));
+    response.set_content_provider(answer.Body.size(), "text/plain",
+                                  [sent](std::size_t /*offset*/, std::size_t /*length*/, httplib::DataSink& sink) {
+                                    sink.write(sent.data(), sent.size());
+                                    return false;
+                                  });
   }
 
   Handler handler;
@@ -105,6 +120,11 @@ class LoopbackServer::Impl {
 LoopbackServer::LoopbackServer(Handler handler) : impl(std::make_unique<Impl>(std::move(handler))) {}
 
 LoopbackServer::~LoopbackServer() = default;
+
+WebResponse LoopbackServer::CutOff(WebResponse answer, std::size_t sentBytes) {
+  answer.Headers.Set(CutOffHeader, std::to_string(sentBytes));
+  return answer;
+}
 
 Engine::CurlOptions LoopbackServer::ClientOptions() const {
   return {.CaFile = impl->Self.CertificateFile, .ConnectTo = {"::127.0.0.1:" + std::to_string(impl->Port)}};

@@ -18,6 +18,9 @@ class LoopbackServer {
   explicit LoopbackServer(Handler handler);
   ~LoopbackServer();
 
+  /// An answer whose body breaks off after its first bytes: the connection closes with the rest announced but unsent.
+  [[nodiscard]] static Engine::WebResponse CutOff(Engine::WebResponse answer, std::size_t sentBytes);
+
   /// Trusts this server, and leads every host to it.
   [[nodiscard]] Engine::CurlOptions ClientOptions() const;
 

@@ -52,6 +52,8 @@ inline constexpr ServiceHost RemoteConfigStagingHost{"RemoteConfigStagingHost"};
 inline constexpr ServiceHost RemoteLoggingHost{"RemoteLoggingHost"};
 inline constexpr ServiceHost StoreHost{"StoreHost"};
 inline constexpr ServiceHost TelemetryHost{"TelemetryHost"};
+/// Trusted time's, which is not a platform host.
+inline constexpr ServiceHost TimeHost{"TimeHost"};
 inline constexpr ServiceHost WalletHost{"WalletHost"};
 
 /// The hosts that get the platform headers: all but the metrics collector, the clan recommendation, the staging

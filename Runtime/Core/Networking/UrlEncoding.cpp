@@ -10,15 +10,16 @@
 namespace Corvana::Platform {
 namespace {
 
+constexpr std::string_view Unreserved = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~";
+// These three mean nothing inside one segment or one query value.
+constexpr std::string_view UnreservedAndInert = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:,@";
+
 std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find_first_of("?#")); }
 
-}  // namespace
-
-std::string PercentEncode(std::string_view text) {
-  constexpr std::string_view Kept = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:,@";
+std::string Encode(std::string_view text, std::string_view kept) {
   std::string encoded;
   for (const char letter : text) {
-    if (Kept.find(letter) != std::string_view::npos) {
+    if (kept.find(letter) != std::string_view::npos) {
       encoded += letter;
     } else {
       encoded += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
@@ -26,6 +27,12 @@ std::string PercentEncode(std::string_view text) {
   }
   return encoded;
 }
+
+}  // namespace
+
+std::string PercentEncode(std::string_view text) { return Encode(text, UnreservedAndInert); }
+
+std::string EscapeDataString(std::string_view text) { return Encode(text, Unreserved); }
 
 std::string CreateRequestUri(std::string_view url, const Base::TextMap& queryParams) {
   std::string uri(WithoutQuery(url));

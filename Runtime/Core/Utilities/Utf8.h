@@ -10,4 +10,7 @@ namespace Corvana::Platform {
 [[nodiscard]] std::string ReplaceNonAscii(std::string_view utf8, std::string_view replacement,
                                           std::string_view wideReplacement);
 
+/// The bytes as UTF-8 text, in which each ill-formed piece has become one U+FFFD, as decoders do by Unicode's advice.
+[[nodiscard]] std::string DecodeUtf8(std::string_view bytes);
+
 }  // namespace Corvana::Platform

@@ -1,0 +1,45 @@
+#include "Runtime/Services/SafeDateTime/HttpTime.h"
+
+#include <fmt/core.h>
+
+#include "Runtime/Core/Networking/PlatformServices.h"
+#include "Runtime/Services/SafeDateTime/DateTimeExtensions.h"
+#include "base/Text.h"
+#include "engine/host/Host.h"
+#include "engine/web/WebClient.h"
+
+namespace Corvana::Services::DateTime {
+namespace {
+
+/// A decimal number with blanks around it and an optional sign.
+std::optional<std::int64_t> ParseSeconds(std::string_view text) {
+  text = Base::Trim(text);
+  if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
+  return Base::ParseNumber<std::int64_t>(text);
+}
+
+std::optional<Base::DateTime> ParseServerTime(std::string_view body) {
+  const auto seconds = ParseSeconds(body);
+  if (!seconds) return std::nullopt;
+  try {
+    return FromEpoch(*seconds);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Engine::Task<HttpTimeAnswer> RequestHttpTime() {
+  const std::string url = Platform::PlatformServices::TimeHost.Url("/");
+  const Engine::WebResponse response = co_await Engine::WebClient::Current().Send({.Method = "GET", .Url = url});
+  HttpTimeAnswer answer{.ReceivedAt = Engine::Host::Current().Uptime()};
+  if (response.State != Engine::WebRequestState::Success) {
+    answer.Error = response.Error;
+  } else if (!(answer.ServerTime = ParseServerTime(response.Body))) {
+    answer.Error = "failed to parse text to date " + response.Body;
+  }
+  co_return answer;
+}
+
+}  // namespace Corvana::Services::DateTime
