@@ -1,11 +1,13 @@
 #include "Runtime/Services/ABTest/ABTest.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Runtime/Core/Networking/PlatformServices.h"
 #include "Runtime/Services/ABTest/DefaultConfig.h"
 #include "Runtime/Services/ABTest/DefaultLogger.h"
 #include "Runtime/Services/ABTest/DefaultSerializer.h"
+#include "Runtime/Services/SecureNetworking/SecureNetworking.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform::ABTest {
@@ -37,7 +39,14 @@ ABTestTest* Find(std::vector<ABTestTest>& tests, const std::string& name) {
   return found == tests.end() ? nullptr : &*found;
 }
 
-void PostTracking(const std::string& /*url*/, const std::string& /*path*/, const std::string& /*data*/) {}
+/// Without authorization, and without waiting for the answer.
+void PostTracking(const std::string& url, const std::string& path, const std::string& data) {
+  try {
+    Jyv::Modules::SecureNetworking::Post(url, path, "", "", data, nullptr);
+  } catch (const std::invalid_argument&) {
+    // The setting of the service's host makes no address. Nothing is reported for the tracking.
+  }
+}
 
 }  // namespace
 

@@ -1,12 +1,15 @@
 #include "Runtime/Services/RemoteConfig/RemoteConfig.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "Runtime/Services/RemoteConfig/RemoteConfigAndroidBinding.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfigEngineListener.h"
+#include "Runtime/Services/SafeDateTime/SafeDateTime.h"
+#include "Runtime/Services/SecureNetworking/SecureNetworking.h"
 #include "base/Console.h"
 #include "engine/loop/Time.h"
 #include "engine/storage/StoredSettings.h"
@@ -163,6 +166,8 @@ void RemoteConfig::Download() {
   isDownloading = true;
   downloadTime = RealTimeSinceStartup();
   const NameValueCollection query = GetQueryParameters();
+  // This starts trusted time in a new run.
+  static_cast<void>(Corvana::Services::SafeDateTime::UtcNow());
   downloadStarted.Raise();
   // A download function that calls back twice is heard once.
   const auto answered = [self, isAnswered = std::make_shared<bool>(false)](bool success, const std::string& response) {
@@ -182,12 +187,21 @@ void RemoteConfig::OnDownloaded(bool success, const std::string& response) {
   }
 }
 
-}  // namespace Corvana::Platform::RemoteConfig
-
-namespace Corvana::Platform::RemoteConfig {
-void RemoteConfig::DefaultDownload(const std::string&, const std::string&, const std::string&, const std::string&,
-                                   std::function<void(bool, const std::string&)> callback,
-                                   const NameValueCollection&) const {
-  callback(false, "");
+void RemoteConfig::DefaultDownload(const std::string& url, const std::string& path, const std::string& login,
+                                   const std::string& password, std::function<void(bool, const std::string&)> callback,
+                                   const NameValueCollection& query) const {
+  using Jyv::Modules::SecureNetworking;
+  const auto answer = [self = shared_from_this(), callback](const std::optional<SecureNetworking::Response>& response) {
+    if (!response || !response->IsSuccess()) return callback(false, response ? response->DataAsText() : "");
+    // Not modified: the stored document is still the one.
+    callback(true, response->StatusCode() == 304 ? self->Data() : response->DataAsText());
+  };
+  try {
+    SecureNetworking::Get(url, path, login, password, answer, query);
+  } catch (const std::invalid_argument&) {
+    // The endpoint's setting makes no address, so nothing could be sent.
+    callback(false, "");
+  }
 }
+
 }  // namespace Corvana::Platform::RemoteConfig

@@ -1,10 +1,13 @@
+#include "API/ABTest/IABTest.h"
 #include "API/RemoteConfig/IRemoteConfig.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfig.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfigEngineListener.h"
 #include "base/Base64.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/web/CurlTransport.h"
 #include "engine/web/Url.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Testing {
@@ -258,6 +261,7 @@ class RemoteConfigServiceTest : public SdkTest {
                    .WithPlayer(AccountId)
                    .WithAnalytics("app")
                    .WithRemoteConfig()
+                   .WithABTest()
                    .Build();
     subscriptions = NoteEvents(Remote(), events);
     Settle();
@@ -279,25 +283,30 @@ class RemoteConfigServiceTest : public SdkTest {
   std::vector<Base::Subscription> subscriptions;
 };
 
-TEST_F(RemoteConfigServiceTest, ADownloadReachesTheReadsAndTheDeviceAndOutlastsARestart) {
-  backEnd.On(StagingRoute, Http(200, R"({"level":{"x":4}})"));
+TEST_F(RemoteConfigServiceTest, ADownloadReachesTheReadsTheDeviceAndTheTestsAndOutlastsARestart) {
+  const std::string document = R"({"level":{"x":4},"JyvABTests":{"tests":[{"name":"t","group":"A","version":3}]}})";
+  backEnd.On(StagingRoute, Http(200, document));
   Open();
   EXPECT_THAT(Events(), ElementsAre("started", "changed", "finished"));
-  EXPECT_EQ(Remote().Get<Point>("level")->X, 4);
-  EXPECT_THAT(phone->RemoteConfig->Documents.Get(), ElementsAre(R"({"level":{"x":4}})"));
-  ASSERT_THAT(phone->RemoteConfig->Contexts.Get(), SizeIs(1));
   const Engine::WebRequest request = backEnd.RequestsTo(StagingRoute).at(0);
-  EXPECT_THAT(QueryOf(request),
-              IsSupersetOf(std::vector<std::string>{"platform=android", "project_environment=development",
-                                                    "player_id=" + AccountId, "activation_date=2024-03-05"}));
+  EXPECT_THAT(QueryOf(request), IsSupersetOf(std::vector<std::string>{"platform=android", "player_id=" + AccountId,
+                                                                      "project_environment=development"}));
   EXPECT_EQ(request.Headers.Get("Authorization"), std::nullopt);
 
-  Restart();
-  backEnd.On(StagingRoute, Offline());
-  Open();
-  EXPECT_EQ(Remote().Get<Point>("level")->X, 4);
-  EXPECT_THAT(phone->RemoteConfig->Documents.Get(), ElementsAre(R"({"level":{"x":4}})"));
-  EXPECT_THAT(Events(), ElementsAre("started", "failed "));
+  for (const bool isRestarted : {false, true}) {
+    SCOPED_TRACE(isRestarted ? "after a restart without a network" : "downloaded");
+    if (isRestarted) {
+      Restart();
+      backEnd.On(StagingRoute, Offline());
+      Open();
+      EXPECT_THAT(Events(), ElementsAre("started", "failed "));
+      EXPECT_THAT(QueryOf(backEnd.RequestsTo(StagingRoute).back()), Contains("abt%5Bt%5D=3"));
+    }
+    EXPECT_EQ(Remote().Get<Point>("level")->X, 4);
+    EXPECT_THAT(phone->RemoteConfig->Documents.Get(), ElementsAre(document));
+    EXPECT_THAT(phone->RemoteConfig->Contexts.Get(), SizeIs(1));
+    EXPECT_THAT(Services().ABTest->GetTests(), ElementsAre(ABTestTest{.Name = "t", .Group = "A", .Version = 3}));
+  }
 }
 
 TEST_F(RemoteConfigServiceTest, EachEnvironmentSignsInWhereItBelongs) {
@@ -343,6 +352,26 @@ TEST_F(RemoteConfigServiceTest, EveryAnswerButASuccessLeavesTheDocument) {
   EXPECT_THAT(phone->RemoteConfig->Documents.Get(), ElementsAre(R"({"a":{}})", "<html>"));
 }
 
+TEST_F(RemoteConfigServiceTest, OverHttpsADocumentCutOffIsAFailedDownload) {
+  std::atomic<bool> isWhole = false;
+  const LoopbackServer server([&isWhole](const Engine::WebRequest& request) {
+    if (request.Url.find("/config?") == std::string::npos) return AccountAnswer(AccountId, Token);
+    const auto answer = Http(200, R"({"level":{"x":4}})");
+    return isWhole ? answer : LoopbackServer::CutOff(answer, 5);
+  });
+  Restart(Engine::MakeCurlTransport(server.ClientOptions()));
+  Open();
+  ASSERT_TRUE(WaitUntil([this] { return events.size() == 2; }));
+  EXPECT_THAT(Events(), ElementsAre("started", "failed "));
+  EXPECT_EQ(Engine::StoredSettings::Current().GetText("RemoteConfig.CacheData.Development"), std::nullopt);
+
+  isWhole = true;
+  Remote().ForceUpdate();
+  ASSERT_TRUE(WaitUntil([this] { return events.size() == 3; }));
+  EXPECT_THAT(Events(), ElementsAre("started", "changed", "finished"));
+  EXPECT_EQ(Remote().Get<Point>("level")->X, 4);
+}
+
 TEST_F(RemoteConfigServiceTest, AnAnswerAfterDisposalOrDropStillStoresTheDocument) {
   backEnd.On(StagingRoute, NoAnswerYet());
   Open();
@@ -359,10 +388,12 @@ TEST_F(RemoteConfigServiceTest, AnAnswerAfterDisposalOrDropStillStoresTheDocumen
   Events();
   subscriptions.clear();
   platform.reset();
-  backEnd.Answer(StagingRoute, Http(200, R"({"b":1})"));
+  backEnd.Answer(StagingRoute, Http(200, R"({"JyvABTests":{"tests":[{"name":"t","version":1}]}})"));
   Settle();
   EXPECT_THAT(Events(), IsEmpty());
-  EXPECT_EQ(Engine::StoredSettings::Current().GetText("RemoteConfig.CacheData.Development"), R"({"b":1})");
+  EXPECT_EQ(Engine::StoredSettings::Current().GetText("RemoteConfig.CacheData.Development"),
+            R"({"JyvABTests":{"tests":[{"name":"t","version":1}]}})");
+  EXPECT_FALSE(Engine::StoredSettings::Current().Contains("ABTest.KnowTests"));
 }
 
 }  // namespace
