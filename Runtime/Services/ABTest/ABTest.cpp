@@ -8,6 +8,7 @@
 #include "Runtime/Services/ABTest/DefaultLogger.h"
 #include "Runtime/Services/ABTest/DefaultSerializer.h"
 #include "Runtime/Services/SecureNetworking/SecureNetworking.h"
+#include "base/Console.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform::ABTest {
@@ -43,8 +44,9 @@ ABTestTest* Find(std::vector<ABTestTest>& tests, const std::string& name) {
 void PostTracking(const std::string& url, const std::string& path, const std::string& data) {
   try {
     Jyv::Modules::SecureNetworking::Post(url, path, "", "", data, nullptr);
-  } catch (const std::invalid_argument&) {
-    // The setting of the service's host makes no address. Nothing is reported for the tracking.
+  } catch (const std::invalid_argument& error) {
+    // The setting of the service's host makes no address. Nobody waits for the tracking, so only the console hears.
+    Base::Console::Warning("[ABTest] The tracking was not sent. {0}", error.what());
   }
 }
 

@@ -59,7 +59,7 @@ RemoteConfig::RemoteConfig(RemoteConfigOptions config, std::shared_ptr<IPlatform
       credentials(RemoteConfigApiCredentials::DefaultCredentials(this->config)),
       deviceInfo(std::move(deviceInfo)),
       identification(std::move(identification)),
-      // The default is called only by this object, which it therefore outlives.
+      // Only this object calls the default, so it is there whenever that runs.
       httpClientGet(clientGet ? std::move(clientGet)
                               : HTTPClientGet([this](const auto&... arguments) { DefaultDownload(arguments...); })),
       nativeBinding(std::make_unique<RemoteConfigAndroidBinding>()) {}
@@ -90,13 +90,12 @@ std::shared_ptr<void> RemoteConfig::GetObject(const std::string& rootElement, co
   const std::string& document = Data();
   if (document.empty()) return defaultValue;
   std::shared_ptr<void> value = FindConfigRoot(document, rootElement, reader);
-  const auto [entry, isNew] =
-      objectCache.insert_or_assign(rootElement, CachedObject{reader.Type, value ? std::move(value) : defaultValue});
-  return entry->second.Object;
+  return objectCache.insert_or_assign(rootElement, CachedObject{reader.Type, value ? std::move(value) : defaultValue})
+      .first->second.Object;
 }
 
 NameValueCollection RemoteConfig::GetQueryParameters() const {
-  // An empty value is left out of the query.
+  // Empty values stay here; the query that goes on the wire leaves them out.
   const RegionInfo region = deviceInfo->Region();
   const std::string buildNumber = identification->GameBuildNumber();
   NameValueCollection query{

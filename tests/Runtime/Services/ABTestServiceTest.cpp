@@ -42,7 +42,8 @@ class ABTestServiceTest : public SdkTest {
   /// The "abt" pairs of the configuration's last request, as they went on the wire.
   [[nodiscard]] std::vector<std::string> TestParameters() const {
     std::vector<std::string> pairs;
-    for (const auto pair : Base::Split(Engine::Url::Parse(backEnd.RequestsTo(ConfigRoute).back().Url)->Query, '&')) {
+    const std::string query = Engine::Url::Parse(backEnd.RequestsTo(ConfigRoute).back().Url).value().Query;
+    for (const auto pair : Base::Split(query, '&')) {
       if (pair.starts_with("abt")) pairs.emplace_back(pair);
     }
     return pairs;

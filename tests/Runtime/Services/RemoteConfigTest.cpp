@@ -248,7 +248,8 @@ constexpr auto StagingRoute = "GET remote-config-staging.corvana.invalid/config"
 
 /// The query of a request, each pair as it went on the wire.
 std::vector<std::string> QueryOf(const Engine::WebRequest& request) {
-  const auto pairs = Base::Split(Engine::Url::Parse(request.Url).value().Query, '&');
+  const std::string query = Engine::Url::Parse(request.Url).value().Query;
+  const auto pairs = Base::Split(query, '&');
   return {pairs.begin(), pairs.end()};
 }
 
@@ -370,6 +371,19 @@ TEST_F(RemoteConfigServiceTest, OverHttpsADocumentCutOffIsAFailedDownload) {
   ASSERT_TRUE(WaitUntil([this] { return events.size() == 3; }));
   EXPECT_THAT(Events(), ElementsAre("started", "changed", "finished"));
   EXPECT_EQ(Remote().Get<Point>("level")->X, 4);
+}
+
+TEST_F(RemoteConfigServiceTest, AHostThatMakesNoAddressFailsTheDownloadAndTheTrackingAlike) {
+  settings = settings.OverriddenBy(R"({"RemoteConfigStagingHost": "no such host", "ExperimentsHost": "no such host"})");
+  Restart();
+  Open();
+  EXPECT_THAT(Events(), ElementsAre("started", "failed "));
+
+  Remote().UpdateLocalConfig(R"({"JyvABTests":{"tests":[{"name":"t","version":1,"isDorktExperiment":true}]},)"
+                             R"("DorKTTracking":{"trackingValue":"player-7"}})");
+  EXPECT_THAT(Events(), ElementsAre("changed"));
+  EXPECT_THAT(console.TakeWarnings(), Contains(StartsWith("[ABTest] The tracking was not sent.")));
+  EXPECT_THAT(Services().ABTest->GetTests(), SizeIs(1));
 }
 
 TEST_F(RemoteConfigServiceTest, AnAnswerAfterDisposalOrDropStillStoresTheDocument) {
