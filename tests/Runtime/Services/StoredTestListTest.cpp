@@ -125,6 +125,7 @@ TEST_F(StoredTestListTest, AMirrorGetsTheListAndItsHashIsStored) {
   const auto hash = Stored().GetInteger(HashKey);
   EXPECT_EQ(hash, ABTest::HashCalculator::CalculateTestsHash({Tests[1], Tests[0]}));
   EXPECT_NE(hash, ABTest::HashCalculator::CalculateTestsHash({Tests[0]}));
+  EXPECT_EQ((ABTestTest{.Name = "t", .Group = "", .Version = -2}).ToString(), "t:-2=(undef)");
   EXPECT_EQ(serializer.Load(), Tests);
   mirrored.Clear();
   EXPECT_THAT(mirror->Saved, ElementsAre(Tests));
