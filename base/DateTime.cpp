@@ -193,8 +193,7 @@ std::string DateTime::ToRoundTripString() const { return ToIsoString(true); }
 
 std::string DateTime::ToIsoString(bool allFractionDigits) const {
   const CivilTime time = Civil();
-  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", time.Year, time.Month, time.Day, time.Hour,
-                                 time.Minute, time.Second);
+  std::string text = ToDateString() + fmt::format("T{:02}:{:02}:{:02}", time.Hour, time.Minute, time.Second);
   if (allFractionDigits || time.Fraction != TimeSpan::zero()) {
     text += fmt::format(".{:0{}}", time.Fraction.count(), FractionDigits);
     if (!allFractionDigits) text.erase(text.find_last_not_of('0') + 1);
@@ -205,6 +204,11 @@ std::string DateTime::ToIsoString(bool allFractionDigits) const {
     text += fmt::format("{}{:02}:{:02}", offset.count() < 0 ? '-' : '+', minutes / 60, minutes % 60);
   }
   return text;
+}
+
+std::string DateTime::ToDateString() const {
+  const CivilTime time = Civil();
+  return fmt::format("{:04}-{:02}-{:02}", time.Year, time.Month, time.Day);
 }
 
 std::string DateTime::ToInvariantString() const {

@@ -67,6 +67,8 @@ class DateTime {
 
   /// ISO 8601, such as "2024-03-05T07:08:09.25Z": the fraction without trailing zeros, then "Z", the offset or nothing.
   [[nodiscard]] std::string ToString() const;
+  /// The date of the reading alone, such as "2024-03-05".
+  [[nodiscard]] std::string ToDateString() const;
 
   /// The same with all seven fraction digits, such as "2024-03-05T07:08:09.2500000Z", which reads back unchanged.
   [[nodiscard]] std::string ToRoundTripString() const;

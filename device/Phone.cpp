@@ -20,6 +20,7 @@ Phone::Phone() {
   RegisterAnalytics(Analytics);
   RegisterAdjust(Adjust);
   RegisterSingular(Singular);
+  RegisterRemoteConfig(RemoteConfig);
   Billing->Register();
   Consent->Register();
 }

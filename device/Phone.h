@@ -14,6 +14,7 @@
 #include "device/Facts.h"
 #include "device/NotificationTray.h"
 #include "device/PermissionPrompt.h"
+#include "device/RemoteConfigWrapper.h"
 #include "device/SignIn.h"
 
 namespace Device {
@@ -40,6 +41,7 @@ class Phone {
   const std::shared_ptr<SingularSdk> Singular = std::make_shared<SingularSdk>();
   const std::shared_ptr<NotificationTray> Notifications = std::make_shared<NotificationTray>();
   const std::shared_ptr<PermissionPrompt> Permissions = std::make_shared<PermissionPrompt>();
+  const std::shared_ptr<RemoteConfigWrapper> RemoteConfig = std::make_shared<RemoteConfigWrapper>();
 
  private:
   void RegisterActivity();

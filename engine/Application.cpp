@@ -58,6 +58,7 @@ Application::~Application() { Quit(); }
 
 void Application::RunFrame(Seconds elapsed) {
   if (hasQuit) return;
+  services->Clock.AdvanceRealTime(ToNanoseconds(elapsed));
   services->Timers.RealTime.Advance(ToNanoseconds(elapsed));
   services->Main.RunPosted();
   services->Timers.RealTime.RunDue();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "API/ABTest/ABTestOptions.h"
 #include "API/Account/IPlatformAccountManager.h"
 #include "API/Adjust/AdjustOptions.h"
 #include "API/Analytics/AnalyticsOptions.h"
@@ -18,6 +19,7 @@
 #include "API/Networking/PlatformNetworkingOptions.h"
 #include "API/Notifications/NotificationCenterOptions.h"
 #include "API/Purchases/PurchasesOptions.h"
+#include "API/RemoteConfig/RemoteConfigOptions.h"
 #include "API/Store/StoreOptions.h"
 #include "API/Telemetry/TelemetryOptions.h"
 #include "API/Wallet/WalletOptions.h"
@@ -73,6 +75,10 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithLiveOps(LiveOps::LiveOpsOptions options);
   /// Needs the live-ops options.
   CorvanaPlatformBuilder& WithAudience(Audience::AudienceOptions options);
+  /// Needs analytics. The facade keeps the service to itself.
+  CorvanaPlatformBuilder& WithRemoteConfig(RemoteConfigOptions options = {});
+  /// Needs remote configuration. The facade keeps the service to itself.
+  CorvanaPlatformBuilder& WithABTest(ABTestOptions options = {});
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

@@ -4,6 +4,7 @@
 
 #include "API/Analytics/IAnalytics.h"
 #include "API/Notifications/INotificationCenter.h"
+#include "API/RemoteConfig/IRemoteConfig.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Core/ApplicationEvents/PlatformApplicationEvents.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
@@ -54,6 +55,7 @@ void CorvanaPlatform::Dispose() {
   if (std::exchange(isDisposed, true)) return;
   if (Services.Analytics) Services.Analytics->Dispose();
   if (Services.NotificationCenter) Services.NotificationCenter->Dispose();
+  if (Services.RemoteConfig) Services.RemoteConfig->Dispose();
   if (Services.DeepLink) Services.DeepLink->Dispose();
   Services.ApplicationEvents->PlatformDisposed.Raise();
   ReleaseSharedInstance();

@@ -13,6 +13,10 @@ class IPlatformNetworkingInternal;
 class IPlatformThreading;
 class PlatformApplicationEvents;
 
+namespace ABTest {
+class IABTest;
+}  // namespace ABTest
+
 namespace DeepLink {
 class DeepLinkService;
 }  // namespace DeepLink
@@ -20,6 +24,10 @@ class DeepLinkService;
 namespace Purchases {
 class IPurchasesInternal;
 }  // namespace Purchases
+
+namespace RemoteConfig {
+class IRemoteConfig;
+}  // namespace RemoteConfig
 
 namespace Store {
 class IStoreInternal;
@@ -55,6 +63,9 @@ struct ServiceSet {
   std::shared_ptr<Store::IStoreInternal> Store;
   std::shared_ptr<Platform::Configuration::IConfiguration> Configuration;
   std::shared_ptr<Audience::IAudiences> Audiences;
+  // Not on the facade's interface.
+  std::shared_ptr<RemoteConfig::IRemoteConfig> RemoteConfig;
+  std::shared_ptr<ABTest::IABTest> ABTest;
 };
 
 class CorvanaPlatformExperimental final : public IPlatformExperimental {

@@ -119,6 +119,17 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAudience(Audience::AudienceO
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithRemoteConfig(RemoteConfigOptions options) {
+  options.Options = plan->Options;
+  plan->RemoteConfig = std::move(options);
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithABTest(ABTestOptions options) {
+  plan->ABTest = std::move(options);
+  return *this;
+}
+
 std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() { return BuildPlatform(*plan); }
 
 }  // namespace Corvana::Platform

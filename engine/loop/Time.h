@@ -22,8 +22,14 @@ class Time : public Ambient<Time> {
   /// Since the application started.
   [[nodiscard]] Seconds Now() const { return now; }
 
+  /// Since the application started, as the frames have reported it: without the time scale, and also while paused.
+  [[nodiscard]] Seconds RealTimeSinceStartup() const { return realNow; }
+
   /// How far this frame lies between the last fixed step and the next, from 0 to 1, for views that interpolate.
   [[nodiscard]] float FixedStepFraction() const { return static_cast<float>(unstepped / Seconds(FixedStep)); }
+
+  /// Each frame, paused or not.
+  void AdvanceRealTime(std::chrono::nanoseconds elapsed) { realNow += elapsed; }
 
   /// Returns the frame's length in game time.
   std::chrono::nanoseconds BeginFrame(Seconds elapsed);
@@ -35,6 +41,7 @@ class Time : public Ambient<Time> {
   // Whole nanoseconds, so that no rounding error adds up to a step too many or too few.
   std::chrono::nanoseconds now{0};
   std::chrono::nanoseconds unstepped{0};
+  std::chrono::nanoseconds realNow{0};
 };
 
 /// Rounded, and limited to what can be added up safely: from zero to some thirty years.

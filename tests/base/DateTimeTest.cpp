@@ -37,6 +37,7 @@ TEST(DateTimeTest, ComparesInstantsAcrossZones) {
   EXPECT_LT(local, utc + 1s);
   EXPECT_EQ(local.UnixMilliseconds(), 1709622489000);
   EXPECT_EQ(utc.ToOffset(-8h).ToString(), "2024-03-04T23:08:09-08:00");
+  EXPECT_EQ(utc.ToOffset(-8h).ToDateString(), "2024-03-04");
 }
 
 TEST(DateTimeTest, StopsAtTheEndsOfItsRange) {

@@ -33,6 +33,8 @@ struct BuildPlan {
   std::optional<ConfigurationOptions> Configuration;
   std::optional<LiveOps::LiveOpsOptions> LiveOps;
   std::optional<Audience::AudienceOptions> Audience;
+  std::optional<RemoteConfigOptions> RemoteConfig;
+  std::optional<ABTestOptions> ABTest;
 };
 
 /// A build whose core stands, as the steps of the optional services see it.

@@ -3,9 +3,11 @@
 #include "Runtime/Config/DeepLinkConfig.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "Runtime/Services/ABTest/ABTest.h"
 #include "Runtime/Services/Audience/Audiences.h"
 #include "Runtime/Services/Configuration/ConfigurationManager.h"
 #include "Runtime/Services/DeepLink/DeepLinkService.h"
+#include "Runtime/Services/RemoteConfig/RemoteConfig.h"
 
 namespace Corvana::Platform {
 
@@ -25,6 +27,19 @@ void SetupConfiguration(BuildContext& build) {
   manager->Initialize(*build.Plan.Configuration, services.NetworkClient, services.Identification, services.DeviceInfo,
                       build.Plan.Options.Environment, services.Logger);
   build.EnabledServices.push_back(PlatformService::Configuration);
+}
+
+void SetupRemoteConfig(BuildContext& build) {
+  ServiceSet& services = build.Facade.Services;
+  if (!build.Plan.RemoteConfig || !services.Analytics) return;
+  services.RemoteConfig =
+      RemoteConfig::RemoteConfig::Create(*build.Plan.RemoteConfig, services.DeviceInfo, services.Identification);
+}
+
+void SetupABTest(BuildContext& build) {
+  ServiceSet& services = build.Facade.Services;
+  if (!build.Plan.ABTest || !services.RemoteConfig) return;
+  services.ABTest = std::make_shared<ABTest::ABTest>(*build.Plan.ABTest, services.RemoteConfig);
 }
 
 void SetupAudiences(BuildContext& build) {

@@ -6,6 +6,8 @@ namespace Corvana::Platform {
 
 void SetupDeepLink(BuildContext& build);
 void SetupConfiguration(BuildContext& build);
+void SetupRemoteConfig(BuildContext& build);
+void SetupABTest(BuildContext& build);
 void SetupAudiences(BuildContext& build);
 
 }  // namespace Corvana::Platform

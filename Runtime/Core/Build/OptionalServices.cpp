@@ -13,6 +13,8 @@ void SetupOptionalServices(BuildContext& build) {
   SetupAdjust(build);
   SetupDeepLink(build);
   SetupConfiguration(build);
+  SetupRemoteConfig(build);
+  SetupABTest(build);
   SetupWallet(build);
   SetupStore(build);
   InitializeInGameEconomyServices(build);

@@ -41,8 +41,14 @@ inline constexpr ServiceHost ClansHost{"ClansHost"};
 inline constexpr ServiceHost CloudSaveHost{"CloudSaveHost"};
 inline constexpr ServiceHost ConfigurationHost{"ConfigurationHost"};
 inline constexpr ServiceHost DeepLinkHost{"DeepLinkHost"};
+/// Not a platform host.
+inline constexpr ServiceHost ExperimentsHost{"ExperimentsHost"};
 inline constexpr ServiceHost FriendsHost{"FriendsHost"};
 inline constexpr ServiceHost LeaderboardsHost{"LeaderboardsHost"};
+/// Not a platform host.
+inline constexpr ServiceHost RemoteConfigHost{"RemoteConfigHost"};
+/// Not a platform host.
+inline constexpr ServiceHost RemoteConfigStagingHost{"RemoteConfigStagingHost"};
 inline constexpr ServiceHost RemoteLoggingHost{"RemoteLoggingHost"};
 inline constexpr ServiceHost StoreHost{"StoreHost"};
 inline constexpr ServiceHost TelemetryHost{"TelemetryHost"};
@@ -50,8 +56,8 @@ inline constexpr ServiceHost TelemetryHost{"TelemetryHost"};
 inline constexpr ServiceHost TimeHost{"TimeHost"};
 inline constexpr ServiceHost WalletHost{"WalletHost"};
 
-/// The hosts that get the platform headers: all but the metrics collector, the clan recommendation and the staging
-/// audience evaluation.
+/// The hosts that get the platform headers: all but the metrics collector, the clan recommendation, the staging
+/// audience evaluation and those that get simple requests of their own (experiments, remote configuration).
 inline constexpr std::array Hosts{AudienceHost,      AuthenticationHost, ClansHost,   CloudSaveHost,
                                   ConfigurationHost, DeepLinkHost,       FriendsHost, LeaderboardsHost,
                                   RemoteLoggingHost, StoreHost,          WalletHost};

@@ -10,7 +10,6 @@
 
 #include "API/Analytics/IAnalytics.h"
 #include "API/Wallet/IWallet.h"
-#include "Runtime/Core/CorvanaPlatform.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Testing {
@@ -83,10 +82,6 @@ class EconomyTest : public SdkTest {
 
   [[nodiscard]] std::string Parameter(const std::string& event, const std::string& name) const {
     return journal->Events[event][name];
-  }
-
-  [[nodiscard]] const Corvana::Platform::ServiceSet& Services() const {
-    return static_cast<const Corvana::Platform::CorvanaPlatform&>(*platform).Services;
   }
 
   const std::shared_ptr<Journal> journal = std::make_shared<Journal>();

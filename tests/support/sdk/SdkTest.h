@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "API/Core/CorvanaPlatformBuilder.h"
+#include "Runtime/Core/CorvanaPlatform.h"
 #include "device/Phone.h"
 #include "tests/support/EngineTest.h"
 
@@ -49,6 +50,11 @@ class SdkTest : public EngineTest {
   T Await(const Engine::Task<T>& task) {
     if (!RunUntil([&task] { return task.IsCompleted(); })) throw std::runtime_error("The task did not complete.");
     return task.Result();
+  }
+
+  /// What the facade holds, also what it keeps to itself.
+  [[nodiscard]] const Corvana::Platform::ServiceSet& Services() const {
+    return static_cast<const Corvana::Platform::CorvanaPlatform&>(*platform).Services;
   }
 
   [[nodiscard]] std::filesystem::path StorageFile(const std::string& name) const {
