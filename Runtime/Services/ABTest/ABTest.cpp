@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "API/SecureNetworking/SecureNetworking.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
 #include "Runtime/Services/ABTest/DefaultConfig.h"
 #include "Runtime/Services/ABTest/DefaultLogger.h"
 #include "Runtime/Services/ABTest/DefaultSerializer.h"
-#include "Runtime/Services/SecureNetworking/SecureNetworking.h"
 #include "base/Console.h"
 #include "engine/storage/StoredSettings.h"
 

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "API/SafeDateTime/SafeDateTime.h"
+#include "API/SecureNetworking/SecureNetworking.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfigAndroidBinding.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfigEngineListener.h"
-#include "Runtime/Services/SafeDateTime/SafeDateTime.h"
-#include "Runtime/Services/SecureNetworking/SecureNetworking.h"
 #include "base/Console.h"
 #include "engine/loop/Time.h"
 #include "engine/storage/StoredSettings.h"

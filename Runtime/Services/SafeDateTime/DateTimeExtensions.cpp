@@ -1,4 +1,4 @@
-#include "Runtime/Services/SafeDateTime/DateTimeExtensions.h"
+#include "API/SafeDateTime/DateTimeExtensions.h"
 
 #include <stdexcept>
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "API/SafeDateTime/DateTimeExtensions.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
-#include "Runtime/Services/SafeDateTime/DateTimeExtensions.h"
 #include "base/Text.h"
 #include "engine/host/Host.h"
 #include "engine/web/WebClient.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Services/SafeDateTime/SafeDateTime.h"
+#include "API/SafeDateTime/SafeDateTime.h"
 
 #include "Runtime/Services/SafeDateTime/DateChangedDetector.h"
 #include "Runtime/Services/SafeDateTime/HttpClock.h"

@@ -1,7 +1,7 @@
 #include "Runtime/Services/SafeDateTime/SafeDateTimeEngineListener.h"
 
+#include "API/SafeDateTime/SafeDateTime.h"
 #include "Runtime/Core/Utilities/LastingObject.h"
-#include "Runtime/Services/SafeDateTime/SafeDateTime.h"
 #include "base/Console.h"
 #include "engine/Application.h"
 

@@ -1,12 +1,12 @@
-#include "Runtime/Services/SecureNetworking/SecureNetworking.h"
+#include "API/SecureNetworking/SecureNetworking.h"
 
 #include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "API/SafeDateTime/SafeDateTime.h"
 #include "Runtime/Core/Networking/UrlEncoding.h"
 #include "Runtime/Core/Utilities/Utf8.h"
-#include "Runtime/Services/SafeDateTime/SafeDateTime.h"
 #include "base/Base64.h"
 #include "engine/tasks/Task.h"
 #include "engine/web/Url.h"

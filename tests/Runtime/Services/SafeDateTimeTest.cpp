@@ -3,12 +3,12 @@
 
 #include <fmt/ranges.h>
 
+#include "API/SafeDateTime/SafeDateTime.h"
 #include "Runtime/Services/SafeDateTime/HttpClock.h"
 #include "Runtime/Services/SafeDateTime/Jyv/BootTimePlugin.h"
 #include "Runtime/Services/SafeDateTime/Jyv/HTTPClock.h"
 #include "Runtime/Services/SafeDateTime/Jyv/NtpClock.h"
 #include "Runtime/Services/SafeDateTime/NtpClock.h"
-#include "Runtime/Services/SafeDateTime/SafeDateTime.h"
 #include "Runtime/Services/SafeDateTime/SafeDateTimeEngineListener.h"
 #include "device/Phone.h"
 #include "engine/storage/StoredSettings.h"

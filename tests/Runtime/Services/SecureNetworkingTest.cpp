@@ -1,4 +1,4 @@
-#include "Runtime/Services/SecureNetworking/SecureNetworking.h"
+#include "API/SecureNetworking/SecureNetworking.h"
 #include "base/Base64.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Services/SafeDateTime/DateTimeExtensions.h"
+#include "API/SafeDateTime/DateTimeExtensions.h"
 
 namespace Jyv::DateTimeExtensions {
 
