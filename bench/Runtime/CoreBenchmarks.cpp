@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include "API/Networking/IPlatformNetworking.h"
+#include "API/SafeDateTime/SafeDateTime.h"
 #include "API/Telemetry/IPlatformTelemetry.h"
 #include "engine/loop/MainThread.h"
 #include "tests/support/LoopbackServer.h"
@@ -94,6 +95,22 @@ void CounterAddWithThreeTags(benchmark::State& state) {
   for (auto _ : state) counter->Add(1, {{"method", "GET"}, {"status_code", "200"}, {"success", "True"}});
 }
 BENCHMARK(CounterAddWithThreeTags);
+
+void ReadTwoFlags(benchmark::State& state) {
+  const std::atomic<bool> waiting = false, validated = false;
+  for (auto _ : state) benchmark::DoNotOptimize(waiting.load() || validated.load());
+}
+BENCHMARK(ReadTwoFlags);
+
+/// Trusted time's work in a frame while no sync is pending and nothing is validated.
+void TrustedTimeFrameWithNothingPending(benchmark::State& state) {
+  const RunningSdk sdk;
+  benchmark::DoNotOptimize(Services::SafeDateTime::Validated());
+  const std::int64_t before = allocationCount;
+  for (auto _ : state) Services::SafeDateTime::OnUpdate();
+  state.counters["allocations"] = static_cast<double>(allocationCount - before);
+}
+BENCHMARK(TrustedTimeFrameWithNothingPending);
 
 /// Reports, as "client_us", a request's processor time on a warm connection, in every thread but the server's.
 void MeasureRequests(benchmark::State& state, const RunningSdk& sdk, const std::function<bool()>& request) {
