@@ -10,6 +10,7 @@
 #include "API/Adjust/AdjustOptions.h"
 #include "API/Analytics/AnalyticsOptions.h"
 #include "API/Audience/IAudiences.h"
+#include "API/Clans/IClansCenter.h"
 #include "API/Configuration/ConfigurationOptions.h"
 #include "API/Core/CorvanaPlatformOptions.h"
 #include "API/Core/ICorvanaPlatform.h"
@@ -73,6 +74,9 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithLiveOps(LiveOps::LiveOpsOptions options);
   /// Needs the live-ops options.
   CorvanaPlatformBuilder& WithAudience(Audience::AudienceOptions options);
+  /// Synchronizes the player with the clan service once the account is authenticated, and reports that through the
+  /// options. The operations need no wait.
+  CorvanaPlatformBuilder& WithClans(Clans::ClansOptions options);
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

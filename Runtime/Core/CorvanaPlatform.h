@@ -13,6 +13,10 @@ class IPlatformNetworkingInternal;
 class IPlatformThreading;
 class PlatformApplicationEvents;
 
+namespace Clans {
+class IClansInternal;
+}  // namespace Clans
+
 namespace DeepLink {
 class DeepLinkService;
 }  // namespace DeepLink
@@ -53,6 +57,7 @@ struct ServiceSet {
   std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
   std::shared_ptr<Wallet::IWalletInternal> Wallet;
   std::shared_ptr<Store::IStoreInternal> Store;
+  std::shared_ptr<Clans::IClansInternal> Clans;
   std::shared_ptr<Platform::Configuration::IConfiguration> Configuration;
   std::shared_ptr<Audience::IAudiences> Audiences;
 };
@@ -102,6 +107,7 @@ class CorvanaPlatform final : public ICorvanaPlatform {
   [[nodiscard]] Purchases::IPurchases* Purchases() const override;
   [[nodiscard]] Wallet::IWallet* Wallet() const override;
   [[nodiscard]] Store::IStore* Store() const override;
+  [[nodiscard]] Clans::IClansCenter* Clans() const override;
   [[nodiscard]] Platform::Configuration::IConfiguration* Configuration() const override {
     return Services.Configuration.get();
   }

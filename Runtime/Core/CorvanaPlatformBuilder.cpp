@@ -119,6 +119,11 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAudience(Audience::AudienceO
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithClans(Clans::ClansOptions options) {
+  plan->Clans = std::move(options);
+  return *this;
+}
+
 std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() { return BuildPlatform(*plan); }
 
 }  // namespace Corvana::Platform

@@ -33,6 +33,7 @@ struct BuildPlan {
   std::optional<ConfigurationOptions> Configuration;
   std::optional<LiveOps::LiveOpsOptions> LiveOps;
   std::optional<Audience::AudienceOptions> Audience;
+  std::optional<Clans::ClansOptions> Clans;
 };
 
 /// A build whose core stands, as the steps of the optional services see it.
