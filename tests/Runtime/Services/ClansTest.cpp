@@ -2,7 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "API/Clans/IClansCenter.h"
+#include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Core/CorvanaPlatform.h"
+#include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
+#include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Services/Clans/ClansCenter.h"
 #include "Runtime/Services/Clans/ClansUtils.h"
 #include "tests/support/sdk/SdkTest.h"
@@ -94,6 +97,7 @@ class ClansTest : public SdkTest {
   void WatchEvents() {
     eventSubscription =
         phone->Analytics->EventLogged.Subscribe([this](const std::string& id, const EventParameters& parameters) {
+          if (id == "PlatformSDKInitialized") enabledServices = Show(*parameters.Find("enabled_services"));
           if (!id.starts_with("Clans:")) return;
           std::string line = id;
           for (const auto& [key, value] : parameters) line += fmt::format(" {}={}", key, Show(value));
@@ -142,7 +146,25 @@ class ClansTest : public SdkTest {
   ClansOptions options{[this](IClansCenter* center, const std::optional<ClanError>& error) {
     story.push_back(center ? "started" : "not started: " + error->ToString());
   }};
+  [[nodiscard]] const ServiceSet& Services() const { return static_cast<const CorvanaPlatform&>(*platform).Services; }
+
+  /// A fresh SDK whose start meets these answers.
+  void Reopen(const Engine::WebResponse& config, const Engine::WebResponse& player) {
+    Restart();
+    WatchEvents();
+    backEnd.On(fmt::format("GET {}", Games), config);
+    backEnd.On(fmt::format("GET {}/players/{}", Games, AccountId), player);
+    Start(ClansBuilder());
+  }
+
+  [[nodiscard]] std::size_t ClanRequests() const {
+    return std::ranges::count_if(backEnd.Requests(), [](const Engine::WebRequest& request) {
+      return request.Url.find("clans.corvana.invalid") != std::string::npos;
+    });
+  }
+
   Lines story;
+  std::string enabledServices;
   Base::Subscription eventSubscription;
 };
 
@@ -459,6 +481,315 @@ TEST_F(ClansTypesTest, PrivacyIsPublicOnlyWithBothFlags) {
   EXPECT_EQ((ClanError{ClanErrorType::Forbidden, "Clan has invalid identifier"}.ToString()),
             "Forbidden: Clan has invalid identifier");
   EXPECT_EQ((ClanError{static_cast<ClanErrorType>(42), "why"}.ToString()), "42: why");
+}
+
+const std::string PlayerSynced =
+    Event("PlayerSyncSucceeded",
+          "playerId=11111111-2222-4333-8444-555555555555 placement=~ clanIds=c1,c2,c3 clanNames=One,Two,Three");
+
+TEST_F(ClansTest, TheStartWaitsForTheAccountAndThenSynchronizesThePlayerOnce) {
+  backEnd.On("POST /accounts", NoAnswerYet());
+  Start(ClansBuilder());
+  EXPECT_THAT(enabledServices, EndsWith(";Clans"));
+  EXPECT_EQ(ClanRequests(), 0);
+  auto& center = static_cast<ClansCenter&>(*Services().Clans);
+  center.Initialize(options, Services().Analytics, Services().Identification, Services().NetworkClient,
+                    Services().Account);
+  EXPECT_THAT(console.TakeErrors(),
+              ElementsAre(HasSubstr("Ignoring request to initialize Clans because it was already requested before")));
+
+  backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+  EXPECT_THAT(Story(), ElementsAre(PlayerSynced, "started"));
+  EXPECT_TRUE(center.IsInitialized());
+  EXPECT_THAT(console.TakeLines(), Contains(HasSubstr("Clans service was successfully initialized")));
+  Lines requests;
+  for (const auto& request : backEnd.Requests())
+    requests.push_back(fmt::format("{} {} {}", request.Method, request.Url, request.Body));
+  EXPECT_THAT(
+      requests,
+      IsSupersetOf({fmt::format("GET {} ", Origin),
+                    fmt::format(R"(PUT {}/players/{} {{"name":"{}","metadata":{{}}}})", Origin, AccountId, AccountId),
+                    fmt::format("GET {}/players/{} ", Origin, AccountId)}));
+  EXPECT_EQ(ClanRequests(), 3);
+
+  // Only the first authentication starts it; a refused second start changes nothing.
+  center.Initialize(options, Services().Analytics, Services().Identification, Services().NetworkClient,
+                    Services().Account);
+  EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("Ignoring request to initialize Clans")));
+  Services().Account->OnAuthenticated().Raise();
+  EXPECT_THAT(Story(), IsEmpty());
+  EXPECT_EQ(ClanRequests(), 3);
+}
+
+TEST_F(ClansTest, ACenterStartsAtOnceWhenTheAccountIsAuthenticated) {
+  Open();
+  const auto center = std::make_shared<ClansCenter>(Services().Threading, Services().Identification, Services().Logger);
+  const std::size_t before = ClanRequests();
+  center->Initialize(options, Services().Analytics, Services().Identification, Services().NetworkClient,
+                     Services().Account);
+  EXPECT_THAT(Story(), ElementsAre(PlayerSynced, "started"));
+  EXPECT_EQ(ClanRequests(), before + 3);
+  EXPECT_TRUE(center->IsInitialized());
+}
+
+TEST_F(ClansTest, AFailedStartReportsItsFirstFailureAndTheOperationsStillWork) {
+  const std::string player = PlayerAnswer();
+  const std::string wrapped =
+      "failed initializing clans from backend service. Please, check your internet connection, required for "
+      "initializing Clans: ";
+  const std::vector<std::tuple<Engine::WebResponse, Engine::WebResponse, std::string>> cases{
+      {Http(500, R"({"reason": "Game was not found"})"), Http(200, player),
+       "AppNotFound: " + wrapped + "Game was not found"},
+      {Http(200, Config), Http(401, R"({"reason": "player was not found"})"),
+       "Forbidden: " + wrapped + "Unauthorized request to Clans service"},
+      {Http(200, Config), Http(200, R"({"success": false})"),
+       "ServerError: " + wrapped + "An unknown error happened when making a request"},
+      {Http(200, Config), Offline(),
+       "ServerError: " + wrapped + "Deserialization exception for request to Clans service"},
+  };
+  for (const auto& [config, answer, error] : cases) {
+    SCOPED_TRACE(error);
+    Reopen(config, answer);
+    const std::string reason =
+        error.substr(0, error.find(':')) + ": " + error.substr(error.find(wrapped) + wrapped.size());
+    EXPECT_THAT(
+        Story(),
+        ElementsAre(Event("PlayerSyncFailed",
+                          fmt::format("playerId={} placement=~ clanIds= clanNames= error=Error {}", AccountId, reason)),
+                    "not started: " + error));
+    EXPECT_FALSE(static_cast<ClansCenter&>(*Services().Clans).IsInitialized());
+    EXPECT_THAT(console.TakeErrors(),
+                Contains(StartsWith("Failed to initialize the Clans service because the clans service could not "
+                                    "create/retrieve player: " +
+                                    error)));
+  }
+
+  // The configuration never came, so there is no member limit and no level.
+  Reopen(Http(404), Http(200, player));
+  EXPECT_THAT(Story(), ElementsAre(StartsWith("Clans:PlayerSyncFailed"), StartsWith("not started")));
+  console.TakeErrors();
+  backEnd.On(fmt::format("GET {}/clans/c1", Games),
+             Http(200, R"({"success": true, "publicID": "c1", "owner": {"publicID": "o1"},
+                           "roster": [{"level": "officer", "player": {"publicID": "p2"}}]})"));
+  platform->Clans()->GetClanById("c1", Record<Clan>(), Failed());
+  EXPECT_THAT(Story(),
+              ElementsAre(HasSubstr("max=0 (none) (none) (none) roster=[Owner:0:o1:(none):(none); officer:0:p2")));
+}
+
+TEST_F(ClansTest, WithoutAnAuthenticatedAccountThePlayerIsNeverSynchronized) {
+  backEnd.On("POST /accounts", Http(500));
+  Start(ClansBuilder());
+  EXPECT_EQ(ClanRequests(), 0);
+  EXPECT_THAT(Story(), IsEmpty());
+  backEnd.On(fmt::format("GET {}/players/u9", Games), Http(200, R"({"success": true})"));
+  platform->Clans()->GetPlayerMemberships("u9", Record<std::vector<ClanMembership>>(), Failed());
+  EXPECT_THAT(Story(), ElementsAre("[]"));
+}
+
+TEST_F(ClansTest, AFailedAnswerIsMappedByItsStatusItsBodyAndThePhrasesOfItsReason) {
+  Open();
+  const auto reason = [](const std::string& text) { return fmt::format(R"({{"reason": "{}"}})", text); };
+  const std::vector<std::pair<Engine::WebResponse, std::string>> cases{
+      {Http(200, R"({"success": false, "reason": "Clan was not found"})"),
+       "ServerError: An unknown error happened when making a request"},
+      {Http(401, reason("Clan was not found")), "Forbidden: Unauthorized request to Clans service"},
+      {Http(400, reason("clan was not found")), "InvalidInputData: clan was not found"},
+      {Http(404, reason("A search term was not provided to find a clan")),
+       "InvalidInputData: A search term was not provided to find a clan"},
+      {Http(403, reason("Player doesn't own clan c1")), "Forbidden: Player doesn't own clan c1"},
+      {Http(404, reason("Game was not found, and clan was not found")),
+       "AppNotFound: Game was not found, and clan was not found"},
+      {Http(404, reason("Player was not found")), "UserNotFound: Player was not found"},
+      {Http(404, reason("Membership was not found")), "MembershipNotFound: Membership was not found"},
+      {Http(409, reason("Player reached max clans")), "MaxClansReached: Player reached max clans"},
+      {Http(409, reason("Clan reached max members")), "MaxMembersReached: Clan reached max members"},
+      {Http(500, reason("Text Index Required")), "AppNotFound: Text Index Required"},
+      {Http(503, reason("text index required")), "ServerError: text index required"},
+      {Http(403, reason("Cannot delete membership for player u2")),
+       "Forbidden: Cannot delete membership for player u2"},
+      {Http(409, reason("Cannot promote member that is already level 3")),
+       "MaxLevelReached: Cannot promote member that is already level 3"},
+      {Http(409, reason("Cannot demote member that is already level 0")),
+       "MinLevelReached: Cannot demote member that is already level 0"},
+      {Http(409, reason("Cannot deny membership that was already approved or denied")),
+       "AlreadyProcessed: Cannot deny membership that was already approved or denied"},
+      {Http(409, reason("Cannot approve membership that was already approved or denied")),
+       "AlreadyProcessed: Cannot approve membership that was already approved or denied"},
+      {Http(403, reason("Cannot deny membership for player u2")), "Forbidden: Cannot deny membership for player u2"},
+      {Http(403, reason("Cannot approve membership for player u2")),
+       "Forbidden: Cannot approve membership for player u2"},
+      {Http(409, "{}"), "ServerError: Unknown reason"},
+      {Http(404, reason("")), "ServerError: "},
+      // The answer's own record has a text there.
+      {Http(404, R"({"reason": {"text": "clan was not found"}})"),
+       "ServerError: Deserialization exception for request to Clans service"},
+      {Http(404, R"({"reason": 404})"), "ServerError: Unknown reason"},
+      {Http(404, R"({"reason": null})"), "ServerError: Unknown reason"},
+      {Http(404), "ServerError: Deserialization exception for request to Clans service"},
+      {Http(500, "<html>"), "ServerError: Deserialization exception for request to Clans service"},
+      {Offline(), "ServerError: Deserialization exception for request to Clans service"},
+      {TimedOut(), "ServerError: Deserialization exception for request to Clans service"},
+      // A clan without its owner can't be read.
+      {Http(200, R"({"success": true, "publicID": "c1"})"),
+       "ServerError: An unknown error happened when making a request"},
+      // The body, not the status, tells whether the service did it.
+      {Http(500, R"({"success": true, "publicID": "c1", "owner": {"publicID": "o1"}})"),
+       "c1 (none) Private members=0 owner=o1/(none) max=30 (none) (none) (none) roster=[Owner:0:o1:(none):(none)]"},
+  };
+  for (const auto& [answer, outcome] : cases) {
+    SCOPED_TRACE(answer);
+    backEnd.On(fmt::format("GET {}/clans/c1", Games), answer);
+    Center().GetClanById("c1", Record<Clan>(), Failed());
+    EXPECT_THAT(Story(), ElementsAre(outcome));
+  }
+}
+
+TEST_F(ClansTest, ARecommendationIsAskedOfItsOwnServiceWithoutThePlayersToken) {
+  Open();
+  const auto recommend = [this](ClanRecommendationFilter filter) {
+    Center().GetClanRecommendation(filter, Record<std::vector<ClanSummary>>(), Failed());
+    const Lines outcome = Story();
+    return outcome.empty() ? "nothing" : outcome.front();
+  };
+  backEnd.On(RecommendRoute, Http(200, R"({"clans": []})"));
+  for (const auto& [filter, body] : std::vector<std::pair<ClanRecommendationFilter, std::string>>{
+           {{.MaxResults = 5}, R"({"clanMaxPlayers":30,"size":5})"},
+           {{.Region = "", .MaxResults = -1}, R"({"clanMaxPlayers":30,"size":20})"},
+           {{.Region = "eu", .Description = "calm"},
+            R"({"clanMaxPlayers":30,"region":"eu","description":"calm","size":20})"}}) {
+    EXPECT_EQ(recommend(filter), "[]");
+    EXPECT_EQ(backEnd.Requests().back().Body, body);
+  }
+  EXPECT_EQ(backEnd.Requests().back().Headers.Get("Corvana-Platform-Player-Token"), std::nullopt);
+  EXPECT_EQ(backEnd.Requests().back().Headers.Get("Corvana-Platform-Tenant-Id"), std::nullopt);
+
+  const std::vector<std::pair<Engine::WebResponse, std::string>> cases{
+      {Http(404, R"({"description": "no such game"})"), "AppNotFound: no such game"},
+      {Http(400, R"({"description": "bad size"})"), "InvalidInputData: Unknown reason"},
+      {Http(400, R"({"reason": "bad size"})"), "InvalidInputData: bad size"},
+      {Http(502, "{}"), "ServerError: Unknown reason"},
+      {Http(404, R"({"description": ["no such game"]})"), "AppNotFound: Unknown reason"},
+      {Http(400, R"({"reason": {"why": "size"}})"), "InvalidInputData: Unknown reason"},
+      {Http(404, R"({"reason": ["size"], "description": "no such game"})"), "AppNotFound: no such game"},
+      {Http(401, R"({"description": "no"})"), "Forbidden: Unauthorized request to Clans service"},
+      {Http(201, R"({"clans": []})"), "ServerError: An unknown error happened when making a request"},
+      {Http(200, "<html>"), "ServerError: An unknown error happened when making a request"},
+      {Http(200), "ServerError: An unknown error happened when making a request"},
+      {Offline(), "ServerError: Deserialization exception for request to Clans service"},
+  };
+  for (const auto& [answer, outcome] : cases) {
+    SCOPED_TRACE(answer);
+    backEnd.On(RecommendRoute, answer);
+    EXPECT_EQ(recommend({}), outcome);
+  }
+
+  // The clan service is trusted with it.
+  backEnd.On(fmt::format("GET {}/clans/search", Games), Http(200, Succeeded));
+  Center().SearchClans({}, Record<std::vector<ClanSummary>>(), Failed());
+  EXPECT_THAT(Story(), ElementsAre("[]"));
+  EXPECT_EQ(backEnd.Requests().back().Url, fmt::format("{}/clans/search", Origin));
+  EXPECT_EQ(backEnd.Requests().back().Headers.Get("Corvana-Platform-Player-Token"), Token);
+}
+
+TEST_F(ClansTest, HostileIdsAndTermsStayInTheirSegmentAndQuery) {
+  Open();
+  const std::size_t before = backEnd.Requests().size();
+  const auto sent = [&] {
+    Settle();
+    return backEnd.Requests().size() == before ? "no request" : backEnd.Requests().back().Url;
+  };
+  Center().GetClanById("../../players/x?y=1#z", Record<Clan>(), Failed());
+  EXPECT_EQ(sent(), fmt::format("{}/clans/..%2F..%2Fplayers%2Fx%3Fy%3D1%23z", Origin));
+  Center().GetPlayerMemberships("u/../../games", Record<std::vector<ClanMembership>>(), Failed());
+  EXPECT_EQ(sent(), fmt::format("{}/players/u%2F..%2F..%2Fgames", Origin));
+  Center().SearchClans({.Name = "a&term=b c#d"}, Record<std::vector<ClanSummary>>(), Failed());
+  EXPECT_EQ(sent(), fmt::format("{}/clans/search?term=a%26term%3Db%20c%23d", Origin));
+  story.clear();
+
+  const std::size_t sentSoFar = backEnd.Requests().size();
+  for (const char* id : {"..", "."}) {
+    Center().GetClanById(id, Record<Clan>(), Failed());
+    Center().JoinClan(id, "member", {}, Record<JoinClanResult>(), Failed());
+  }
+  EXPECT_EQ(backEnd.Requests().size(), sentSoFar);
+  EXPECT_THAT(Story(), Each(AnyOf(StartsWith("Clans:MembershipRequestedFailed"),
+                                  "ServerError: Deserialization exception for request to Clans service")));
+}
+
+TEST_F(ClansTest, AnEmptyClanIdIsRefusedWithoutARequest) {
+  Open();
+  const std::size_t before = backEnd.Requests().size();
+  const std::string refused = "Forbidden: Clan has invalid identifier";
+  const std::string error = "error=Error Forbidden: Clan has invalid identifier";
+  /// The failure's event first, for the operations that change something.
+  const std::vector<std::pair<std::function<void()>, std::string>> calls{
+      {[&] { Center().UpdateClan(Clan(), Done(), Failed()); },
+       Event("ClanUpdatedFailed", "clanId=~ clanName=~ ownerId=~ privacySettings=Public placement=~ " + error)},
+      {[&] { Center().GetClanById("", Record<Clan>(), Failed()); }, ""},
+      {[&] { Center().JoinClan("", {}, {}, Record<JoinClanResult>(), Failed()); },
+       Event(
+           "MembershipRequestedFailed",
+           fmt::format("clanId= clanName=~ playerId={} membershipLevel=~ message=~ {} placement=~", AccountId, error))},
+      {[&] { Center().LeaveClan("", Done(), Failed()); },
+       Event("MemberLeftClanFailed", fmt::format("clanId= clanName=~ playerId={} {} placement=~", AccountId, error))},
+      {[&] { Center().RemoveMember("", "u2", Done(), Failed()); },
+       Event("MemberRemovedFailed",
+             fmt::format("clanId= clanName=~ playerId=u2 requesterId={} {} placement=~", AccountId, error))},
+      {[&] { Center().PromoteMember("", "u2", Done(), Failed()); },
+       Event("MemberPromotedFailed",
+             fmt::format("clanId= clanName=~ playerId=u2 requesterId={} currentLevel=~ previousLevel=~ {} placement=~",
+                         AccountId, error))},
+      {[&] { Center().DemoteMember("", "u2", Done(), Failed()); },
+       Event("MemberDemotedFailed",
+             fmt::format("clanId= clanName=~ playerId=u2 requesterId={} currentLevel=~ previousLevel=~ {} placement=~",
+                         AccountId, error))},
+      {[&] { Center().TransferOwnership("", "u2", Done(), Failed()); },
+       Event("ClanOwnershipTransferredFailed",
+             fmt::format("clanId= clanName=~ currentOwnerId=u2 previousOwnerId={} {} placement=~", AccountId, error))},
+      {[&] { Center().ApproveMembership("", "u2", Done(), Failed()); },
+       Event("MembershipApprovedFailed",
+             fmt::format("clanId= clanName=~ playerId=u2 requesterId={} {} placement=~", AccountId, error))},
+      {[&] { Center().DenyMembership("", "u2", Done(), Failed()); },
+       Event("MembershipDeniedFailed",
+             fmt::format("clanId= clanName=~ playerId=u2 requesterId={} {} placement=~", AccountId, error))},
+      {[&] { Center().GetClanMembershipRequests("", Record<std::vector<ClanMembershipRequest>>(), Failed()); }, ""},
+  };
+  for (const auto& [call, event] : calls) {
+    SCOPED_TRACE(event);
+    call();
+    EXPECT_EQ(Story(), event.empty() ? Lines{refused} : (Lines{event, refused}));
+  }
+  EXPECT_EQ(backEnd.Requests().size(), before);
+
+  // Nobody needs to listen, and the event is still sent.
+  Center().PromoteMember("", "u2", {}, {});
+  Center().GetClanById("", {}, {});
+  EXPECT_THAT(Story(), ElementsAre(StartsWith("Clans:MemberPromotedFailed")));
+}
+
+TEST_F(ClansTest, WithoutAnswerListenersOrAnalyticsEveryOperationStillCompletes) {
+  Start(ClansBuilder(/*withAnalytics=*/false));
+  EXPECT_THAT(Story(), ElementsAre("started"));
+  backEnd.On(fmt::format("POST {}/clans", Games), Http(200, Succeeded));
+  backEnd.On(fmt::format("POST {}/clans/c3/leave", Games), Http(200, Succeeded));
+  Center().CreateClan(ClanBuilder("Bees").Build(), Record<Clan>(), Failed());
+  Center().LeaveClan("c3", Done(), Failed());
+  EXPECT_THAT(Story(), ElementsAre(HasSubstr(" Bees Public members=0 owner=" + AccountId + "/ max=30"), "done"));
+  Center().CreateClan(ClanBuilder("Bees").Build(), {}, {});
+  Center().LeaveClan("c3", {}, {});
+  EXPECT_THAT(Story(), IsEmpty());
+}
+
+TEST_F(ClansTest, AnAnswerThatComesAfterTheSdkIsDroppedIsStillDelivered) {
+  Open();
+  const std::string route = fmt::format("POST {}/clans/c1/transfer-ownership", Games);
+  backEnd.On(route, NoAnswerYet());
+  Center().TransferOwnership("c1", "u2", Done(), Failed());
+  Settle();
+  platform->Dispose();
+  platform.reset();
+  backEnd.Answer(route, Http(200, Succeeded));
+  EXPECT_THAT(Story(), ElementsAre(StartsWith("Clans:ClanOwnershipTransferredSucceeded"), "done"));
 }
 
 }  // namespace
