@@ -139,6 +139,12 @@ class AnalyticsHandler final : public IAnalyticsHandler {
                                    const Text& placement) override;
 
  private:
+  /// Where a failure's "error" stands: before the placement, or after it.
+  enum class ErrorAt { BeforePlacement, Last };
+
+  /// A success without a reason, a failure with one.
+  void Send(std::string_view stem, const std::optional<Text>& reason, EventParameters parameters, const Text& placement,
+            ErrorAt errorAt = ErrorAt::BeforePlacement) const;
   void Send(std::string_view stem, std::string_view suffix, EventParameters parameters) const;
 
   const std::shared_ptr<IAnalytics> analytics;

@@ -33,6 +33,15 @@ std::optional<Done> Reported(const Answer& /*answer*/) {
   return Done{};
 }
 
+/// A change to a clan, whose answer reports nothing but its success.
+template <class Answer>
+void Change(IPlatformNetworking& networking, const std::string& clanId, ServiceRoute route, Base::JsonValue body,
+            Callback<> onSuccess, Callback<ClanError> onFailure) {
+  if (Refuses(clanId, onFailure)) return;
+  Send<Answer, Done>(networking, {.Route = std::move(route), .Body = std::move(body), .Convert = Reported<Answer>},
+                     Then(std::move(onSuccess)), std::move(onFailure));
+}
+
 Player CopyOf(const RetrievePlayerResponse& answer) {
   return {answer.PublicID,  answer.Name,  answer.Metadata,   answer.CreatedAt,
           answer.UpdatedAt, answer.Clans, answer.Memberships};
@@ -236,65 +245,45 @@ void ClansHandler::Leave(const std::string& gameId, const std::string& playerId,
 
 void ClansHandler::RemoveMember(const std::string& gameId, const std::string& playerId, const std::string& clanId,
                                 const std::string& userId, Callback<> onSuccess, Callback<ClanError> onFailure) {
-  if (Refuses(clanId, onFailure)) return;
-  Send<RemoveMemberResponse, Done>(*networkClient,
-                                   {.Route = routes.RemoveMember(gameId, clanId),
-                                    .Body = RemoveMemberRequest{userId, playerId},
-                                    .Convert = Reported<RemoveMemberResponse>},
-                                   Then(std::move(onSuccess)), std::move(onFailure));
+  Change<RemoveMemberResponse>(*networkClient, clanId, routes.RemoveMember(gameId, clanId),
+                               RemoveMemberRequest{userId, playerId}, std::move(onSuccess), std::move(onFailure));
 }
 
 void ClansHandler::PromoteMember(const std::string& gameId, const std::string& playerId, const std::string& clanId,
                                  const std::string& promotedPlayerId, Callback<> onSuccess,
                                  Callback<ClanError> onFailure) {
-  if (Refuses(clanId, onFailure)) return;
-  Send<PromoteOrDemoteMemberResponse, Done>(*networkClient,
-                                            {.Route = routes.PromoteMember(gameId, clanId),
-                                             .Body = PromoteOrDemoteMemberRequest{promotedPlayerId, playerId},
-                                             .Convert = Reported<PromoteOrDemoteMemberResponse>},
-                                            Then(std::move(onSuccess)), std::move(onFailure));
+  Change<PromoteOrDemoteMemberResponse>(*networkClient, clanId, routes.PromoteMember(gameId, clanId),
+                                        PromoteOrDemoteMemberRequest{promotedPlayerId, playerId}, std::move(onSuccess),
+                                        std::move(onFailure));
 }
 
 void ClansHandler::DemoteMember(const std::string& gameId, const std::string& playerId, const std::string& clanId,
                                 const std::string& demotedPlayerId, Callback<> onSuccess,
                                 Callback<ClanError> onFailure) {
-  if (Refuses(clanId, onFailure)) return;
-  Send<PromoteOrDemoteMemberResponse, Done>(*networkClient,
-                                            {.Route = routes.DemoteMember(gameId, clanId),
-                                             .Body = PromoteOrDemoteMemberRequest{demotedPlayerId, playerId},
-                                             .Convert = Reported<PromoteOrDemoteMemberResponse>},
-                                            Then(std::move(onSuccess)), std::move(onFailure));
+  Change<PromoteOrDemoteMemberResponse>(*networkClient, clanId, routes.DemoteMember(gameId, clanId),
+                                        PromoteOrDemoteMemberRequest{demotedPlayerId, playerId}, std::move(onSuccess),
+                                        std::move(onFailure));
 }
 
 void ClansHandler::TransferOwnership(const std::string& gameId, const std::string& userId, const std::string& clanId,
                                      Callback<> onSuccess, Callback<ClanError> onFailure) {
-  if (Refuses(clanId, onFailure)) return;
-  Send<TransferOwnershipResponse, Done>(*networkClient,
-                                        {.Route = routes.TransferOwnership(gameId, clanId),
-                                         .Body = TransferOwnershipRequest{userId},
-                                         .Convert = Reported<TransferOwnershipResponse>},
-                                        Then(std::move(onSuccess)), std::move(onFailure));
+  Change<TransferOwnershipResponse>(*networkClient, clanId, routes.TransferOwnership(gameId, clanId),
+                                    TransferOwnershipRequest{userId}, std::move(onSuccess), std::move(onFailure));
 }
 
 void ClansHandler::ApproveMembership(const std::string& gameId, const std::string& requesterId,
                                      const std::string& userId, const std::string& clanId, Callback<> onSuccess,
                                      Callback<ClanError> onFailure) {
-  if (Refuses(clanId, onFailure)) return;
-  Send<ApproveOrDenyMembershipResponse, Done>(*networkClient,
-                                              {.Route = routes.ApproveMembership(gameId, clanId),
-                                               .Body = ApproveOrDenyMembershipRequest{userId, requesterId},
-                                               .Convert = Reported<ApproveOrDenyMembershipResponse>},
-                                              Then(std::move(onSuccess)), std::move(onFailure));
+  Change<ApproveOrDenyMembershipResponse>(*networkClient, clanId, routes.ApproveMembership(gameId, clanId),
+                                          ApproveOrDenyMembershipRequest{userId, requesterId}, std::move(onSuccess),
+                                          std::move(onFailure));
 }
 
 void ClansHandler::DenyMembership(const std::string& gameId, const std::string& requesterId, const std::string& userId,
                                   const std::string& clanId, Callback<> onSuccess, Callback<ClanError> onFailure) {
-  if (Refuses(clanId, onFailure)) return;
-  Send<ApproveOrDenyMembershipResponse, Done>(*networkClient,
-                                              {.Route = routes.DenyMembership(gameId, clanId),
-                                               .Body = ApproveOrDenyMembershipRequest{userId, requesterId},
-                                               .Convert = Reported<ApproveOrDenyMembershipResponse>},
-                                              Then(std::move(onSuccess)), std::move(onFailure));
+  Change<ApproveOrDenyMembershipResponse>(*networkClient, clanId, routes.DenyMembership(gameId, clanId),
+                                          ApproveOrDenyMembershipRequest{userId, requesterId}, std::move(onSuccess),
+                                          std::move(onFailure));
 }
 
 void ClansHandler::GetClanMembershipRequests(const std::string& gameId, const std::string& clanId,
