@@ -80,6 +80,7 @@ std::optional<Clan> ClanOf(const GetClanByIdResponse& answer, Entities::IReadOnl
 
 std::vector<Entities::ClanMembershipRequest> ApplicationsTo(const GetClanByIdResponse& answer) {
   std::vector<Entities::ClanMembershipRequest> requests;
+  requests.reserve(answer.Memberships.PendingApplications.size());
   for (const RosterMembership& entry : answer.Memberships.PendingApplications) {
     requests.push_back({entry.PublicID, entry.Message, entry.Player.PublicID, entry.Player.Name});
   }
@@ -97,6 +98,7 @@ std::vector<Entities::ClanMembershipRequest> ApplicationsOf(const RetrievePlayer
 
 std::vector<Entities::ClanSummary> SummariesOf(const Qel::ClanRecommendationResponse& answer, std::int32_t maxMembers) {
   std::vector<Entities::ClanSummary> summaries;
+  summaries.reserve(answer.Clans.size());
   for (const Qel::RecommendedClan& clan : answer.Clans) {
     summaries.push_back({.ClanID = clan.PublicID,
                          .ClanName = clan.Name,
