@@ -8,6 +8,7 @@
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Services/Clans/ClansCenter.h"
 #include "Runtime/Services/Clans/ClansUtils.h"
+#include "Runtime/Services/Clans/Encoders/ClansEncoder.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Testing {
@@ -790,6 +791,26 @@ TEST_F(ClansTest, AnAnswerThatComesAfterTheSdkIsDroppedIsStillDelivered) {
   platform.reset();
   backEnd.Answer(route, Http(200, Succeeded));
   EXPECT_THAT(Story(), ElementsAre(StartsWith("Clans:ClanOwnershipTransferredSucceeded"), "done"));
+}
+
+TEST(ClansEncoderTest, APlayerHasEveryKindOfClanAndEachClansFirstMembership) {
+  namespace Models = Corvana::Platform::Clans::API::Models;
+  const auto answer = Base::FromJsonText<Models::RetrievePlayerResponse>(R"({"publicID": "u9",
+      "clans": {"approved": [{"publicID": "c1", "name": "One"}]},
+      "memberships": [{"approved": true, "level": "officer", "clan": {"publicID": "c1", "membershipCount": 3}},
+                      {"level": "rookie", "clan": {"publicID": "c4"}},
+                      {"approved": true, "level": "member", "clan": {"publicID": "c1"}}]})");
+  const Models::Player player{answer.PublicID,  answer.Name,  answer.Metadata,   answer.CreatedAt,
+                              answer.UpdatedAt, answer.Clans, answer.Memberships};
+  const ClansPlayer entity = Corvana::Platform::Clans::Encoders::ClansEncoder::ToEntity(player);
+  ASSERT_TRUE(entity.Clans);
+  EXPECT_EQ(entity.Clans->size(), 6);
+  EXPECT_THAT(entity.Clans->at(ClanType::Approved), ElementsAre(PlayerClanInfo{"One", "c1"}));
+  EXPECT_THAT(entity.Clans->at(ClanType::Banned), IsEmpty());
+  ASSERT_TRUE(entity.Memberships);
+  EXPECT_EQ(entity.Memberships->size(), 2);
+  EXPECT_EQ(entity.Memberships->Find("c1")->MembershipLevel, "officer");
+  EXPECT_EQ(entity.Memberships->Find("c4")->MembershipLevel, "rookie");
 }
 
 }  // namespace
