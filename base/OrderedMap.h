@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -22,6 +23,12 @@ class OrderedMap {
   OrderedMap() = default;
   OrderedMap(std::initializer_list<value_type> initial) {
     for (const auto& [key, value] : initial) Set(key, value);
+  }
+  /// From a map of values that convert, such as texts into optional texts.
+  template <class Other>
+    requires(!std::same_as<Other, Value> && std::convertible_to<const Other&, Value>)
+  OrderedMap(const OrderedMap<Other>& other) {
+    for (const auto& [key, value] : other) entries.emplace_back(key, value);
   }
 
   /// Replacing a value leaves its key in place.

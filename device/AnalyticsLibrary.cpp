@@ -7,6 +7,7 @@ using namespace Engine;
 void RegisterAnalytics(const std::shared_ptr<AnalyticsLibrary>& library) {
   using Text = const std::string&;
   using Texts = const std::vector<std::string>&;
+  using OptionalTexts = const std::vector<std::optional<std::string>>&;
   const auto init = [library](const JavaObject& /*context*/, bool /*isDebugBuild*/, Text appId, Text /*accountId*/,
                               Text /*deviceId*/, Text /*installId*/, Text /*firstInstallDate*/, Text /*installDate*/,
                               Text /*firstVersion*/, Text /*firstBuild*/, bool /*isReinstall*/,
@@ -14,8 +15,8 @@ void RegisterAnalytics(const std::shared_ptr<AnalyticsLibrary>& library) {
                               const std::optional<std::string>& /*legacyAppId*/) {
     library->Started.Set(AnalyticsLibrary::Session{appId, listener});
   };
-  const auto logEvent = [library](Text id, Texts keys, Texts values, std::int32_t count, bool /*oneTime*/) {
-    Base::TextMap parameters;
+  const auto logEvent = [library](Text id, Texts keys, OptionalTexts values, std::int32_t count, bool /*oneTime*/) {
+    Base::OrderedMap<std::optional<std::string>> parameters;
     for (std::size_t index = 0; std::cmp_less(index, count); ++index) parameters.Set(keys.at(index), values.at(index));
     library->EventLogged.Raise(id, parameters);
   };

@@ -20,7 +20,8 @@ struct AnalyticsLibrary {
   };
 
   Base::Guarded<std::optional<Session>> Started;
-  Base::Event<const std::string&, const Base::TextMap&> EventLogged;
+  /// A parameter may have no value.
+  Base::Event<const std::string&, const Base::OrderedMap<std::optional<std::string>>&> EventLogged;
   Base::Event<const std::string&, const std::string&> HeaderSet;
   Base::Event<> UploadRequested;
 };

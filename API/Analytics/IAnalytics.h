@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "API/Core/Callback.h"
@@ -14,12 +15,16 @@ class Message;
 
 namespace Corvana::Platform {
 
+/// An event's parameters. A key may stand without a value, which every logger is handed as such: not left out, and not
+/// as an empty text. A Base::TextMap converts.
+using EventParameters = Base::OrderedMap<std::optional<std::string>>;
+
 /// A sink for analytics events.
 class IAnalyticsLogger {
  public:
   virtual ~IAnalyticsLogger() = default;
 
-  virtual void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) = 0;
+  virtual void LogEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) = 0;
 };
 
 /// Hands every event to each logger, on the caller's thread. Main thread only.
@@ -28,7 +33,7 @@ class IAnalytics : public IPlatformService {
   /// The listener is called once, with the decision.
   virtual void AddTrackingConsentListener(Callback<bool> consentBlock) = 0;
 
-  virtual void SendEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) = 0;
+  virtual void SendEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) = 0;
   /// The event's id is the message's full name, and its parameters are the message's fields.
   virtual void SendEvent(const google::protobuf::Message& message, bool oneTime) = 0;
 

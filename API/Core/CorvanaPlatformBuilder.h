@@ -11,6 +11,7 @@
 #include "API/Adjust/AdjustOptions.h"
 #include "API/Analytics/AnalyticsOptions.h"
 #include "API/Audience/IAudiences.h"
+#include "API/Clans/IClansCenter.h"
 #include "API/Configuration/ConfigurationOptions.h"
 #include "API/Core/CorvanaPlatformOptions.h"
 #include "API/Core/ICorvanaPlatform.h"
@@ -79,6 +80,9 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithRemoteConfig(RemoteConfigOptions options = {});
   /// Needs remote configuration. The facade keeps the service to itself.
   CorvanaPlatformBuilder& WithABTest(ABTestOptions options = {});
+  /// Synchronizes the player with the clan service once the account is authenticated, and reports that through the
+  /// options. The operations need no wait.
+  CorvanaPlatformBuilder& WithClans(Clans::ClansOptions options);
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

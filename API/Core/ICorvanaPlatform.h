@@ -26,6 +26,10 @@ namespace Audience {
 class IAudiences;
 }  // namespace Audience
 
+namespace Clans {
+class IClansCenter;
+}  // namespace Clans
+
 namespace Configuration {
 class IConfiguration;
 }  // namespace Configuration
@@ -82,6 +86,7 @@ class ICorvanaPlatform {
   [[nodiscard]] virtual Purchases::IPurchases* Purchases() const = 0;
   [[nodiscard]] virtual Wallet::IWallet* Wallet() const = 0;
   [[nodiscard]] virtual Store::IStore* Store() const = 0;
+  [[nodiscard]] virtual Clans::IClansCenter* Clans() const = 0;
   [[nodiscard]] virtual Platform::Configuration::IConfiguration* Configuration() const = 0;
 
   /// Ends the periodic work and allows another build. Operations under way still answer. Main thread only.

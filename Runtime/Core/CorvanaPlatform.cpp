@@ -10,6 +10,7 @@
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Core/Utilities/CallApp.h"
+#include "Runtime/Services/Clans/IClansInternal.h"
 #include "Runtime/Services/DeepLink/DeepLinkService.h"
 #include "Runtime/Services/Purchases/IPurchasesInternal.h"
 #include "Runtime/Services/Store/IStoreInternal.h"
@@ -50,6 +51,8 @@ Purchases::IPurchases* CorvanaPlatform::Purchases() const { return Services.Purc
 Wallet::IWallet* CorvanaPlatform::Wallet() const { return Services.Wallet.get(); }
 
 Store::IStore* CorvanaPlatform::Store() const { return Services.Store.get(); }
+
+Clans::IClansCenter* CorvanaPlatform::Clans() const { return Services.Clans.get(); }
 
 void CorvanaPlatform::Dispose() {
   if (std::exchange(isDisposed, true)) return;

@@ -17,6 +17,10 @@ namespace ABTest {
 class IABTest;
 }  // namespace ABTest
 
+namespace Clans {
+class IClansInternal;
+}  // namespace Clans
+
 namespace DeepLink {
 class DeepLinkService;
 }  // namespace DeepLink
@@ -61,6 +65,7 @@ struct ServiceSet {
   std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
   std::shared_ptr<Wallet::IWalletInternal> Wallet;
   std::shared_ptr<Store::IStoreInternal> Store;
+  std::shared_ptr<Clans::IClansInternal> Clans;
   std::shared_ptr<Platform::Configuration::IConfiguration> Configuration;
   std::shared_ptr<Audience::IAudiences> Audiences;
   // Not on the facade's interface.
@@ -113,6 +118,7 @@ class CorvanaPlatform final : public ICorvanaPlatform {
   [[nodiscard]] Purchases::IPurchases* Purchases() const override;
   [[nodiscard]] Wallet::IWallet* Wallet() const override;
   [[nodiscard]] Store::IStore* Store() const override;
+  [[nodiscard]] Clans::IClansCenter* Clans() const override;
   [[nodiscard]] Platform::Configuration::IConfiguration* Configuration() const override {
     return Services.Configuration.get();
   }

@@ -130,6 +130,11 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithABTest(ABTestOptions options
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithClans(Clans::ClansOptions options) {
+  plan->Clans = std::move(options);
+  return *this;
+}
+
 std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() { return BuildPlatform(*plan); }
 
 }  // namespace Corvana::Platform

@@ -34,8 +34,9 @@ class JavaMembers;
 class JavaObject;
 
 /// std::monostate is null. Where null may come or go, use a std::optional of the type.
+/// A list of optional texts is a String[] that may hold nulls.
 using JavaValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, double, std::string,
-                               std::vector<std::string>, JavaObject>;
+                               std::vector<std::string>, std::vector<std::optional<std::string>>, JavaObject>;
 
 /// A shared reference to a Java object; never null.
 class JavaObject {

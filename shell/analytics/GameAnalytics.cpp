@@ -73,7 +73,8 @@ void GameAnalytics::AddPlayerStatusParameters(TextMap& parameters) {
   parameters.Set("retry_cost", "900");
 }
 
-void GameAnalytics::LogEvent(const std::string& eventId, const TextMap& parameters, bool oneTime) {
+void GameAnalytics::LogEvent(const std::string& eventId, const Corvana::Platform::EventParameters& parameters,
+                             bool oneTime) {
   if (!Base::Console::WantsOrdinaryLines()) return;
   Base::Console::Log("[ANALYTICS]{}{}{}", eventId, oneTime ? ":onetime: " : ": ",
                      Utils::DictionaryExtensions::ToPrettyString(parameters));

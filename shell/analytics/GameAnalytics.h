@@ -32,7 +32,8 @@ class GameAnalytics final : public Corvana::Platform::IAnalyticsLogger {
   static void AddPlayerStatusParameters(Base::TextMap& parameters);
 
   /// From any thread.
-  void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) override;
+  void LogEvent(const std::string& eventId, const Corvana::Platform::EventParameters& parameters,
+                bool oneTime) override;
 };
 
 }  // namespace Metagame

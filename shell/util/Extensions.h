@@ -16,11 +16,20 @@ inline const Base::DateTime UnixEpoch = Base::DateTime::FromUnixSeconds(0);
 
 namespace DictionaryExtensions {
 
-/// "{key: value, key: value}", in the map's own order.
+/// "{key: value, key: value}", in the map's own order. An absent value shows as null.
 template <class Map>
 [[nodiscard]] std::string ToPrettyString(const Map& map) {
+  const auto text = [](const auto& value) -> std::string {
+    if constexpr (requires { value.has_value(); }) {
+      return value ? fmt::format("{}", *value) : "null";
+    } else {
+      return fmt::format("{}", value);
+    }
+  };
   std::string entries;
-  for (const auto& [key, value] : map) entries += fmt::format("{}{}: {}", entries.empty() ? "" : ", ", key, value);
+  for (const auto& [key, value] : map) {
+    entries += fmt::format("{}{}: {}", entries.empty() ? "" : ", ", key, text(value));
+  }
   return "{" + entries + "}";
 }
 

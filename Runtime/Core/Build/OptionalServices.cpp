@@ -2,6 +2,7 @@
 #include "Runtime/Core/Build/EconomyServices.h"
 #include "Runtime/Core/Build/LiveOpsServices.h"
 #include "Runtime/Core/Build/LiveServices.h"
+#include "Runtime/Core/Build/SocialServices.h"
 
 // Each optional service has one step, which does nothing unless the plan wants the service and what it needs exists.
 namespace Corvana::Platform {
@@ -19,6 +20,7 @@ void SetupOptionalServices(BuildContext& build) {
   SetupStore(build);
   InitializeInGameEconomyServices(build);
   SetupPurchases(build);
+  SetupClans(build);
   SetupAudiences(build);
 }
 

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "API/Core/Error.h"
 #include "API/Networking/IPlatformNetworking.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
@@ -31,6 +33,15 @@ struct ServiceAddress {
   [[nodiscard]] static ServiceAddress Of(const PlatformServices::ServiceHost& host);
 
   [[nodiscard]] ServiceRoute Route(HTTPMethod method, std::string_view path) const;
+  /// A path in which each "{}" becomes an id encoded as one segment, as in PlatformServices::ServiceHost::Url. The HTTP
+  /// client refuses the route when an id is "." or "..".
+  template <class... Ids>
+    requires(sizeof...(Ids) > 0)
+  [[nodiscard]] ServiceRoute Route(HTTPMethod method,
+                                   fmt::format_string<decltype(PercentEncode(std::declval<Ids>()))...> path,
+                                   const Ids&... ids) const {
+    return Route(method, std::string_view(fmt::format(path, PercentEncode(ids)...)));
+  }
 };
 
 struct RouteRequest {

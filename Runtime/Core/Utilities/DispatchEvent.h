@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "API/Analytics/IAnalytics.h"
@@ -13,6 +14,15 @@ template <class Message>
 void DispatchEvent(IPlatformThreading& threading, std::shared_ptr<IAnalytics> analytics, Message message) {
   auto send = [analytics = std::move(analytics), message = std::move(message)] {
     analytics->SendEvent(message, /*oneTime=*/false);
+  };
+  threading.Dispatch(std::move(send), DispatchOptions{ThreadType::Main}).Forget();
+}
+
+/// The same for an event of text parameters.
+inline void DispatchEvent(IPlatformThreading& threading, std::shared_ptr<IAnalytics> analytics, std::string eventId,
+                          EventParameters parameters) {
+  auto send = [analytics = std::move(analytics), eventId = std::move(eventId), parameters = std::move(parameters)] {
+    analytics->SendEvent(eventId, parameters, /*oneTime=*/false);
   };
   threading.Dispatch(std::move(send), DispatchOptions{ThreadType::Main}).Forget();
 }

@@ -22,7 +22,7 @@ Analytics::Analytics(IAnalyticsOptions& options, IPlatformIdentification& identi
       identification.PlayerUpdated().Subscribe([this](IPlatformPlayer& player) { OnPlayerUpdated(player); });
 }
 
-void Analytics::SendEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) {
+void Analytics::SendEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) {
   // Over a copy, since a logger may add or remove one.
   for (const auto& logger : std::vector(loggers)) logger->LogEvent(eventId, parameters, oneTime);
 }

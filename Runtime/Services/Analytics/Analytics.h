@@ -17,7 +17,7 @@ class Analytics final : public IAnalytics {
   void AddTrackingConsentListener(Callback<bool> consentBlock) override {
     vexil->AddTrackingConsentListener(std::move(consentBlock));
   }
-  void SendEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) override;
+  void SendEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) override;
   void SendEvent(const google::protobuf::Message& message, bool oneTime) override;
   void SetIdentifier(const std::string& key, const Base::JsonValue& value) override;
   void AddLogger(std::shared_ptr<IAnalyticsLogger> loggerInstance) override;

@@ -29,7 +29,7 @@ VexilAnalyticsLogger::VexilAnalyticsLogger(const IPlatformIdentification& identi
       binding->OnTrackingConsentResolved().Subscribe([this](bool consent) { OnTrackingConsentResolved(consent); });
 }
 
-void VexilAnalyticsLogger::LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) {
+void VexilAnalyticsLogger::LogEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) {
   Log("LogEvent eventId:{0} oneTime:{1}", eventId, oneTime);
   binding->LogEvent(eventId, parameters, oneTime);
 }

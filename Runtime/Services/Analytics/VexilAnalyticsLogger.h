@@ -24,7 +24,7 @@ class VexilAnalyticsLogger final : public IVexil, private Base::Owner {
   VexilAnalyticsLogger(const IPlatformIdentification& identification, std::shared_ptr<IPlatformThreading> threading,
                        IPlatformTelemetry& telemetry, bool isDebugBuild, IAnalyticsOptions& options);
 
-  void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) override;
+  void LogEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) override;
   void SetHeaderModifier(const std::string& key, const std::string& value) override;
   void AddTrackingConsentListener(Callback<bool> consentBlock) override;
   void TriggerAllEventsUpload() override;

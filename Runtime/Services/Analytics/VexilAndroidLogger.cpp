@@ -28,9 +28,9 @@ VexilAndroidLogger::VexilAndroidLogger(const IPlatformIdentification& identifica
                   legacyVexilAppId.empty() ? std::nullopt : std::optional(legacyVexilAppId));
 }
 
-void VexilAndroidLogger::LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) {
+void VexilAndroidLogger::LogEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) {
   std::vector<std::string> keys;
-  std::vector<std::string> values;
+  std::vector<std::optional<std::string>> values;
   for (const auto& [key, value] : parameters) {
     keys.push_back(key);
     values.push_back(value);

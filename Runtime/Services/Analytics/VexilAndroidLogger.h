@@ -27,7 +27,7 @@ class VexilAndroidLogger final : public IVexilBinding {
   VexilAndroidLogger(const IPlatformIdentification& identification, const std::string& vexilAppId, bool isDebugBuild,
                      const std::string& legacyVexilAppId);
 
-  void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool oneTime) override;
+  void LogEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) override;
   void SetHeaderModifier(const std::string& key, const std::string& value) override {
     java.CallStatic("AddHeaderModifier", key, value);
   }

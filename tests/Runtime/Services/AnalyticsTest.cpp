@@ -11,7 +11,7 @@ using namespace testing;
 
 class MockLogger : public IAnalyticsLogger {
  public:
-  MOCK_METHOD(void, LogEvent, (const std::string&, const Base::TextMap&, bool), (override));
+  MOCK_METHOD(void, LogEvent, (const std::string&, const EventParameters&, bool), (override));
 };
 
 class MockEngineObserver : public IEngineObserver {
@@ -30,12 +30,12 @@ TEST_F(AnalyticsTest, EachLoggerGetsAnEventOnceAndInOrderUntilOneThrows) {
   for (const auto& logger : {first, second, first}) analytics.AddLogger(logger);
 
   const InSequence inOrder;
-  EXPECT_CALL(*first, LogEvent("both", Base::TextMap{{"k", "v"}}, true));
+  EXPECT_CALL(*first, LogEvent("both", EventParameters{{"k", "v"}, {"none", std::nullopt}}, true));
   EXPECT_CALL(*second, LogEvent("both", _, true));
   EXPECT_CALL(*first, LogEvent("cut short", _, _)).WillOnce(Throw(std::runtime_error("logger")));
   EXPECT_CALL(*second, LogEvent("removed", _, _));
 
-  analytics.SendEvent("both", {{"k", "v"}}, true);
+  analytics.SendEvent("both", {{"k", "v"}, {"none", std::nullopt}}, true);
   EXPECT_THROW(analytics.SendEvent("cut short", {}, false), std::runtime_error);
   analytics.RemoveLogger(first);
   analytics.SendEvent("removed", {}, false);

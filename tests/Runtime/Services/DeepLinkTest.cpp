@@ -442,9 +442,9 @@ TEST_F(DeepLinkTest, TheServiceIsBuiltOnlyWithADomainFromAnAssetThatEachRunReads
   EXPECT_TRUE(Await(platform->DeepLink()->GenerateLink("invite", 1)).IsSuccessful());
   EXPECT_EQ(Base::ParseJson(backEnd.RequestsTo(CreateRoute).back().Body)["domain"], "second.domain");
   const auto initialized =
-      std::ranges::find(analytics->Events, "PlatformSDKInitialized", &std::pair<std::string, Base::TextMap>::first);
+      std::ranges::find(analytics->Events, "PlatformSDKInitialized", &std::pair<std::string, EventParameters>::first);
   ASSERT_NE(initialized, analytics->Events.end());
-  EXPECT_THAT(initialized->second.Find("enabled_services"), Pointee(EndsWith("Adjust;DeepLink")));
+  EXPECT_THAT(initialized->second.Find("enabled_services"), Pointee(Optional(EndsWith("Adjust;DeepLink"))));
 
   launchUrl = "https://our domain/abc";
   Restart();

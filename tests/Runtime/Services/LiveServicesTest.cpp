@@ -20,8 +20,8 @@ using namespace testing;
 class LiveServicesTest : public SdkTest {
  protected:
   void WatchEvents() {
-    subscription = phone->Analytics->EventLogged.Subscribe([this](std::string line, const Base::TextMap& parameters) {
-      for (const auto& [key, value] : parameters) line += fmt::format(" {}={}", key, value);
+    subscription = phone->Analytics->EventLogged.Subscribe([this](std::string line, const EventParameters& parameters) {
+      for (const auto& [key, value] : parameters) line += fmt::format(" {}={}", key, value.value_or("(none)"));
       events.push_back(line);
     });
   }

@@ -25,9 +25,9 @@ class EconomyTest : public SdkTest {
   struct Journal final : Corvana::Platform::IAnalyticsLogger {
     Lines Story;
     /// The parameters of the last event of each name.
-    std::map<std::string, Base::TextMap> Events;
+    std::map<std::string, Corvana::Platform::EventParameters> Events;
 
-    void LogEvent(const std::string& eventId, const Base::TextMap& parameters, bool) override {
+    void LogEvent(const std::string& eventId, const Corvana::Platform::EventParameters& parameters, bool) override {
       const std::string name = eventId.substr(eventId.rfind('.') + 1);
       Events[name] = parameters;
       if (eventId.starts_with("catalog.modules.")) Story.push_back(name);
@@ -81,7 +81,7 @@ class EconomyTest : public SdkTest {
   }
 
   [[nodiscard]] std::string Parameter(const std::string& event, const std::string& name) const {
-    return journal->Events[event][name];
+    return journal->Events[event][name].value_or("");
   }
 
   const std::shared_ptr<Journal> journal = std::make_shared<Journal>();

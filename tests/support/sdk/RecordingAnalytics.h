@@ -11,12 +11,12 @@ namespace Testing {
 /// An app's own analytics object, which keeps the events and consents to tracking.
 class RecordingAnalytics final : public Corvana::Platform::IAnalytics {
  public:
-  std::vector<std::pair<std::string, Base::TextMap>> Events;
+  std::vector<std::pair<std::string, Corvana::Platform::EventParameters>> Events;
   /// While this is set, a consent listener is not called but kept for the test to call.
   bool HoldsConsent = false;
   Corvana::Platform::Callback<bool> HeldListener;
 
-  void SendEvent(const std::string& eventId, const Base::TextMap& parameters, bool) override {
+  void SendEvent(const std::string& eventId, const Corvana::Platform::EventParameters& parameters, bool) override {
     Events.emplace_back(eventId, parameters);
   }
   void AddTrackingConsentListener(Corvana::Platform::Callback<bool> consentBlock) override {
