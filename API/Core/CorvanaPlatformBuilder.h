@@ -61,6 +61,8 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithSingular();
   /// Takes its domains from the asset "DeepLinkConfig", and is not built without one.
   CorvanaPlatformBuilder& WithDeepLink();
+  /// Reads and keeps its cache in the storage folder.
+  CorvanaPlatformBuilder& WithLeaderboards();
   // These three need analytics.
   CorvanaPlatformBuilder& WithAdjust(std::string adjustToken, AdjustOptions options = {});
   CorvanaPlatformBuilder& WithNotificationCenter(NotificationCenterOptions options);

@@ -24,6 +24,7 @@ struct BuildPlan {
 
   std::optional<AnalyticsOptions> Analytics;
   bool ShouldUseSingular = false;
+  bool ShouldUseLeaderboards = false;
   std::optional<NotificationCenterOptions> NotificationCenter;
   std::optional<AdjustOptions> Adjust;
   bool ShouldUseDeepLink = false;

@@ -1,0 +1,28 @@
+#include "Runtime/Core/Build/SocialServices.h"
+
+#include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "Runtime/Core/Persistency/FilePersistency.h"
+#include "Runtime/Services/Leaderboards/LeaderboardsService.h"
+
+namespace Corvana::Platform {
+namespace {
+
+std::shared_ptr<Leaderboards::ILeaderboardsService> CreateLeaderboards(const BuildPlan& plan,
+                                                                       const ServiceSet& services) {
+  const auto persistency =
+      std::make_shared<FilePersistency>(plan.StoragePath / "platform_leaderboard_cache.json", JsonSerializer());
+  return std::make_shared<Leaderboards::LeaderboardsService>(*services.Account, services.NetworkClient, persistency,
+                                                             *services.Telemetry);
+}
+
+}  // namespace
+
+void SetupLeaderboards(BuildContext& build) {
+  if (!build.Plan.ShouldUseLeaderboards) return;
+  ServiceSet& services = build.Facade.Services;
+  services.Leaderboards = CreateLeaderboards(build.Plan, services);
+  build.EnabledServices.push_back(PlatformService::Leaderboards);
+}
+
+}  // namespace Corvana::Platform
