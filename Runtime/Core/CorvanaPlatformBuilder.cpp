@@ -83,6 +83,11 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithLeaderboards() {
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithFriends(Friends::FriendsOptions options) {
+  plan->Friends = std::move(options);
+  return *this;
+}
+
 CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAdjust(std::string adjustToken, AdjustOptions options) {
   options.Token = std::move(adjustToken);
   plan->Adjust = std::move(options);

@@ -28,6 +28,7 @@ struct BuildPlan {
   std::optional<NotificationCenterOptions> NotificationCenter;
   std::optional<AdjustOptions> Adjust;
   bool ShouldUseDeepLink = false;
+  std::optional<Friends::FriendsOptions> Friends;
   std::optional<PurchasesOptions> Purchases;
   std::optional<Wallet::WalletOptions> Wallet;
   std::optional<Store::StoreOptions> Store;

@@ -14,6 +14,7 @@ void SetupOptionalServices(BuildContext& build) {
   SetupNotifications(build);
   SetupAdjust(build);
   SetupDeepLink(build);
+  SetupFriends(build);
   SetupConfiguration(build);
   SetupWallet(build);
   SetupStore(build);

@@ -3,6 +3,8 @@
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Core/Persistency/FilePersistency.h"
+#include "Runtime/Services/DeepLink/DeepLinkService.h"
+#include "Runtime/Services/Friends/FriendsService.h"
 #include "Runtime/Services/Leaderboards/LeaderboardsService.h"
 
 namespace Corvana::Platform {
@@ -16,6 +18,12 @@ std::shared_ptr<Leaderboards::ILeaderboardsService> CreateLeaderboards(const Bui
                                                              *services.Telemetry);
 }
 
+std::shared_ptr<Friends::IFriendsService> CreateFriends(const Friends::FriendsOptions& options,
+                                                        const ServiceSet& services) {
+  return std::make_shared<Friends::FriendsService>(services.Analytics, services.NetworkClient, *services.Account,
+                                                   services.DeepLink, options);
+}
+
 }  // namespace
 
 void SetupLeaderboards(BuildContext& build) {
@@ -23,6 +31,13 @@ void SetupLeaderboards(BuildContext& build) {
   ServiceSet& services = build.Facade.Services;
   services.Leaderboards = CreateLeaderboards(build.Plan, services);
   build.EnabledServices.push_back(PlatformService::Leaderboards);
+}
+
+void SetupFriends(BuildContext& build) {
+  ServiceSet& services = build.Facade.Services;
+  if (!build.Plan.Friends || !services.DeepLink) return;
+  services.Friends = CreateFriends(*build.Plan.Friends, services);
+  build.EnabledServices.push_back(PlatformService::Friends);
 }
 
 }  // namespace Corvana::Platform

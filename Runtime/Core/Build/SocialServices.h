@@ -5,5 +5,7 @@
 namespace Corvana::Platform {
 
 void SetupLeaderboards(BuildContext& build);
+/// After the deep links, which it needs.
+void SetupFriends(BuildContext& build);
 
 }  // namespace Corvana::Platform
