@@ -193,6 +193,24 @@ struct JsonCodec<T> {
   }
 };
 
+/// A map with integer keys, written in its own order under each key's decimal text.
+template <class T>
+  requires std::integral<typename T::key_type> && requires { typename T::mapped_type; }
+struct JsonCodec<T> {
+  static void Read(const JsonReader& reader, T& value) {
+    if (reader.IsNull()) return;
+    reader.ForEachMember([&value](std::string_view key, const JsonReader& member) {
+      const auto number = ParseNumber<typename T::key_type>(key);
+      if (!number) member.Reject("a member named by a whole number");
+      ReadJson(member, value[*number] = typename T::mapped_type{});
+    });
+  }
+  static void Write(const JsonWriter& writer, const T& value) {
+    writer.BeginObject();
+    for (const auto& [key, member] : value) WriteJson(writer.AddMember(std::to_string(key)), member);
+  }
+};
+
 /// The codec of a record, given its tuple of keys. A type that can't hold `Fields` derives its JsonCodec from this.
 template <class T, const auto& Fields>
 struct JsonRecordCodec {

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "API/Core/Result.h"
+#include "API/Core/StatusException.h"
 #include "base/JsonMapping.h"
 #include "base/JsonValue.h"
 #include "base/OrderedMap.h"
@@ -37,26 +37,12 @@ struct AudienceOptions {
 };
 
 /// Why an evaluation failed.
-class AudienceException : public std::runtime_error {
+class AudienceException : public StatusException<AudienceException> {
  public:
-  AudienceException(const std::string& message, std::int32_t statusCode, std::exception_ptr innerException = nullptr)
-      : std::runtime_error(message), statusCode(statusCode), innerException(std::move(innerException)) {}
+  using StatusException::StatusException;
 
-  [[nodiscard]] static AudienceException BadRequest(std::exception_ptr inner = nullptr);
-  [[nodiscard]] static AudienceException Unauthorized(std::exception_ptr inner = nullptr);
-  [[nodiscard]] static AudienceException NotFound(std::exception_ptr inner = nullptr);
-  [[nodiscard]] static AudienceException InternalServerError(std::exception_ptr inner = nullptr);
   [[nodiscard]] static AudienceException Unknown(const std::string& message, std::int32_t statusCode,
                                                  std::exception_ptr inner = nullptr);
-
-  /// The HTTP status, or the SDK's own code for a request that got no answer.
-  [[nodiscard]] std::int32_t StatusCode() const { return statusCode; }
-  /// Why the answer's body did not decode, if it didn't.
-  [[nodiscard]] const std::exception_ptr& InnerException() const { return innerException; }
-
- private:
-  std::int32_t statusCode;
-  std::exception_ptr innerException;
 };
 
 using Attributes = Base::OrderedMap<Base::JsonValue>;

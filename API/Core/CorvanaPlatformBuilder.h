@@ -15,6 +15,7 @@
 #include "API/Configuration/ConfigurationOptions.h"
 #include "API/Core/CorvanaPlatformOptions.h"
 #include "API/Core/ICorvanaPlatform.h"
+#include "API/Friends/IFriendsService.h"
 #include "API/LiveOps/LiveOpsOptions.h"
 #include "API/Logging/PlatformLoggerOptions.h"
 #include "API/Networking/PlatformNetworkingOptions.h"
@@ -64,6 +65,10 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithSingular();
   /// Takes its domains from the asset "DeepLinkConfig", and is not built without one.
   CorvanaPlatformBuilder& WithDeepLink();
+  /// Reads and keeps its cache in the storage folder.
+  CorvanaPlatformBuilder& WithLeaderboards();
+  /// Needs the deep-link service.
+  CorvanaPlatformBuilder& WithFriends(Friends::FriendsOptions options);
   // These three need analytics.
   CorvanaPlatformBuilder& WithAdjust(std::string adjustToken, AdjustOptions options = {});
   CorvanaPlatformBuilder& WithNotificationCenter(NotificationCenterOptions options);

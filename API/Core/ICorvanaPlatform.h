@@ -37,6 +37,14 @@ namespace DeepLink {
 class IDeepLinkService;
 }  // namespace DeepLink
 
+namespace Friends {
+class IFriendsService;
+}  // namespace Friends
+
+namespace Leaderboards {
+class ILeaderboardsService;
+}  // namespace Leaderboards
+
 namespace Purchases {
 class IPurchases;
 }  // namespace Purchases
@@ -80,6 +88,8 @@ class ICorvanaPlatform {
   [[nodiscard]] virtual Jyv::Modules::IAnalytics* LegacyAnalytics() const = 0;
   [[nodiscard]] virtual IAdjust* Adjust() const = 0;
   [[nodiscard]] virtual DeepLink::IDeepLinkService* DeepLink() const = 0;
+  [[nodiscard]] virtual Platform::Leaderboards::ILeaderboardsService* Leaderboards() const = 0;
+  [[nodiscard]] virtual Platform::Friends::IFriendsService* Friends() const = 0;
   [[nodiscard]] virtual INotificationCenter* NotificationCenter() const = 0;
   [[nodiscard]] virtual Audience::IAudiences* Audiences() const = 0;
   [[nodiscard]] virtual ISingular* Singular() const = 0;

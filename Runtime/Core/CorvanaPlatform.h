@@ -60,6 +60,8 @@ struct ServiceSet {
   std::shared_ptr<Jyv::Modules::IAnalytics> LegacyAnalytics;
   std::shared_ptr<IAdjust> Adjust;
   std::shared_ptr<DeepLink::DeepLinkService> DeepLink;
+  std::shared_ptr<Platform::Leaderboards::ILeaderboardsService> Leaderboards;
+  std::shared_ptr<Platform::Friends::IFriendsService> Friends;
   std::shared_ptr<INotificationCenter> NotificationCenter;
   std::shared_ptr<ISingular> Singular;
   std::shared_ptr<Purchases::IPurchasesInternal> Purchases;
@@ -114,6 +116,10 @@ class CorvanaPlatform final : public ICorvanaPlatform {
   [[nodiscard]] INotificationCenter* NotificationCenter() const override { return Services.NotificationCenter.get(); }
   [[nodiscard]] IAdjust* Adjust() const override { return Services.Adjust.get(); }
   [[nodiscard]] DeepLink::IDeepLinkService* DeepLink() const override;
+  [[nodiscard]] Platform::Leaderboards::ILeaderboardsService* Leaderboards() const override {
+    return Services.Leaderboards.get();
+  }
+  [[nodiscard]] Platform::Friends::IFriendsService* Friends() const override { return Services.Friends.get(); }
   [[nodiscard]] Audience::IAudiences* Audiences() const override { return Services.Audiences.get(); }
   [[nodiscard]] Purchases::IPurchases* Purchases() const override;
   [[nodiscard]] Wallet::IWallet* Wallet() const override;

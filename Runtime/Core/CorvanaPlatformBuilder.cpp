@@ -78,6 +78,16 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithDeepLink() {
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithLeaderboards() {
+  plan->ShouldUseLeaderboards = true;
+  return *this;
+}
+
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithFriends(Friends::FriendsOptions options) {
+  plan->Friends = std::move(options);
+  return *this;
+}
+
 CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithAdjust(std::string adjustToken, AdjustOptions options) {
   options.Token = std::move(adjustToken);
   plan->Adjust = std::move(options);

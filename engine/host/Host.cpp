@@ -41,6 +41,11 @@ void Host::FillRandom(std::span<std::uint8_t> bytes) {
 
 void Host::OpenUrl(const std::string& url) { Base::Console::Warning("There is no desktop to open {} on.", url); }
 
+// The text is not shown: it may be anything the player copies.
+void Host::SetClipboardText(const std::string& /*text*/) {
+  Base::Console::Warning("There is no clipboard to copy to.");
+}
+
 DateTime Host::ToUtc(DateTime time) const {
   if (time.GetZone() != DateTime::Zone::Unspecified) return time.ToUtc();
   // The offset depends on the instant being sought; a first guess finds it, also next to a change of the clocks.

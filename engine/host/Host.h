@@ -28,6 +28,8 @@ class Host : public Ambient<Host> {
 
   /// Main thread only. Without a window there is nobody to show it to, which gives a warning.
   virtual void OpenUrl(const std::string& url);
+  /// Main thread only. Without a window there is no clipboard, which gives a warning.
+  virtual void SetClipboardText(const std::string& text);
 
   [[nodiscard]] Base::DateTime LocalNow() const { return ToLocal(UtcNow()); }
   [[nodiscard]] Base::DateTime ToLocal(Base::DateTime instant) const { return instant.ToOffset(UtcOffsetAt(instant)); }

@@ -61,6 +61,12 @@ void DesktopHost::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Base::Console::Warning("Cannot open {}: {}", url, SDL_GetError());
 }
 
+void DesktopHost::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) {
+    Base::Console::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
+  }
+}
+
 class Window::Impl {
  public:
   Impl(Application& application, const Sprite& icon)

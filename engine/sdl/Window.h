@@ -17,6 +17,7 @@ namespace Engine::Sdl {
 class DesktopHost : public Host {
  public:
   void OpenUrl(const std::string& url) override;
+  void SetClipboardText(const std::string& text) override;
 };
 
 /// A resizable portrait window that drives the application in real time.

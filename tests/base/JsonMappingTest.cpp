@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "base/DateTime.h"
@@ -78,6 +80,16 @@ TEST(JsonMappingTest, SaysWhereADocumentIsWrongWithoutQuotingIt) {
   for (const auto& [text, message] : cases) {
     EXPECT_THAT([&] { return FromJsonText<Hand>(text); },
                 ThrowsMessage<JsonError>(AllOf(HasSubstr(message), Not(HasSubstr("secret")))));
+  }
+}
+
+TEST(JsonMappingTest, AMapWithIntegerKeysNamesItsMembersInDecimal) {
+  using Map = std::map<std::int32_t, int>;
+  const Map map{{-5, 1}, {2147483647, 2}};
+  EXPECT_EQ(ToJsonText(map), R"({"-5":1,"2147483647":2})");
+  EXPECT_EQ(FromJsonText<Map>(R"({"-5":1,"2147483647":2})"), map);
+  for (const char* text : {R"({"x":1})", R"({"2147483648":1})", R"({"+1":1})", R"({" 1":1})", R"({"":1})"}) {
+    EXPECT_THROW(std::ignore = FromJsonText<Map>(text), JsonError) << text;
   }
 }
 

@@ -15,6 +15,8 @@ class FakeHost : public Engine::Host {
  public:
   std::atomic<std::chrono::minutes> UtcOffset{};
   std::vector<std::string> OpenedUrls;
+  /// Each text put on the clipboard, the last one on top.
+  std::vector<std::string> ClipboardTexts;
 
   /// Somebody setting the wall clock: the uptime stays.
   void SetClock(Base::DateTime now) { unixTime = now.UnixTime(); }
@@ -30,6 +32,7 @@ class FakeHost : public Engine::Host {
   [[nodiscard]] Base::TimeSpan Uptime() const override { return uptime; }
   [[nodiscard]] std::chrono::minutes UtcOffsetAt(Base::DateTime) const override { return UtcOffset; }
   void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+  void SetClipboardText(const std::string& text) override { ClipboardTexts.push_back(text); }
 
   void FillRandom(std::span<std::uint8_t> bytes) override {
     const std::scoped_lock lock(mutex);

@@ -24,9 +24,11 @@ struct BuildPlan {
 
   std::optional<AnalyticsOptions> Analytics;
   bool ShouldUseSingular = false;
+  bool ShouldUseLeaderboards = false;
   std::optional<NotificationCenterOptions> NotificationCenter;
   std::optional<AdjustOptions> Adjust;
   bool ShouldUseDeepLink = false;
+  std::optional<Friends::FriendsOptions> Friends;
   std::optional<PurchasesOptions> Purchases;
   std::optional<Wallet::WalletOptions> Wallet;
   std::optional<Store::StoreOptions> Store;

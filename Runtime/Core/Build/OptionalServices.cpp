@@ -10,9 +10,11 @@ namespace Corvana::Platform {
 void SetupOptionalServices(BuildContext& build) {
   SetupAnalytics(build);
   SetupSingular(build);
+  SetupLeaderboards(build);
   SetupNotifications(build);
   SetupAdjust(build);
   SetupDeepLink(build);
+  SetupFriends(build);
   SetupConfiguration(build);
   SetupRemoteConfig(build);
   SetupABTest(build);

@@ -56,4 +56,29 @@ std::string DecodeUtf8(std::string_view bytes) {
   return text;
 }
 
+std::u16string ToUtf16(std::string_view bytes) {
+  constexpr char32_t FirstSupplementary = 0x10000, HighSurrogate = 0xD800, LowSurrogate = 0xDC00;
+  const std::string text = DecodeUtf8(bytes);
+  std::u16string units;
+  units.reserve(text.size());
+  for (std::size_t start = 0; start < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[start]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    // The lead byte keeps fewer bits the longer the sequence; each continuation byte adds six.
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t next = start + 1; next < start + length; ++next) {
+      point = (point << 6) | (static_cast<unsigned char>(text[next]) & 0x3F);
+    }
+    if (point < FirstSupplementary) {
+      units += static_cast<char16_t>(point);
+    } else {
+      point -= FirstSupplementary;
+      units += static_cast<char16_t>(HighSurrogate + (point >> 10));
+      units += static_cast<char16_t>(LowSurrogate + (point & 0x3FF));
+    }
+    start += length;
+  }
+  return units;
+}
+
 }  // namespace Corvana::Platform

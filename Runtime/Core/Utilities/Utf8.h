@@ -13,4 +13,7 @@ namespace Corvana::Platform {
 /// The bytes as UTF-8 text, in which each ill-formed piece has become one U+FFFD, as decoders do by Unicode's advice.
 [[nodiscard]] std::string DecodeUtf8(std::string_view bytes);
 
+/// The UTF-16 code units of the bytes as DecodeUtf8 reads them.
+[[nodiscard]] std::u16string ToUtf16(std::string_view bytes);
+
 }  // namespace Corvana::Platform

@@ -17,22 +17,6 @@ std::string AudienceOptions::KProductionUrl() { return PlatformServices::Audienc
 
 std::string AudienceOptions::KStagingUrl() { return PlatformServices::AudienceStagingHost.Origin(); }
 
-AudienceException AudienceException::BadRequest(std::exception_ptr inner) {
-  return {"bad request", 400, std::move(inner)};
-}
-
-AudienceException AudienceException::Unauthorized(std::exception_ptr inner) {
-  return {"unauthorized access", 401, std::move(inner)};
-}
-
-AudienceException AudienceException::NotFound(std::exception_ptr inner) {
-  return {"success on communication, but no entity was found", 404, std::move(inner)};
-}
-
-AudienceException AudienceException::InternalServerError(std::exception_ptr inner) {
-  return {"internal server error", 500, std::move(inner)};
-}
-
 AudienceException AudienceException::Unknown(const std::string& message, std::int32_t statusCode,
                                              std::exception_ptr inner) {
   return {"unknown error: " + message, statusCode, std::move(inner)};
