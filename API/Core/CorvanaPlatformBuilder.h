@@ -16,6 +16,7 @@
 #include "API/Core/ICorvanaPlatform.h"
 #include "API/LiveOps/LiveOpsOptions.h"
 #include "API/Logging/PlatformLoggerOptions.h"
+#include "API/Metagame/MetagameConnectionOptions.h"
 #include "API/Networking/PlatformNetworkingOptions.h"
 #include "API/Notifications/NotificationCenterOptions.h"
 #include "API/Purchases/PurchasesOptions.h"
@@ -79,6 +80,9 @@ class CorvanaPlatformBuilder {
   CorvanaPlatformBuilder& WithRemoteConfig(RemoteConfigOptions options = {});
   /// Needs remote configuration. The facade keeps the service to itself.
   CorvanaPlatformBuilder& WithABTest(ABTestOptions options = {});
+  /// The real-time game server, with "stack" among the handshake's parameters.
+  CorvanaPlatformBuilder& WithMetagameConnection(std::string host, std::int32_t port, std::string stack,
+                                                 std::optional<Metagame::MetagameConnectionOptions> options = {});
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

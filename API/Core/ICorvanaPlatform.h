@@ -33,6 +33,10 @@ namespace DeepLink {
 class IDeepLinkService;
 }  // namespace DeepLink
 
+namespace Metagame {
+class IMetagameConnection;
+}  // namespace Metagame
+
 namespace Purchases {
 class IPurchases;
 }  // namespace Purchases
@@ -82,6 +86,7 @@ class ICorvanaPlatform {
   [[nodiscard]] virtual Purchases::IPurchases* Purchases() const = 0;
   [[nodiscard]] virtual Wallet::IWallet* Wallet() const = 0;
   [[nodiscard]] virtual Store::IStore* Store() const = 0;
+  [[nodiscard]] virtual Metagame::IMetagameConnection* MetagameConnection() const = 0;
   [[nodiscard]] virtual Platform::Configuration::IConfiguration* Configuration() const = 0;
 
   /// Ends the periodic work and allows another build. Operations under way still answer. Main thread only.

@@ -11,6 +11,7 @@ class IPlatformAccountManagerInternal;
 class IPlatformIdentificationInternal;
 class IPlatformNetworkingInternal;
 class IPlatformThreading;
+class MetagameConnection;
 class PlatformApplicationEvents;
 
 namespace ABTest {
@@ -63,6 +64,7 @@ struct ServiceSet {
   std::shared_ptr<Store::IStoreInternal> Store;
   std::shared_ptr<Platform::Configuration::IConfiguration> Configuration;
   std::shared_ptr<Audience::IAudiences> Audiences;
+  std::shared_ptr<Platform::MetagameConnection> MetagameConnection;
   // Not on the facade's interface.
   std::shared_ptr<RemoteConfig::IRemoteConfig> RemoteConfig;
   std::shared_ptr<ABTest::IABTest> ABTest;
@@ -113,6 +115,7 @@ class CorvanaPlatform final : public ICorvanaPlatform {
   [[nodiscard]] Purchases::IPurchases* Purchases() const override;
   [[nodiscard]] Wallet::IWallet* Wallet() const override;
   [[nodiscard]] Store::IStore* Store() const override;
+  [[nodiscard]] Metagame::IMetagameConnection* MetagameConnection() const override;
   [[nodiscard]] Platform::Configuration::IConfiguration* Configuration() const override {
     return Services.Configuration.get();
   }

@@ -35,6 +35,7 @@ struct BuildPlan {
   std::optional<Audience::AudienceOptions> Audience;
   std::optional<RemoteConfigOptions> RemoteConfig;
   std::optional<ABTestOptions> ABTest;
+  std::optional<Metagame::MetagameConnectionOptions> MetagameConnection;
 };
 
 /// A build whose core stands, as the steps of the optional services see it.
