@@ -12,12 +12,12 @@ void MetagameTaskRequest::Execute(IMetagameClient& client, RequestCompletion com
     Send(
         client,
         [source = taskSource, completion](const AnswerBox& answer) {
-          completion(nullptr);
           source.TrySetResult({answer, nullptr});
+          completion(nullptr);
         },
         [source = taskSource, completion](const MetagameErrorPtr& error) {
-          completion(error);
           source.TrySetResult({nullptr, error});
+          completion(error);
         });
   } catch (...) {
     taskSource.TrySetException(std::current_exception());

@@ -27,12 +27,12 @@ void MetagameRequest::Execute(IMetagameClient& client, RequestCompletion complet
     Send(
         client,
         [self, completion](const AnswerBox& answer) {
-          completion(nullptr);
           self->Deliver(answer, nullptr);
+          completion(nullptr);
         },
         [self, completion](const MetagameErrorPtr& error) {
-          completion(error);
           self->Deliver(nullptr, error);
+          completion(error);
         });
   } catch (...) {
     Deliver(nullptr,
