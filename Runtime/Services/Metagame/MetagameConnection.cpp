@@ -259,15 +259,19 @@ void MetagameConnection::OnDisconnected(Metagame::IMetagameClient& /*client*/,
   if (error) {
     const MetagameConnectionError failure = ErrorOf(*error);
     onDisconnected.Raise(&failure);
-    return Fail(failure);
+    Fail(failure);
+    return requestHandler->ClearAllRequests();
   }
   onDisconnected.Raise(nullptr);
   Fail(MetagameConnectionError("TBD", Closed));
+  // Nothing would send what waits until the app connects again, if it ever does.
+  requestHandler->ClearAllRequests();
 }
 
 void MetagameConnection::OnKicked(Metagame::IMetagameClient& /*client*/) {
   onKicked.Raise();
   Fail(MetagameConnectionError("TBD", Kicked));
+  requestHandler->ClearAllRequests();
 }
 
 }  // namespace Corvana::Platform

@@ -307,14 +307,24 @@ TEST_F(MetagameConnectionTest, ADroppedConnectionComesBackByItselfAndRequestsGoO
 TEST_F(MetagameConnectionTest, ARequestLostWithTheConnectionEmptiesTheQueueAndDisconnects) {
   Open();
   server->On("slow", [](const RealtimeServer::Request&) { return RealtimeServer::Drop(); });
-  ConnectOrFail();
+  // Queued before the connection, they go out once it is made.
   auto first = connection->QueueRequest<Greeting>("slow", std::function<Greeting()>([] { return Greeting{}; }));
   auto second = connection->QueueRequest<Greeting>("echo", std::function<Greeting()>([] { return Greeting{}; }));
+  RunFrames(2);
+  EXPECT_TRUE(server->Requests().empty());
+  ConnectOrFail();
   EXPECT_EQ(Outcome(Wait(first.second)), "QZ_RC_RESET Internal Quenza error");
   EXPECT_EQ(Outcome(Wait(second.second)), "QZN-LIB-INT Request canceled");
   ASSERT_TRUE(WaitUntil([&] { return events.Count("disconnected") == 1; }));
   EXPECT_FALSE(connection->IsConnected());
   EXPECT_EQ(server->Requests().size(), 1);
+
+  // A request made afterwards waits for the next connection.
+  auto stranded = connection->QueueRequest<Greeting>("echo", std::function<Greeting()>([] { return Greeting{}; }));
+  ConnectOrFail();
+  EXPECT_TRUE(Wait(stranded.second).IsSuccessful());
+  auto waiting = connection->Request<Greeting>("slow", Greeting{});
+  EXPECT_EQ(Outcome(Wait(waiting)), "QZ_RC_RESET Internal Quenza error");
 }
 
 TEST_F(MetagameConnectionTest, AnApplicationsPolicyIsToldAndTheQueueGoesOnWhenTheRequestAsksIt) {
