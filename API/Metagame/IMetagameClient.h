@@ -12,6 +12,7 @@
 #include "API/Metagame/MetagameConnectionOptions.h"
 #include "API/Metagame/MetagameErrors.h"
 #include "API/Metagame/Quenza.h"
+#include "base/Event.h"
 #include "engine/tasks/Task.h"
 
 // The layers under the real-time connection. A request's parameters and its answer cross them without their types:
@@ -70,6 +71,9 @@ class IMetagameClientStatusHandler {
 
 class NullMetagameClientStatusHandler final : public IMetagameClientStatusHandler {
  public:
+  /// Nothing raises it.
+  Base::Event<IMetagameClient*, std::optional<Quenza::NetworkError>> Disconnected;
+
   void OnConnected(IMetagameClient& /*client*/) override {}
   void OnFailedToConnect(IMetagameClient& /*client*/, const Quenza::NetworkError& /*error*/) override {}
   void OnReconnected(IMetagameClient& /*client*/) override {}

@@ -64,10 +64,10 @@ class MetagameConnectionTest : public SdkTest {
 
   /// With a trusted server, the server's certificate is among the assets as CertificateName.
   void Open(MetagameConnectionOptions options = {}, RealtimeServer::Options serverOptions = {},
-            bool trustServer = false) {
+            bool trustServer = false, Builder builder = NewBuilder()) {
     server.emplace(std::move(serverOptions));
     if (trustServer) options.CertificateName = TrustServer();
-    Start(NewBuilder().WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", server->Port(), "blue", options));
+    Start(builder.WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", server->Port(), "blue", options));
     connection = platform->MetagameConnection();
     subscriptions.push_back(connection->OnConnectedEvent().Subscribe([this] { events.Add("connected"); }));
     subscriptions.push_back(connection->OnKickedEvent().Subscribe([this] { events.Add("kicked"); }));
@@ -151,6 +151,32 @@ TEST_F(MetagameConnectionTest, ConnectsWithTheDeviceTheAccountAndTheStackInItsHa
   const std::string logged = ConsoleText();
   EXPECT_THAT(logged, HasSubstr("MetagameConnection connected to host '127.0.0.1' on port '"));
   EXPECT_THAT(logged, Not(HasSubstr(Token)));
+}
+
+TEST_F(MetagameConnectionTest, RequestsAreTimedByRouteAndOutcomeAndDisconnectionsCounted) {
+  Builder builder = NewBuilder();
+  builder.WithTelemetry({.FlushInterval = 1000, .SamplingRate = 1});
+  Open({}, {}, false, std::move(builder));
+  server->On("player.fail",
+             [](const RealtimeServer::Request&) { return RealtimeServer::Error(R"({"code":"500","msg":"x"})"); });
+  ConnectOrFail();
+  EXPECT_TRUE(Wait(connection->Request<Greeting>("player.echo", Greeting{})).IsSuccessful());
+  EXPECT_FALSE(Wait(connection->Request<Greeting>("player.fail", Greeting{})).IsSuccessful());
+  connection->Disconnect(false);
+  connection->Disconnect(true);
+  RunFor(5s);
+
+  const auto exports = backEnd.RequestsTo("POST /v1/metrics");
+  ASSERT_THAT(exports, Not(IsEmpty()));
+  const std::string& body = exports[0].Body;
+  for (const auto* piece :
+       {R"("description":"Metagame request duration in milliseconds")",
+        R"({"key":"route","value":{"stringValue":"player.echo"}},{"key":"success","value":{"stringValue":"true"}})",
+        R"({"key":"route","value":{"stringValue":"player.fail"}},{"key":"success","value":{"stringValue":"false"}})",
+        R"("description":"Number of metagame disconnections")"}) {
+    EXPECT_THAT(body, HasSubstr(piece));
+  }
+  EXPECT_THAT(body, ContainsRegex(R"(disconnections.*"asDouble":2)"));
 }
 
 TEST_F(MetagameConnectionTest, RequestsTravelInSnakeCaseJsonAndComeBackDecoded) {
