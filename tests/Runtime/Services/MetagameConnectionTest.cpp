@@ -6,6 +6,7 @@
 #include "API/Core/PlatformService.h"
 #include "API/Metagame/IMetagameConnection.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Services/Metagame/MetagameConnection.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "engine/scene/Assets.h"
@@ -310,6 +311,18 @@ TEST_F(MetagameConnectionTest, AKickIsReportedAloneAndFailsWhatWaits) {
   // After a kick the app connects again.
   ConnectOrFail();
   EXPECT_THAT(events.Lines(), ElementsAre("connected", "kicked", "connected"));
+}
+
+TEST_F(MetagameConnectionTest, DisposingOnTheClientsOwnThreadEndsItThere) {
+  Open();
+  ConnectOrFail();
+  const std::weak_ptr<MetagameConnection> self = Services().MetagameConnection;
+  subscriptions.push_back(connection->OnKickedEvent().Subscribe([self] { self.lock()->Dispose(); }));
+  server->Kick("");
+  ASSERT_TRUE(WaitUntil([&] { return events.Count("kicked") == 1; }));
+  EXPECT_EQ(Outcome(Wait(connection->Request<Greeting>("echo", Greeting{}))), "QZN-LIB-INT quenza exited");
+  EXPECT_EQ(Outcome(Wait(connection->Connect())), "TBD");
+  EXPECT_THAT(events.Lines(), ElementsAre("connected", "kicked"));
 }
 
 TEST_F(MetagameConnectionTest, ADroppedConnectionComesBackByItselfAndRequestsGoOn) {
