@@ -44,7 +44,7 @@ class RealtimeServer::Impl {
 
   ~Impl();
 
-  class Session;
+  class Peer;
 
   Options options;
   TestCertificate Identity{options.CertificateNames};
@@ -52,7 +52,7 @@ class RealtimeServer::Impl {
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work{asio::make_work_guard(context)};
   asio::ssl::context tls{asio::ssl::context::tls_server};
   tcp::acceptor acceptor{context};
-  std::set<std::shared_ptr<Session>> sessions;
+  std::set<std::shared_ptr<Peer>> peers;
   std::thread thread;
 
   mutable std::mutex mutex;
@@ -66,14 +66,14 @@ class RealtimeServer::Impl {
   void Accept();
 };
 
-class RealtimeServer::Impl::Session : public std::enable_shared_from_this<Session> {
+class RealtimeServer::Impl::Peer : public std::enable_shared_from_this<Peer> {
  public:
   using Plain = tcp::socket;
   using Secure = asio::ssl::stream<tcp::socket>;
 
   using Stream = std::variant<Plain, Secure>;
 
-  Session(Impl& server, tcp::socket socket, std::size_t number)
+  Peer(Impl& server, tcp::socket socket, std::size_t number)
       : server(server),
         number(number),
         stream(server.options.UseTls ? Stream(std::in_place_type<Secure>, std::move(socket), server.tls)
@@ -100,7 +100,7 @@ class RealtimeServer::Impl::Session : public std::enable_shared_from_this<Sessio
     isClosed = true;
     asio::error_code ignored;
     std::ignore = Socket().close(ignored);
-    server.sessions.erase(shared_from_this());
+    server.peers.erase(shared_from_this());
   }
 
   [[nodiscard]] bool IsAcknowledged() const { return isAcknowledged; }
@@ -220,7 +220,7 @@ RealtimeServer::Impl::~Impl() {
   asio::post(context, [this] {
     asio::error_code ignored;
     std::ignore = acceptor.close(ignored);
-    for (const auto& session : std::set(sessions)) session->Close();
+    for (const auto& peer : std::set(peers)) peer->Close();
     work.reset();
   });
   thread.join();
@@ -234,9 +234,9 @@ void RealtimeServer::Impl::Accept() {
       const std::scoped_lock lock(mutex);
       number = ++connectionCount;
     }
-    const auto session = std::make_shared<Session>(*this, std::move(socket), number);
-    sessions.insert(session);
-    session->Start();
+    const auto peer = std::make_shared<Peer>(*this, std::move(socket), number);
+    peers.insert(peer);
+    peer->Start();
     Accept();
   });
 }
@@ -266,21 +266,21 @@ void RealtimeServer::GoSilent() {
 
 void RealtimeServer::Push(std::string route, std::string body) {
   asio::post(impl->context, [this, route = std::move(route), body = std::move(body)] {
-    for (const auto& session : std::set(impl->sessions)) {
-      if (session->IsAcknowledged()) session->Send({.Type = FrameType::Push, .Route = route, .Body = body});
+    for (const auto& peer : std::set(impl->peers)) {
+      if (peer->IsAcknowledged()) peer->Send({.Type = FrameType::Push, .Route = route, .Body = body});
     }
   });
 }
 
 void RealtimeServer::Kick(std::string reason) {
   asio::post(impl->context, [this, reason = std::move(reason)] {
-    for (const auto& session : std::set(impl->sessions)) session->Send({.Type = FrameType::Kick, .Body = reason}, true);
+    for (const auto& peer : std::set(impl->peers)) peer->Send({.Type = FrameType::Kick, .Body = reason}, true);
   });
 }
 
 void RealtimeServer::DropConnections() {
   asio::post(impl->context, [this] {
-    for (const auto& session : std::set(impl->sessions)) session->Close();
+    for (const auto& peer : std::set(impl->peers)) peer->Close();
   });
 }
 
@@ -296,7 +296,7 @@ std::vector<RealtimeServer::Request> RealtimeServer::Requests() const {
 
 std::size_t RealtimeServer::OpenConnections() const {
   std::promise<std::size_t> count;
-  asio::post(impl->context, [this, &count] { count.set_value(impl->sessions.size()); });
+  asio::post(impl->context, [this, &count] { count.set_value(impl->peers.size()); });
   return count.get_future().get();
 }
 
