@@ -82,8 +82,22 @@ Json ParseJson(std::string_view text) {
 
 std::string JsonText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+std::string ToSnakeCaseEachCapital(std::string_view name) {
+  std::string words;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (i > 0 && IsUpper(name[i])) words += '_';
+    words += IsUpper(name[i]) ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+  }
+  return words;
+}
+
 std::string ApplyNaming(JsonNaming naming, std::string_view key) {
-  return naming == JsonNaming::SnakeCase ? ToSnakeCase(key) : std::string(key);
+  switch (naming) {
+    case JsonNaming::SnakeCase: return ToSnakeCase(key);
+    case JsonNaming::SnakeCaseEachCapital: return ToSnakeCaseEachCapital(key);
+    case JsonNaming::AsDeclared: break;
+  }
+  return std::string(key);
 }
 
 void JsonReader::Parse(std::string_view text, JsonOptions options,

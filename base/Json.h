@@ -27,8 +27,12 @@ class JsonError : public std::runtime_error {
 /// Compact text. Bytes that are not UTF-8 become replacement characters.
 [[nodiscard]] std::string JsonText(const Json& json);
 
-/// How a record's keys are spelled on the wire.
-enum class JsonNaming { AsDeclared, SnakeCase };
+/// How a record's keys are spelled on the wire. SnakeCase keeps a run of capitals together ("PictureURL" gives
+/// "picture_url"); SnakeCaseEachCapital gives every capital after the first character its own underscore
+/// ("picture_u_r_l").
+enum class JsonNaming { AsDeclared, SnakeCase, SnakeCaseEachCapital };
+
+[[nodiscard]] std::string ToSnakeCaseEachCapital(std::string_view name);
 
 [[nodiscard]] std::string ApplyNaming(JsonNaming naming, std::string_view key);
 

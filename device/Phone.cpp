@@ -1,5 +1,6 @@
 #include "device/Phone.h"
 
+#include "base/Text.h"
 #include "device/HashMap.h"
 #include "device/KeyStore.h"
 #include "device/StateFolder.h"
@@ -31,8 +32,19 @@ void Phone::RegisterActivity() {
   const auto addObserver = [observers = observers](const JavaObject& /*context*/, const JavaObject& observer) {
     observers->With([&observer](auto& list) { list.push_back(observer); });
   };
-  JavaBridge::Current().Register(JavaPlayerClass,
-                                 JavaMembers().Field("currentActivity", JavaObject("android.app.Activity", {})));
+  // The package's version code is the build number, as a phone's store has it.
+  const auto packageInfo = [facts = Facts](const std::string& /*packageName*/, std::int32_t /*flags*/) {
+    const std::string buildNumber = facts->Get().BuildNumber;
+    const auto versionCode = Base::ParseNumber<std::int32_t>(buildNumber).value_or(0);
+    return JavaObject("android.content.pm.PackageInfo", JavaMembers().Field("versionCode", versionCode));
+  };
+  const JavaObject packageManager("android.content.pm.PackageManager",
+                                  JavaMembers().Method("getPackageInfo", packageInfo));
+  const JavaObject activity("android.app.Activity",
+                            JavaMembers()
+                                .Method("getPackageName", [] { return Application::Current().Info().BundleId; })
+                                .Method("getPackageManager", [packageManager] { return packageManager; }));
+  JavaBridge::Current().Register(JavaPlayerClass, JavaMembers().Field("currentActivity", activity));
   JavaBridge::Current().Register("com.corvanaworks.platform.core.applicationevents.ApplicationEvents",
                                  JavaMembers().Method("register", addObserver));
 

@@ -18,6 +18,7 @@
 #include "API/Friends/IFriendsService.h"
 #include "API/LiveOps/LiveOpsOptions.h"
 #include "API/Logging/PlatformLoggerOptions.h"
+#include "API/Metagame/MetagameConnectionOptions.h"
 #include "API/Networking/PlatformNetworkingOptions.h"
 #include "API/Notifications/NotificationCenterOptions.h"
 #include "API/Purchases/PurchasesOptions.h"
@@ -88,6 +89,9 @@ class CorvanaPlatformBuilder {
   /// Synchronizes the player with the clan service once the account is authenticated, and reports that through the
   /// options. The operations need no wait.
   CorvanaPlatformBuilder& WithClans(Clans::ClansOptions options);
+  /// The real-time game server, with "stack" among the handshake's parameters.
+  CorvanaPlatformBuilder& WithMetagameConnection(std::string host, std::int32_t port, std::string stack,
+                                                 std::optional<Metagame::MetagameConnectionOptions> options = {});
 
   /// Throws std::logic_error when the SDK is already built or the options can't be used.
   [[nodiscard]] std::shared_ptr<ICorvanaPlatform> Build();

@@ -45,6 +45,10 @@ namespace Leaderboards {
 class ILeaderboardsService;
 }  // namespace Leaderboards
 
+namespace Metagame {
+class IMetagameConnection;
+}  // namespace Metagame
+
 namespace Purchases {
 class IPurchases;
 }  // namespace Purchases
@@ -97,6 +101,7 @@ class ICorvanaPlatform {
   [[nodiscard]] virtual Wallet::IWallet* Wallet() const = 0;
   [[nodiscard]] virtual Store::IStore* Store() const = 0;
   [[nodiscard]] virtual Clans::IClansCenter* Clans() const = 0;
+  [[nodiscard]] virtual Metagame::IMetagameConnection* MetagameConnection() const = 0;
   [[nodiscard]] virtual Platform::Configuration::IConfiguration* Configuration() const = 0;
 
   /// Ends the periodic work and allows another build. Operations under way still answer. Main thread only.

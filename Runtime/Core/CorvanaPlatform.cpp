@@ -12,6 +12,7 @@
 #include "Runtime/Core/Utilities/CallApp.h"
 #include "Runtime/Services/Clans/IClansInternal.h"
 #include "Runtime/Services/DeepLink/DeepLinkService.h"
+#include "Runtime/Services/Metagame/MetagameConnection.h"
 #include "Runtime/Services/Purchases/IPurchasesInternal.h"
 #include "Runtime/Services/Store/IStoreInternal.h"
 #include "Runtime/Services/Wallet/IWalletInternal.h"
@@ -54,11 +55,14 @@ Store::IStore* CorvanaPlatform::Store() const { return Services.Store.get(); }
 
 Clans::IClansCenter* CorvanaPlatform::Clans() const { return Services.Clans.get(); }
 
+Metagame::IMetagameConnection* CorvanaPlatform::MetagameConnection() const { return Services.MetagameConnection.get(); }
+
 void CorvanaPlatform::Dispose() {
   if (std::exchange(isDisposed, true)) return;
   if (Services.Analytics) Services.Analytics->Dispose();
   if (Services.NotificationCenter) Services.NotificationCenter->Dispose();
   if (Services.RemoteConfig) Services.RemoteConfig->Dispose();
+  if (Services.MetagameConnection) Services.MetagameConnection->Dispose();
   if (Services.DeepLink) Services.DeepLink->Dispose();
   Services.ApplicationEvents->PlatformDisposed.Raise();
   ReleaseSharedInstance();

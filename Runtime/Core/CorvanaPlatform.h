@@ -11,6 +11,7 @@ class IPlatformAccountManagerInternal;
 class IPlatformIdentificationInternal;
 class IPlatformNetworkingInternal;
 class IPlatformThreading;
+class MetagameConnection;
 class PlatformApplicationEvents;
 
 namespace ABTest {
@@ -70,6 +71,7 @@ struct ServiceSet {
   std::shared_ptr<Clans::IClansInternal> Clans;
   std::shared_ptr<Platform::Configuration::IConfiguration> Configuration;
   std::shared_ptr<Audience::IAudiences> Audiences;
+  std::shared_ptr<Platform::MetagameConnection> MetagameConnection;
   // Not on the facade's interface.
   std::shared_ptr<RemoteConfig::IRemoteConfig> RemoteConfig;
   std::shared_ptr<ABTest::IABTest> ABTest;
@@ -125,6 +127,7 @@ class CorvanaPlatform final : public ICorvanaPlatform {
   [[nodiscard]] Wallet::IWallet* Wallet() const override;
   [[nodiscard]] Store::IStore* Store() const override;
   [[nodiscard]] Clans::IClansCenter* Clans() const override;
+  [[nodiscard]] Metagame::IMetagameConnection* MetagameConnection() const override;
   [[nodiscard]] Platform::Configuration::IConfiguration* Configuration() const override {
     return Services.Configuration.get();
   }

@@ -145,6 +145,18 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithClans(Clans::ClansOptions op
   return *this;
 }
 
+CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithMetagameConnection(
+    std::string host, std::int32_t port, std::string stack,
+    std::optional<Metagame::MetagameConnectionOptions> options) {
+  Metagame::MetagameConnectionOptions kept = std::move(options).value_or(Metagame::MetagameConnectionOptions{});
+  kept.Host = std::move(host);
+  kept.Port = port;
+  if (!kept.HandshakeParameters) kept.HandshakeParameters = std::make_shared<Metagame::HandshakeParameters>();
+  kept.HandshakeParameters->Set("stack", std::move(stack));
+  plan->MetagameConnection = std::move(kept);
+  return *this;
+}
+
 std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() { return BuildPlatform(*plan); }
 
 }  // namespace Corvana::Platform

@@ -12,7 +12,7 @@ namespace App {
 
 using namespace Corvana::Platform;
 using namespace Engine;
-using namespace Metagame;
+using namespace ::Metagame;
 
 GameInitializer::GameInitializer() {
   Quenza::StaticQuenzaBinding::SetLogLevel(Core::Defines::Current().QuenzaLogLevel);

@@ -5,10 +5,8 @@
 #include <thread>
 
 #include <httplib.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 
-#include "tests/support/Disk.h"
+#include "tests/support/TestCertificate.h"
 
 namespace Testing {
 
@@ -19,33 +17,6 @@ namespace {
 
 /// Tells the server to cut an answer off; it never reaches the client.
 constexpr const char* CutOffHeader = "Loopback-Cut-Off";
-
-struct Identity {
-  Identity() {
-    constexpr long Hour = 3600;
-    X509* const certificate = Certificate.get();
-    X509_set_version(certificate, X509_VERSION_3);
-    X509_gmtime_adj(X509_getm_notBefore(certificate), -Hour);
-    X509_gmtime_adj(X509_getm_notAfter(certificate), Hour);
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("Loopback"), -1, -1, 0);
-    X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
-    X509_set_pubkey(certificate, Key.get());
-    X509_EXTENSION* const names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "DNS:*.corvana.invalid");
-    X509_add_ext(certificate, names, -1);
-    X509_EXTENSION_free(names);
-    X509_sign(certificate, Key.get(), EVP_sha256());
-
-    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(CertificateFile.c_str(), "w"), BIO_free);
-    PEM_write_bio_X509(file.get(), certificate);
-  }
-
-  TemporaryFolder Folder;
-  std::string CertificateFile = Folder / "certificate.pem";
-  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> Key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
-                                                          EVP_PKEY_free};
-  std::unique_ptr<X509, decltype(&X509_free)> Certificate{X509_new(), X509_free};
-};
 
 }  // namespace
 
@@ -73,7 +44,7 @@ class LoopbackServer::Impl {
     server.stop();
   }
 
-  Identity Self;
+  TestCertificate Self{"DNS:*.corvana.invalid"};
   int Port = 0;
   std::mutex Mutex;
   std::vector<WebRequest> Requests;

@@ -38,6 +38,7 @@ struct BuildPlan {
   std::optional<RemoteConfigOptions> RemoteConfig;
   std::optional<ABTestOptions> ABTest;
   std::optional<Clans::ClansOptions> Clans;
+  std::optional<Metagame::MetagameConnectionOptions> MetagameConnection;
 };
 
 /// A build whose core stands, as the steps of the optional services see it.

@@ -7,6 +7,7 @@
 #include "Runtime/Services/Audience/Audiences.h"
 #include "Runtime/Services/Configuration/ConfigurationManager.h"
 #include "Runtime/Services/DeepLink/DeepLinkService.h"
+#include "Runtime/Services/Metagame/MetagameConnection.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfig.h"
 
 namespace Corvana::Platform {
@@ -40,6 +41,15 @@ void SetupABTest(BuildContext& build) {
   ServiceSet& services = build.Facade.Services;
   if (!build.Plan.ABTest || !services.RemoteConfig) return;
   services.ABTest = std::make_shared<ABTest::ABTest>(*build.Plan.ABTest, services.RemoteConfig);
+}
+
+void SetupMetagameConnection(BuildContext& build) {
+  if (!build.Plan.MetagameConnection) return;
+  ServiceSet& services = build.Facade.Services;
+  services.MetagameConnection =
+      MetagameConnection::Create(services.Account, services.DeviceInfo, services.Identification, services.Logger,
+                                 services.Threading, services.Telemetry, *build.Plan.MetagameConnection);
+  build.EnabledServices.push_back(PlatformService::MetagameConnection);
 }
 
 void SetupAudiences(BuildContext& build) {

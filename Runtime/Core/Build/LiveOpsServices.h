@@ -8,6 +8,7 @@ void SetupDeepLink(BuildContext& build);
 void SetupConfiguration(BuildContext& build);
 void SetupRemoteConfig(BuildContext& build);
 void SetupABTest(BuildContext& build);
+void SetupMetagameConnection(BuildContext& build);
 void SetupAudiences(BuildContext& build);
 
 }  // namespace Corvana::Platform

@@ -18,6 +18,7 @@ void SetupOptionalServices(BuildContext& build) {
   SetupConfiguration(build);
   SetupRemoteConfig(build);
   SetupABTest(build);
+  SetupMetagameConnection(build);
   SetupWallet(build);
   SetupStore(build);
   InitializeInGameEconomyServices(build);

@@ -1,0 +1,271 @@
+#include "Runtime/Services/Metagame/Base/MetagameClient.h"
+
+#include <chrono>
+
+#include "Runtime/Services/Metagame/MetagameError.h"
+#include "Runtime/Services/Metagame/Quenza/Serializers.h"
+
+namespace Corvana::Platform::Metagame {
+namespace {
+
+using Quenza::QuenzaClientState;
+using Quenza::QuenzaNetWorkState;
+
+const std::shared_ptr<IMetagameClientStatusHandler> NullHandler = std::make_shared<NullMetagameClientStatusHandler>();
+
+const MetagameErrorPtr Exited = std::make_shared<MetagameError>("QZN-LIB-INT", "quenza exited", std::nullopt);
+
+}  // namespace
+
+MetagameClient::MetagameClient(std::string host, std::int32_t port, std::shared_ptr<Quenza::IQuenzaClient> client,
+                               const IPlatformDeviceInfo& deviceInfo, const IPlatformIdentification& identification,
+                               std::shared_ptr<IPlatformLogger> logger,
+                               std::shared_ptr<IHistogram> requestDurationHistogram, std::int32_t connectionRetries,
+                               std::shared_ptr<HandshakeParameters> handshakeOpts)
+    : client(std::move(client)),
+      logger(std::move(logger)),
+      host(std::move(host)),
+      port(port),
+      connectionRetries(connectionRetries),
+      handshakeOpts(handshakeOpts ? std::move(handshakeOpts) : std::make_shared<HandshakeParameters>()),
+      requestDurationHistogram(std::move(requestDurationHistogram)) {
+  const RegionInfo region = deviceInfo.Region();
+  this->handshakeOpts->Set("fiu", identification.DeviceId());
+  this->handshakeOpts->Set("bundleId", identification.BundleId());
+  this->handshakeOpts->Set("deviceType", deviceInfo.Model());
+  this->handshakeOpts->Set("language", region.LanguageCode);
+  this->handshakeOpts->Set("osVersion", deviceInfo.System().Version);
+  this->handshakeOpts->Set("region", region.CountryCode);
+}
+
+std::shared_ptr<IMetagameClientStatusHandler> MetagameClient::StatusHandler() const {
+  const std::scoped_lock lock(mutex);
+  auto handler = statusHandler.lock();
+  return handler ? handler : NullHandler;
+}
+
+void MetagameClient::SetStatusHandler(const std::shared_ptr<IMetagameClientStatusHandler>& handler) {
+  const std::scoped_lock lock(mutex);
+  statusHandler = handler;
+}
+
+std::shared_ptr<Quenza::IQuenzaClient> MetagameClient::Native() const {
+  const std::scoped_lock lock(mutex);
+  return client;
+}
+
+bool MetagameClient::IsConnected() const {
+  const auto native = Native();
+  return native && native->State() == QuenzaClientState::Connected;
+}
+
+std::optional<PlayerAccount> MetagameClient::Account() const {
+  const std::scoped_lock lock(mutex);
+  return account;
+}
+
+void MetagameClient::SetAccount(std::optional<PlayerAccount> value) {
+  const std::scoped_lock lock(mutex);
+  account = std::move(value);
+}
+
+void MetagameClient::Connect() {
+  if (!Native()) return;
+  std::optional<PlayerAccount> credentials;
+  {
+    const std::scoped_lock lock(mutex);
+    remainingAttempts = connectionRetries + 1;
+    credentials = account;
+  }
+  if (!credentials) {
+    logger->LogWarning(
+        "Account was not set on MetagameClient so authentication handshake parameters will not be sent.");
+  } else {
+    const std::scoped_lock lock(mutex);
+    handshakeOpts->Set("tenantID", credentials->TenantId);
+    handshakeOpts->Set("accountID", credentials->Id);
+    handshakeOpts->Set("securityToken", credentials->SecurityToken);
+  }
+  Attempt(Mode::Connect);
+}
+
+void MetagameClient::Reconnect() {
+  if (!Native()) return;
+  {
+    const std::scoped_lock lock(mutex);
+    remainingAttempts = connectionRetries + 1;
+  }
+  Attempt(Mode::Reconnect);
+}
+
+void MetagameClient::Attempt(Mode mode) {
+  const auto native = Native();
+  if (!native) return;
+  std::uint64_t subscription = 0;
+  HandshakeParameters handshake;
+  {
+    const std::scoped_lock lock(mutex);
+    handshake = *handshakeOpts;
+    --remainingAttempts;
+    subscription = ++currentSubscription;
+    stateSubscription = native->NetWorkStateChangedEvent().Subscribe(
+        [self = weak_from_this(), mode, subscription](QuenzaNetWorkState state,
+                                                      const std::optional<Quenza::NetworkError>& error) {
+          if (const auto client = self.lock()) client->StateChanged(mode, subscription, state, error);
+        });
+  }
+  logger->LogDebug("MetagameClient will connect to host '{0}' on port '{1}'.", host, port);
+  native->Connect(host, port, handshake);
+}
+
+void MetagameClient::Unsubscribe(std::uint64_t subscription) {
+  Base::Subscription removed;
+  const std::scoped_lock lock(mutex);
+  if (subscription != currentSubscription) return;
+  ++currentSubscription;
+  removed = std::move(stateSubscription);
+}
+
+void MetagameClient::StateChanged(Mode mode, std::uint64_t subscription, QuenzaNetWorkState state,
+                                  const std::optional<Quenza::NetworkError>& error) {
+  {
+    const std::scoped_lock lock(mutex);
+    if (subscription != currentSubscription) return;
+  }
+  logger->LogDebug(mode == Mode::Connect ? "MetagameClient (on connect) observed change to network state '{0}'."
+                                         : "MetagameClient (on reconnect) observed change to network state '{0}'.",
+                   Base::EnumName(state));
+  const auto native = Native();
+  const auto isClosed = [&native] {
+    const QuenzaClientState current = native ? native->State() : QuenzaClientState::Inited;
+    return current == QuenzaClientState::Inited || current == QuenzaClientState::Disconnecting;
+  };
+  switch (state) {
+    case QuenzaNetWorkState::FailToConnect: {
+      Unsubscribe(subscription);
+      bool shouldRetry = false;
+      {
+        const std::scoped_lock lock(mutex);
+        shouldRetry = remainingAttempts > 0;
+      }
+      if (!shouldRetry) return StatusHandler()->OnFailedToConnect(*this, error.value_or(Quenza::NetworkError{}));
+      try {
+        return Attempt(mode);
+      } catch (const std::exception& refused) {
+        return StatusHandler()->OnFailedToConnect(*this, {"QZN-LIB-INT", refused.what()});
+      }
+    }
+    case QuenzaNetWorkState::Connected:
+      return mode == Mode::Connect ? StatusHandler()->OnConnected(*this) : StatusHandler()->OnReconnected(*this);
+    case QuenzaNetWorkState::Disconnected:
+      if (!isClosed()) return;
+      Unsubscribe(subscription);
+      return StatusHandler()->OnDisconnected(*this, error);
+    case QuenzaNetWorkState::Kicked:
+      if (!isClosed()) return;
+      Unsubscribe(subscription);
+      return StatusHandler()->OnKicked(*this);
+    case QuenzaNetWorkState::Closed:
+    case QuenzaNetWorkState::Connecting:
+    case QuenzaNetWorkState::Timeout:
+    case QuenzaNetWorkState::Error: return;
+  }
+}
+
+void MetagameClient::Disconnect() {
+  const auto native = Native();
+  if (!native) return;
+  logger->LogDebug("MetagameClient will disconnect");
+  {
+    Base::Subscription removed;
+    const std::scoped_lock lock(mutex);
+    ++currentSubscription;
+    removed = std::move(stateSubscription);
+  }
+  native->Disconnect();
+}
+
+void MetagameClient::ForceDisconnect() {
+  const auto native = Native();
+  if (!native) return;
+  logger->LogDebug("MetagameClient will disconnect forcefully.");
+  native->Disconnect();
+}
+
+void MetagameClient::ClearCallbacks() {
+  const std::scoped_lock lock(mutex);
+  statusHandler.reset();
+}
+
+void MetagameClient::Destroy() {
+  ClearCallbacks();
+  std::shared_ptr<Quenza::IQuenzaClient> native;
+  {
+    const std::scoped_lock lock(mutex);
+    native = std::exchange(client, nullptr);
+  }
+  if (native) native->Dispose();
+}
+
+void MetagameClient::Request(const std::string& route, const Quenza::Encodable& parameters, AnswerDecoder decode,
+                             Success success, Failure failure) {
+  const auto native = Native();
+  if (!native) return failure(Exited);
+  const auto start = std::chrono::steady_clock::now();
+  const auto observe = [histogram = requestDurationHistogram, route, start](bool succeeded) {
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    if (histogram && elapsed.count() > 0) {
+      histogram->Observe(elapsed.count(), {{"route", route}, {"success", succeeded ? "true" : "false"}});
+    }
+  };
+  native->Request(
+      route, parameters, std::move(decode),
+      [observe, success = std::move(success)](const AnswerBox& answer) {
+        observe(true);
+        success(answer);
+      },
+      [observe, failure](const Quenza::QuenzaError& error) {
+        observe(false);
+        failure(CreateMetagameError(error));
+      },
+      -1);
+}
+
+void MetagameClient::Subscribe(const std::string& route, AnswerDecoder decode, Success callback) {
+  if (const auto native = Native()) native->OnRoute(route, std::move(decode), std::move(callback));
+}
+
+void MetagameClient::Unsubscribe(const std::string& route) {
+  if (const auto native = Native()) native->OffRoute(route);
+}
+
+std::shared_ptr<MetagameError> MetagameClient::CreateMetagameError(const Quenza::QuenzaError& error) {
+  MetagameMetadata metadata;
+  if (error.Metadata) {
+    for (const auto& [key, value] : *error.Metadata) metadata.Set(key, value);
+  }
+  return std::make_shared<MetagameError>(error.Code, error.Msg, std::move(metadata));
+}
+
+MetagameClientBuilder::MetagameClientBuilder(std::shared_ptr<IMetagameClientOptions> clientOptions,
+                                             std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
+                                             std::shared_ptr<IPlatformIdentification> identification,
+                                             std::shared_ptr<IPlatformLogger> logger,
+                                             std::shared_ptr<IHistogram> requestDurationHistogram)
+    : ClientOptions(std::move(clientOptions)),
+      Logger(std::move(logger)),
+      PlatformDeviceInfo(std::move(deviceInfo)),
+      Identification(std::move(identification)),
+      QuenzaBinding(std::make_shared<Quenza::QuenzaBinding>()),
+      RequestDurationHistogram(std::move(requestDurationHistogram)) {}
+
+std::shared_ptr<IMetagameClient> MetagameClientBuilder::Build() const {
+  const auto native = Quenza::QuenzaClient::Create(ClientOptions->EnableReconnect(), ClientOptions->CertificateName(),
+                                                   ClientOptions->ConnectionTimeout(), Dispatcher(), QuenzaBinding);
+  native->SetSerializerFactory(std::make_shared<Quenza::SerializerFactory>(SnakeCaseContractResolver::Settings()));
+  return std::make_shared<MetagameClient>(ClientOptions->Host(), ClientOptions->Port(), native, *PlatformDeviceInfo,
+                                          *Identification, Logger, RequestDurationHistogram,
+                                          ClientOptions->ConnectionRetries(), ClientOptions->HandshakeParameters());
+}
+
+}  // namespace Corvana::Platform::Metagame

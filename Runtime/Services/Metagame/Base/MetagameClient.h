@@ -1,0 +1,106 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "API/DeviceInfo/IPlatformDeviceInfo.h"
+#include "API/Identification/IPlatformIdentification.h"
+#include "API/Logging/IPlatformLogger.h"
+#include "API/Metagame/IMetagameClient.h"
+#include "API/Telemetry/IPlatformMetrics.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
+
+namespace Corvana::Platform::Metagame {
+
+class MetagameError;
+
+/// The SDK's client of one game server: the handshake's entries, a bounded number of attempts, and the native
+/// client's states as five status callbacks. Its handler runs on the native client's thread.
+class MetagameClient final : public IMetagameClient, public std::enable_shared_from_this<MetagameClient> {
+ public:
+  MetagameClient(std::string host, std::int32_t port, std::shared_ptr<Quenza::IQuenzaClient> client,
+                 const IPlatformDeviceInfo& deviceInfo, const IPlatformIdentification& identification,
+                 std::shared_ptr<IPlatformLogger> logger, std::shared_ptr<IHistogram> requestDurationHistogram,
+                 std::int32_t connectionRetries, std::shared_ptr<HandshakeParameters> handshakeOpts);
+
+  [[nodiscard]] std::shared_ptr<IMetagameClientStatusHandler> StatusHandler() const override;
+  void SetStatusHandler(const std::shared_ptr<IMetagameClientStatusHandler>& handler) override;
+
+  using IMetagameClient::Request;
+  void Request(const std::string& route, const Quenza::Encodable& parameters, AnswerDecoder decode, Success success,
+               Failure failure) override;
+  void Subscribe(const std::string& route, AnswerDecoder decode, Success callback) override;
+  void Unsubscribe(const std::string& route) override;
+
+  [[nodiscard]] bool IsConnected() const override;
+  void Connect() override;
+  void Reconnect() override;
+  void Disconnect() override;
+  void ForceDisconnect() override;
+  void ClearCallbacks() override;
+  void Destroy() override;
+
+  [[nodiscard]] std::optional<PlayerAccount> Account() const override;
+  void SetAccount(std::optional<PlayerAccount> account) override;
+
+  [[nodiscard]] static std::shared_ptr<MetagameError> CreateMetagameError(const Quenza::QuenzaError& error);
+
+ private:
+  enum class Mode { Connect, Reconnect };
+
+  /// Subscribes the handler of the mode in place of any other, and asks the native client to connect.
+  void Attempt(Mode mode);
+  void StateChanged(Mode mode, std::uint64_t subscription, Quenza::QuenzaNetWorkState state,
+                    const std::optional<Quenza::NetworkError>& error);
+  void Unsubscribe(std::uint64_t subscription);
+  [[nodiscard]] std::shared_ptr<Quenza::IQuenzaClient> Native() const;
+
+  mutable std::mutex mutex;
+  std::shared_ptr<Quenza::IQuenzaClient> client;
+  const std::shared_ptr<IPlatformLogger> logger;
+  const std::string host;
+  const std::int32_t port;
+  const std::int32_t connectionRetries;
+  std::int32_t remainingAttempts = 0;
+  const std::shared_ptr<HandshakeParameters> handshakeOpts;
+  const std::shared_ptr<IHistogram> requestDurationHistogram;
+  std::optional<PlayerAccount> account;
+  std::weak_ptr<IMetagameClientStatusHandler> statusHandler;
+  /// One handler at a time: each subscription has its number, and a report to an older one is ignored.
+  Base::Subscription stateSubscription;
+  std::uint64_t currentSubscription = 0;
+};
+
+class MetagameClientBuilder {
+ public:
+  MetagameClientBuilder(std::shared_ptr<IMetagameClientOptions> clientOptions,
+                        std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
+                        std::shared_ptr<IPlatformIdentification> identification,
+                        std::shared_ptr<IPlatformLogger> logger, std::shared_ptr<IHistogram> requestDurationHistogram);
+
+  /// The native client calls back on the library's thread, and speaks snake case.
+  [[nodiscard]] std::shared_ptr<IMetagameClient> Build() const;
+
+  [[nodiscard]] std::shared_ptr<Quenza::IQuenzaQueueDispatcher> Dispatcher() const {
+    return QuenzaBinding->QueueDispatcher();
+  }
+
+  std::shared_ptr<IMetagameClientOptions> ClientOptions;
+  std::shared_ptr<IPlatformLogger> Logger;
+  std::shared_ptr<IPlatformDeviceInfo> PlatformDeviceInfo;
+  std::shared_ptr<IPlatformIdentification> Identification;
+  std::shared_ptr<Quenza::IQuenzaBinding> QuenzaBinding;
+  std::shared_ptr<IHistogram> RequestDurationHistogram;
+};
+
+/// The JSON settings of the real-time service: keys in snake case, every capital its own word.
+struct SnakeCaseContractResolver {
+  [[nodiscard]] static std::string ToSnakeCase(std::string_view text) { return Base::ToSnakeCaseEachCapital(text); }
+  [[nodiscard]] static Base::JsonOptions Settings() { return {.Naming = Base::JsonNaming::SnakeCaseEachCapital}; }
+};
+
+}  // namespace Corvana::Platform::Metagame

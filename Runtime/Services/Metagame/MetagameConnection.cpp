@@ -1,0 +1,277 @@
+#include "Runtime/Services/Metagame/MetagameConnection.h"
+
+#include <stdexcept>
+
+#include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Services/Metagame/Base/MetagameClient.h"
+#include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
+#include "engine/tasks/Async.h"
+
+namespace Corvana::Platform {
+namespace {
+
+using Metagame::MetagameConnectionError;
+
+constexpr auto NotAuthenticated = "Could not connect to Metagame server because client is not authenticated.";
+constexpr auto AuthenticationFailed = "Could not connect to Metagame server because authentication failed.";
+constexpr auto Closed = "Could not connect to Metagame server because the connection was closed.";
+constexpr auto Kicked = "Could not connect to Metagame server because the client was kicked.";
+constexpr auto Disposed = "Could not connect to Metagame server because the connection was disposed.";
+
+MetagameConnectionError ErrorOf(const Quenza::NetworkError& error) { return {error.Error, error.Description}; }
+
+/// Completes with the account error, or with nothing once authenticated. There is no time-out.
+Engine::Task<std::optional<PlatformAccountError>> WaitForAuthentication(
+    std::shared_ptr<IPlatformAccountManagerInternal> accountManager) {
+  struct Wait {
+    Engine::CompletionSource<std::optional<PlatformAccountError>> Source;
+    Base::Subscription Authenticated;
+    Base::Subscription Failed;
+  };
+  const auto wait = std::make_shared<Wait>();
+  wait->Authenticated =
+      accountManager->OnAuthenticated().Subscribe([source = wait->Source] { source.TrySetResult({}); });
+  wait->Failed = accountManager->OnFailedToAuthenticate().Subscribe(
+      [source = wait->Source](IPlatformAccountError& error) { source.TrySetResult(error); });
+  auto failure = co_await wait->Source.GetTask();
+  wait->Authenticated.Reset();
+  wait->Failed.Reset();
+  co_return failure;
+}
+
+}  // namespace
+
+std::shared_ptr<MetagameConnection> MetagameConnection::Create(
+    std::shared_ptr<IPlatformAccountManagerInternal> accountManager, std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
+    std::shared_ptr<IPlatformIdentification> identification, std::shared_ptr<IPlatformLogger> logger,
+    std::shared_ptr<IPlatformThreading> threading, std::shared_ptr<IPlatformTelemetry> telemetry,
+    Metagame::MetagameConnectionOptions options) {
+  IPlatformMetrics& metrics = telemetry->Metrics();
+  const auto histogram = metrics.CreateHistogram("corvana.platform.sdk.metagame.request_duration",
+                                                 "Metagame request duration in milliseconds", "ms");
+  const auto clientOptions = std::make_shared<Metagame::MetagameClientOptions>(ToMetagameClientOptions(options));
+  const auto client = Metagame::MetagameClientBuilder(clientOptions, std::move(deviceInfo), std::move(identification),
+                                                      logger, histogram)
+                          .Build();
+  const auto factory = std::make_shared<Metagame::MetagameRequestFactory>(threading, logger);
+  const auto handler = Metagame::MetagameRequestHandler::Create(client, factory, threading, logger,
+                                                                options.RemoveCanceledQueuedRequests);
+
+  const std::shared_ptr<MetagameConnection> connection(
+      new MetagameConnection(std::move(accountManager), std::move(logger), std::move(options)));
+  connection->client = client;
+  connection->requestHandler = handler;
+  if (const auto& custom = connection->options.CustomQueueServerErrorHandler) {
+    connection->SetQueueServerErrorHandler(custom);
+  }
+  connection->SetupStatusHandler();
+  connection->disconnectionsCounter =
+      metrics.CreateCounter("corvana.platform.sdk.metagame.disconnections", "Number of metagame disconnections", "");
+  return connection;
+}
+
+MetagameConnection::MetagameConnection(std::shared_ptr<IPlatformAccountManagerInternal> accountManager,
+                                       std::shared_ptr<IPlatformLogger> logger,
+                                       Metagame::MetagameConnectionOptions options)
+    : accountManager(std::move(accountManager)), logger(std::move(logger)), options(std::move(options)) {}
+
+void MetagameConnection::SetupStatusHandler() {
+  client->SetStatusHandler(shared_from_this());
+  const auto log = logger;
+  logSubscriptions.push_back(onConnected.Subscribe([log, host = options.Host, port = options.Port] {
+    log->LogInfo("MetagameConnection connected to host '{0}' on port '{1}'.", host, port);
+  }));
+  logSubscriptions.push_back(onDisconnected.Subscribe([log](const MetagameConnectionError* error) {
+    if (error) return log->LogInfo("MetagameConnection disconnected from server due to error: {0}.", error->ToString());
+    log->LogInfo("MetagameConnection disconnected from server.");
+  }));
+  logSubscriptions.push_back(onKicked.Subscribe([log] { log->LogInfo("MetagameConnection kicked from server."); }));
+  logSubscriptions.push_back(
+      onReconnected.Subscribe([log] { log->LogInfo("MetagameConnection reconnected to server."); }));
+  logSubscriptions.push_back(onFailedToConnect.Subscribe([log](const MetagameConnectionError& error) {
+    log->LogInfo("MetagameConnection failed to connected due to error: {0}.", error.ToString());
+  }));
+}
+
+bool MetagameConnection::IsConnected() const { return client->IsConnected(); }
+
+std::shared_ptr<Metagame::IMetagameConnectionQueueServerErrorHandler> MetagameConnection::QueueServerErrorHandler()
+    const {
+  const std::scoped_lock lock(mutex);
+  return queueServerErrorHandler;
+}
+
+void MetagameConnection::SetQueueServerErrorHandler(
+    std::shared_ptr<Metagame::IMetagameConnectionQueueServerErrorHandler> handler) {
+  {
+    const std::scoped_lock lock(mutex);
+    queueServerErrorHandler = handler;
+  }
+  requestHandler->SetQueueServerErrorHandler(
+      std::make_shared<Metagame::MetagameConnectionQueueServerErrorHandlerWrapper>(std::move(handler), requestHandler));
+}
+
+Engine::Task<Metagame::Answer> MetagameConnection::SendOffQueue(std::string route,
+                                                                Metagame::ParametersSource parameters,
+                                                                Metagame::AnswerDecoder decode) {
+  return requestHandler->RequestOffQueue(std::move(route), std::move(parameters), std::move(decode))->GetAwaitable();
+}
+
+std::pair<Metagame::QueuedRequestMetadata, Engine::Task<Metagame::Answer>> MetagameConnection::SendQueued(
+    std::string route, Metagame::ParametersSource parameters, Metagame::AnswerDecoder decode,
+    Metagame::QueuedRequestOptions options) {
+  const auto request = requestHandler->Request(route, options, std::move(parameters), std::move(decode));
+  return {{request->Identifier(), std::move(route), options}, request->GetAwaitable()};
+}
+
+void MetagameConnection::CancelQueuedRequest(std::int32_t requestIdentifier) {
+  requestHandler->CancelRequest(requestIdentifier);
+}
+
+void MetagameConnection::SubscribeDecoded(const std::string& route, Metagame::AnswerDecoder decode,
+                                          Metagame::IMetagameClient::Success callback) {
+  {
+    const std::scoped_lock lock(mutex);
+    subscribedRoutes.insert(route);
+  }
+  client->Subscribe(route, std::move(decode), std::move(callback));
+}
+
+void MetagameConnection::ClearRouteSubscriptions(const std::string& route) {
+  {
+    const std::scoped_lock lock(mutex);
+    subscribedRoutes.erase(route);
+  }
+  client->Unsubscribe(route);
+}
+
+void MetagameConnection::ClearAllSubscriptions() {
+  std::set<std::string> routes;
+  {
+    const std::scoped_lock lock(mutex);
+    routes = std::exchange(subscribedRoutes, {});
+  }
+  for (const auto& route : routes) client->Unsubscribe(route);
+}
+
+Engine::Task<Result<>> MetagameConnection::Connect() { return Connecting(shared_from_this()); }
+
+Engine::Task<Result<>> MetagameConnection::Connecting(std::shared_ptr<MetagameConnection> self) {
+  Result<> result;
+  switch (self->accountManager->AuthenticationStatus()) {
+    case AuthenticationStatus::Unauthenticated: {
+      const MetagameConnectionError error("TBD", NotAuthenticated);
+      self->onFailedToConnect.Raise(error);
+      result = Result<>::Error(error);
+      break;
+    }
+    case AuthenticationStatus::Authenticating:
+      if (co_await WaitForAuthentication(self->accountManager)) {
+        const MetagameConnectionError error("TBD", AuthenticationFailed);
+        self->onFailedToConnect.Raise(error);
+        result = Result<>::Error(error);
+        break;
+      }
+      result = co_await self->Attempt();
+      break;
+    case AuthenticationStatus::Authenticated: result = co_await self->Attempt(); break;
+    default: throw std::out_of_range("AuthenticationStatus");
+  }
+  co_await Engine::SwitchToMainThread();
+  co_return result;
+}
+
+Engine::Task<Result<>> MetagameConnection::Attempt() {
+  Engine::CompletionSource<Result<>> source;
+  {
+    const std::scoped_lock lock(mutex);
+    if (isDisposed) {
+      source.TrySetResult(Result<>::Error(MetagameConnectionError("TBD", Disposed)));
+      return source.GetTask();
+    }
+    if (pendingConnect) return pendingConnect->GetTask();
+    pendingConnect = source;
+  }
+  if (client->IsConnected()) {
+    Finish(Result<>::Success());
+    return source.GetTask();
+  }
+  client->SetAccount(accountManager->Account());
+  try {
+    client->Connect();
+  } catch (const std::exception& refused) {
+    Finish(Result<>::Error(MetagameConnectionError("TBD", refused.what())));
+  }
+  return source.GetTask();
+}
+
+void MetagameConnection::Finish(const Result<>& result) {
+  std::optional<Engine::CompletionSource<Result<>>> pending;
+  {
+    const std::scoped_lock lock(mutex);
+    pending = std::exchange(pendingConnect, std::nullopt);
+  }
+  if (pending) pending->TrySetResult(result);
+}
+
+void MetagameConnection::Fail(const MetagameConnectionError& error) { Finish(Result<>::Error(error)); }
+
+void MetagameConnection::Disconnect(bool isForceful) {
+  if (isForceful) {
+    client->ForceDisconnect();
+  } else {
+    client->Disconnect();
+  }
+  disconnectionsCounter->Add(1);
+  Fail(MetagameConnectionError("TBD", Closed));
+}
+
+void MetagameConnection::Dispose() {
+  {
+    const std::scoped_lock lock(mutex);
+    if (std::exchange(isDisposed, true)) return;
+  }
+  Fail(MetagameConnectionError("TBD", Disposed));
+  requestHandler->Dispose();
+  client->Destroy();
+}
+
+void MetagameConnection::OnConnected(Metagame::IMetagameClient& /*client*/) {
+  onConnected.Raise();
+  Finish(Result<>::Success());
+  requestHandler->ResumeRequests();
+}
+
+void MetagameConnection::OnFailedToConnect(Metagame::IMetagameClient& /*client*/, const Quenza::NetworkError& error) {
+  const MetagameConnectionError failure = ErrorOf(error);
+  if (onFailedToConnect.HandlerCount() > 0) onFailedToConnect.Raise(failure);
+  Fail(failure);
+}
+
+void MetagameConnection::OnReconnected(Metagame::IMetagameClient& /*client*/) {
+  onReconnected.Raise();
+  Finish(Result<>::Success());
+  requestHandler->ResumeRequests();
+}
+
+void MetagameConnection::OnDisconnected(Metagame::IMetagameClient& /*client*/,
+                                        const std::optional<Quenza::NetworkError>& error) {
+  if (error) {
+    const MetagameConnectionError failure = ErrorOf(*error);
+    onDisconnected.Raise(&failure);
+    Fail(failure);
+    return requestHandler->ClearAllRequests();
+  }
+  onDisconnected.Raise(nullptr);
+  Fail(MetagameConnectionError("TBD", Closed));
+  // Nothing would send what waits until the app connects again, if it ever does.
+  requestHandler->ClearAllRequests();
+}
+
+void MetagameConnection::OnKicked(Metagame::IMetagameClient& /*client*/) {
+  onKicked.Raise();
+  Fail(MetagameConnectionError("TBD", Kicked));
+  requestHandler->ClearAllRequests();
+}
+
+}  // namespace Corvana::Platform

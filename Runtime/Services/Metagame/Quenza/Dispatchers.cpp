@@ -1,0 +1,53 @@
+#include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
+
+#include "Runtime/Core/Utilities/LastingObject.h"
+#include "base/Console.h"
+#include "engine/scene/World.h"
+
+namespace Quenza {
+namespace {
+
+class MainQueuePump final : public Engine::Component {
+ public:
+  std::shared_ptr<MainQueueDispatcher> Dispatcher;
+
+ private:
+  void OnUpdate(float /*deltaTime*/) override { Dispatcher->RunActions(); }
+};
+
+std::weak_ptr<MainQueueDispatcher> instance;
+
+}  // namespace
+
+std::shared_ptr<MainQueueDispatcher> MainQueueDispatcher::Create(bool dontDestroyOnLoad) {
+  if (auto existing = instance.lock()) return existing;
+  auto dispatcher = std::make_shared<MainQueueDispatcher>();
+  Engine::SceneObject& object = dontDestroyOnLoad
+                                    ? Corvana::Platform::AddLastingObject("MainQueueDispatcher")
+                                    : Engine::World::Current().ActiveScene().AddChild("MainQueueDispatcher");
+  object.Add<MainQueuePump>().Dispatcher = dispatcher;
+  instance = dispatcher;
+  return dispatcher;
+}
+
+void MainQueueDispatcher::Dispatch(std::function<void()> action) {
+  const std::scoped_lock lock(mutex);
+  actions.push_back(std::move(action));
+}
+
+void MainQueueDispatcher::RunActions() {
+  {
+    const std::scoped_lock lock(mutex);
+    actionsCopy.clear();
+    std::swap(actionsCopy, actions);
+  }
+  for (const auto& action : actionsCopy) {
+    try {
+      action();
+    } catch (...) {
+      Base::Console::Error("Exception ocurred on dispatcher list: {}", Base::MessageOf(std::current_exception()));
+    }
+  }
+}
+
+}  // namespace Quenza

@@ -1,0 +1,202 @@
+#include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
+
+#include <fmt/format.h>
+
+#include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
+#include "Runtime/Services/Metagame/Quenza/Serializers.h"
+#include "base/Console.h"
+
+namespace Quenza {
+namespace {
+
+const QuenzaError Exited{.Code = "QZN-LIB-INT", .Msg = "quenza exited"};
+const QuenzaError Malformed{.Code = "QZN-LIB-INT", .Msg = "Malformed answer"};
+
+}  // namespace
+
+bool EventManager::AddCallBack(std::uint32_t id, AnswerCallback callback, ErrorCallback errorCallBack) {
+  const std::scoped_lock lock(mutex);
+  if (isDisposed) return false;
+  if (id == 0) return true;
+  if (callback) callBackMap[id] = std::move(callback);
+  if (errorCallBack) errorCallBackMap[id] = std::move(errorCallBack);
+  return true;
+}
+
+void EventManager::InvokeCallBack(std::uint32_t id, const Bytes& data) {
+  AnswerCallback callback;
+  {
+    const std::scoped_lock lock(mutex);
+    if (const auto found = callBackMap.find(id); found != callBackMap.end()) callback = std::move(found->second);
+    callBackMap.erase(id);
+    errorCallBackMap.erase(id);
+  }
+  if (callback) callback(data);
+}
+
+void EventManager::InvokeErrorCallBack(std::uint32_t id, const QuenzaError& error) {
+  ErrorCallback callback;
+  {
+    const std::scoped_lock lock(mutex);
+    if (const auto found = errorCallBackMap.find(id); found != errorCallBackMap.end()) {
+      callback = std::move(found->second);
+    }
+    callBackMap.erase(id);
+    errorCallBackMap.erase(id);
+  }
+  if (callback) callback(error);
+}
+
+void EventManager::ClearCallbacks(std::uint32_t id) {
+  const std::scoped_lock lock(mutex);
+  callBackMap.erase(id);
+  errorCallBackMap.erase(id);
+}
+
+void EventManager::AddOnRouteEvent(const std::string& routeName, AnswerCallback callback) {
+  const std::scoped_lock lock(mutex);
+  eventMap[routeName].push_back(std::move(callback));
+}
+
+void EventManager::RemoveOnRouteEvent(const std::string& routeName) {
+  const std::scoped_lock lock(mutex);
+  eventMap.erase(routeName);
+}
+
+void EventManager::InvokeOnEvent(const std::string& route, const Bytes& msg) {
+  std::vector<AnswerCallback> callbacks;
+  {
+    const std::scoped_lock lock(mutex);
+    const auto found = eventMap.find(route);
+    if (found == eventMap.end()) return;
+    callbacks = found->second;
+  }
+  for (const auto& callback : callbacks) callback(msg);
+}
+
+void EventManager::Dispose() {
+  std::map<std::uint32_t, ErrorCallback> waiting;
+  {
+    const std::scoped_lock lock(mutex);
+    isDisposed = true;
+    waiting = std::exchange(errorCallBackMap, {});
+    callBackMap.clear();
+    eventMap.clear();
+  }
+  for (const auto& [id, callback] : waiting) callback(Exited);
+}
+
+std::shared_ptr<QuenzaClient> QuenzaClient::Create(bool enableReconnect,
+                                                   const std::optional<std::string>& certificateName,
+                                                   std::int32_t connectionTimeout,
+                                                   std::shared_ptr<IQuenzaQueueDispatcher> queueDispatcher,
+                                                   std::shared_ptr<IQuenzaBinding> binding) {
+  if (!binding) binding = std::make_shared<QuenzaBinding>();
+  if (!queueDispatcher) queueDispatcher = MainQueueDispatcher::Create(true);
+  binding->SetQueueDispatcher(std::move(queueDispatcher));
+  const std::shared_ptr<QuenzaClient> client(new QuenzaClient(binding));
+  client->serializerFactory = std::make_shared<Quenza::SerializerFactory>();
+  client->handle =
+      binding->CreateClient(certificateName.has_value(), false, enableReconnect, connectionTimeout, client);
+  if (certificateName) binding->SetCertificateName(*certificateName);
+  return client;
+}
+
+QuenzaClient::~QuenzaClient() { Dispose(); }
+
+std::shared_ptr<ISerializerFactory> QuenzaClient::SerializerFactory() const {
+  const std::scoped_lock lock(mutex);
+  return serializerFactory;
+}
+
+void QuenzaClient::SetSerializerFactory(std::shared_ptr<ISerializerFactory> factory) {
+  const std::scoped_lock lock(mutex);
+  serializerFactory = std::move(factory);
+}
+
+QuenzaClientState QuenzaClient::State() {
+  const NativeClient native = handle;
+  return native ? binding->State(native) : QuenzaClientState::Inited;
+}
+
+std::string QuenzaClient::HandshakeText(const HandshakeParameters& handshakeOpts) {
+  return Base::ToJsonText(handshakeOpts);
+}
+
+void QuenzaClient::Connect(const std::string& host, std::int32_t port, const HandshakeParameters& handshakeOpts) {
+  binding->Connect(handle, host, port, HandshakeText(handshakeOpts));
+}
+
+std::shared_ptr<IQuenzaSerializer> QuenzaClient::SerializerFor(bool isMessage) {
+  const auto factory = SerializerFactory();
+  return isMessage ? factory->CreateProtobufSerializer(binding->ClientSerializer(handle))
+                   : factory->CreateJsonSerializer();
+}
+
+void QuenzaClient::Request(const std::string& route, const Encodable& msg, AnswerDecoder decode,
+                           std::function<void(const AnswerBox&)> action,
+                           std::function<void(const QuenzaError&)> errorAction, std::int32_t timeout) {
+  const auto serializer = SerializerFor(msg.Message() != nullptr);
+  const Bytes bytes = serializer->Encode(msg);
+  const std::uint32_t id = ++reqUid;
+  auto answered = [serializer, decode = std::move(decode), action = std::move(action), errorAction](const Bytes& body) {
+    AnswerBox answer;
+    try {
+      answer = decode(*serializer, body);
+    } catch (...) {
+      return errorAction(Malformed);
+    }
+    action(answer);
+  };
+  if (!eventManager.AddCallBack(id, std::move(answered), errorAction)) return errorAction(Exited);
+  binding->Request(handle, route, bytes, id, timeout);
+}
+
+void QuenzaClient::OnRoute(const std::string& route, AnswerDecoder decode,
+                           std::function<void(const AnswerBox&)> action) {
+  auto pushed = [self = weak_from_this(), decode = std::move(decode), action = std::move(action)](const Bytes& body) {
+    const auto client = self.lock();
+    if (!client) return;
+    AnswerBox push;
+    try {
+      push = decode(*client->SerializerFor(decode.IsMessage), body);
+    } catch (...) {
+      return;
+    }
+    action(push);
+  };
+  eventManager.AddOnRouteEvent(route, std::move(pushed));
+}
+
+void QuenzaClient::Disconnect() {
+  if (const NativeClient native = handle) binding->Disconnect(native);
+}
+
+void QuenzaClient::Dispose() {
+  Base::Console::Log("QuenzaClient Disposed {0}", fmt::ptr(handle.load()));
+  if (isDisposed.exchange(true)) return;
+  eventManager.Dispose();
+  reqUid = 0;
+  if (const NativeClient native = handle.exchange(nullptr)) {
+    binding->Disconnect(native);
+    binding->Dispose(native);
+  }
+}
+
+void QuenzaClient::OnRequestResponse(std::uint32_t requestId, const Bytes& body) {
+  eventManager.InvokeCallBack(requestId, body);
+}
+
+void QuenzaClient::OnRequestError(std::uint32_t requestId, const QuenzaError& error) {
+  eventManager.InvokeErrorCallBack(requestId, error);
+}
+
+void QuenzaClient::OnNetworkEvent(QuenzaNetWorkState state, const std::optional<NetworkError>& error) {
+  netWorkStateChanged.Raise(state, error);
+}
+
+void QuenzaClient::OnUserDefinedPush(const std::string& route, const Bytes& body) {
+  eventManager.InvokeOnEvent(route, body);
+}
+
+}  // namespace Quenza

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "API/Metagame/IMetagameClient.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaBinding.h"
+#include "base/Event.h"
+
+namespace Quenza {
+
+using Corvana::Platform::Metagame::AnswerBox;
+using Corvana::Platform::Metagame::AnswerDecoder;
+using Corvana::Platform::Metagame::HandshakeParameters;
+
+/// The callbacks of the requests that wait for their answers, and those of the pushed routes. Any thread may use it;
+/// no callback is called under its lock.
+class EventManager {
+ public:
+  using AnswerCallback = std::function<void(const Bytes&)>;
+  using ErrorCallback = std::function<void(const QuenzaError&)>;
+
+  /// False, and nothing kept, once disposed.
+  bool AddCallBack(std::uint32_t id, AnswerCallback callback, ErrorCallback errorCallBack);
+  /// The first report for an id calls back; later ones find nothing.
+  void InvokeCallBack(std::uint32_t id, const Bytes& data);
+  void InvokeErrorCallBack(std::uint32_t id, const QuenzaError& error);
+  void ClearCallbacks(std::uint32_t id);
+
+  void AddOnRouteEvent(const std::string& routeName, AnswerCallback callback);
+  void RemoveOnRouteEvent(const std::string& routeName);
+  /// Over a copy of the route's callbacks, so that one may unsubscribe.
+  void InvokeOnEvent(const std::string& route, const Bytes& msg);
+
+  /// Fails every waiting request with "quenza exited".
+  void Dispose();
+
+ private:
+  std::mutex mutex;
+  std::map<std::uint32_t, AnswerCallback> callBackMap;
+  std::map<std::uint32_t, ErrorCallback> errorCallBackMap;
+  std::map<std::string, std::vector<AnswerCallback>, std::less<>> eventMap;
+  bool isDisposed = false;
+};
+
+class IQuenzaClient {
+ public:
+  using StateChanged = Base::Event<QuenzaNetWorkState, std::optional<NetworkError>>;
+
+  virtual ~IQuenzaClient() = default;
+
+  [[nodiscard]] virtual StateChanged& NetWorkStateChangedEvent() = 0;
+  [[nodiscard]] virtual QuenzaClientState State() = 0;
+  /// Throws when the library refuses.
+  virtual void Connect(const std::string& host, std::int32_t port, const HandshakeParameters& handshakeOpts) = 0;
+  /// Throws, registering nothing, when the message can't be encoded. An answer that can't be decoded fails.
+  virtual void Request(const std::string& route, const Encodable& msg, AnswerDecoder decode,
+                       std::function<void(const AnswerBox&)> action,
+                       std::function<void(const QuenzaError&)> errorAction, std::int32_t timeout) = 0;
+  /// A push that can't be decoded is dropped.
+  virtual void OnRoute(const std::string& route, AnswerDecoder decode,
+                       std::function<void(const AnswerBox&)> action) = 0;
+  virtual void OffRoute(const std::string& route) = 0;
+  virtual void Disconnect() = 0;
+  virtual void Dispose() = 0;
+};
+
+/// One connection of the native library.
+class QuenzaClient final : public IQuenzaClient,
+                           public IQuenzaListener,
+                           public std::enable_shared_from_this<QuenzaClient> {
+ public:
+  /// Without a dispatcher the main-queue one; without a binding the static one. Throws when the library makes no
+  /// client.
+  [[nodiscard]] static std::shared_ptr<QuenzaClient> Create(bool enableReconnect,
+                                                            const std::optional<std::string>& certificateName,
+                                                            std::int32_t connectionTimeout,
+                                                            std::shared_ptr<IQuenzaQueueDispatcher> queueDispatcher,
+                                                            std::shared_ptr<IQuenzaBinding> binding);
+  ~QuenzaClient() override;
+
+  [[nodiscard]] std::shared_ptr<ISerializerFactory> SerializerFactory() const;
+  void SetSerializerFactory(std::shared_ptr<ISerializerFactory> factory);
+
+  [[nodiscard]] StateChanged& NetWorkStateChangedEvent() override { return netWorkStateChanged; }
+  [[nodiscard]] QuenzaClientState State() override;
+  void Connect(const std::string& host, std::int32_t port, const HandshakeParameters& handshakeOpts) override;
+  void Request(const std::string& route, const Encodable& msg, AnswerDecoder decode,
+               std::function<void(const AnswerBox&)> action, std::function<void(const QuenzaError&)> errorAction,
+               std::int32_t timeout) override;
+  void OnRoute(const std::string& route, AnswerDecoder decode, std::function<void(const AnswerBox&)> action) override;
+  void OffRoute(const std::string& route) override { eventManager.RemoveOnRouteEvent(route); }
+  void Disconnect() override;
+  void Dispose() override;
+
+  void OnRequestResponse(std::uint32_t requestId, const Bytes& body) override;
+  void OnRequestError(std::uint32_t requestId, const QuenzaError& error) override;
+  void OnNetworkEvent(QuenzaNetWorkState state, const std::optional<NetworkError>& error) override;
+  void OnUserDefinedPush(const std::string& route, const Bytes& body) override;
+
+  /// The handshake as the library takes it: a JSON object of texts, in the map's order.
+  [[nodiscard]] static std::string HandshakeText(const HandshakeParameters& handshakeOpts);
+
+ private:
+  explicit QuenzaClient(std::shared_ptr<IQuenzaBinding> binding) : binding(std::move(binding)) {}
+
+  [[nodiscard]] std::shared_ptr<IQuenzaSerializer> SerializerFor(bool isMessage);
+
+  StateChanged netWorkStateChanged;
+  mutable std::mutex mutex;
+  std::shared_ptr<ISerializerFactory> serializerFactory;
+  std::atomic<NativeClient> handle = nullptr;
+  EventManager eventManager;
+  std::atomic<bool> isDisposed = false;
+  std::atomic<std::uint32_t> reqUid = 0;
+  const std::shared_ptr<IQuenzaBinding> binding;
+};
+
+}  // namespace Quenza

@@ -1,0 +1,251 @@
+// The C entry points of the native real-time client. Every client lives on the library's one thread: a call from
+// another thread waits there for its turn, and a call from a callback runs at once.
+
+#include <atomic>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/post.hpp>
+#include <nlohmann/json.hpp>
+
+#include "device/quenza/Connection.h"
+#include "device/quenza/Log.h"
+
+namespace Quenza::Native {
+namespace {
+
+std::atomic<int> defaultLogLevel = static_cast<int>(LogLevel::Disable);
+std::atomic<qz_log_fn> logFunction = nullptr;
+
+class Library {
+ public:
+  static Library& Instance() {
+    static Library library;
+    return library;
+  }
+
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  ~Library() {
+    context.stop();
+    thread.join();
+    clients.clear();
+  }
+
+  /// Runs the work on the library's thread and gives what it gives.
+  template <class Work>
+  auto Run(Work work) -> decltype(work()) {
+    if (std::this_thread::get_id() == thread.get_id()) return work();
+    std::packaged_task<decltype(work())()> task(std::move(work));
+    auto result = task.get_future();
+    asio::post(context, [&task] { task(); });
+    return result.get();
+  }
+
+  /// Null for a handle that is not, or no longer, a client.
+  std::shared_ptr<Connection> Find(void* handle) {
+    const std::scoped_lock lock(mutex);
+    const auto found = clients.find(handle);
+    return found == clients.end() ? nullptr : found->second;
+  }
+
+  void* Create(bool tls, bool reconnect, int connectTimeoutSeconds) {
+    const std::scoped_lock lock(mutex);
+    void* const handle = reinterpret_cast<void*>(++lastHandle);
+    clients.emplace(handle,
+                    std::make_shared<Connection>(context, settings, handle, tls, reconnect, connectTimeoutSeconds));
+    return handle;
+  }
+
+  std::shared_ptr<Connection> Remove(void* handle) {
+    const std::scoped_lock lock(mutex);
+    const auto found = clients.find(handle);
+    if (found == clients.end()) return nullptr;
+    auto removed = std::move(found->second);
+    clients.erase(found);
+    return removed;
+  }
+
+  void SetCaFile(std::string file) {
+    Run([&] { settings.CaFile = std::move(file); });
+  }
+
+  void SetClientInfo(const char* platform, const char* buildNumber, const char* version) {
+    const nlohmann::json info = {{"platform", platform ? platform : ""},
+                                 {"build", buildNumber ? buildNumber : ""},
+                                 {"version", version ? version : ""}};
+    Run([&] { settings.ClientInfo = info.dump(); });
+  }
+
+ private:
+  Library() = default;
+
+  asio::io_context context;
+  asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);
+  std::thread thread{[this] { context.run(); }};
+  LibrarySettings settings{.ClientInfo = "{}"};
+  std::mutex mutex;
+  std::map<void*, std::shared_ptr<Connection>> clients;
+  std::uintptr_t lastHandle = 0;
+};
+
+/// Runs the work on the client, or gives the fallback for a handle that is no client.
+template <class Work, class Fallback>
+auto OnClient(void* handle, Work work, Fallback fallback) {
+  Library& library = Library::Instance();
+  const auto client = library.Find(handle);
+  if (!client) return fallback;
+  return library.Run([&] { return work(*client); });
+}
+
+}  // namespace
+
+void Log(LogLevel level, const std::string& text) {
+  const qz_log_fn log = logFunction;
+  if (log && level != LogLevel::Disable && static_cast<int>(level) >= defaultLogLevel) {
+    log(static_cast<int>(level), text.c_str());
+  }
+}
+
+}  // namespace Quenza::Native
+
+using namespace Quenza::Native;
+
+#define QUENZA_EXPORT extern "C" [[gnu::visibility("default")]]
+
+QUENZA_EXPORT int qz_engine_init_log_function(qz_log_fn log) {
+  if (!log) return -1;
+  logFunction = log;
+  return 0;
+}
+
+QUENZA_EXPORT void qz_engine_lib_init(int logLevel, const char* caFile, const char* /*caPath*/,
+                                      qz_assert_fn /*onAssert*/, const char* platform, const char* buildNumber,
+                                      const char* version) {
+  defaultLogLevel = logLevel;
+  Library& library = Library::Instance();
+  if (caFile) library.SetCaFile(caFile);
+  library.SetClientInfo(platform, buildNumber, version);
+}
+
+QUENZA_EXPORT void qz_engine_update_client_info(const char* platform, const char* buildNumber, const char* version) {
+  Library::Instance().SetClientInfo(platform, buildNumber, version);
+}
+
+QUENZA_EXPORT void qz_lib_set_default_log_level(int level) { defaultLogLevel = level; }
+
+QUENZA_EXPORT void* qz_engine_create(bool tls, bool /*polling*/, bool reconnect, int connectTimeoutSeconds) {
+  return Library::Instance().Create(tls, reconnect, connectTimeoutSeconds);
+}
+
+QUENZA_EXPORT int qz_client_add_ev_handler(void* handle, qz_event_fn handler, void* extra,
+                                           qz_destructor_fn destructor) {
+  if (!handler) return -1;
+  return OnClient(handle, [&](Connection& client) { return client.AddEventHandler(handler, extra, destructor); }, -1);
+}
+
+QUENZA_EXPORT int qz_client_rm_ev_handler(void* handle, int id) {
+  return OnClient(
+      handle,
+      [&](Connection& client) {
+        client.RemoveEventHandler(id);
+        return 0;
+      },
+      static_cast<int>(ReturnCode::InvalidHandle));
+}
+
+QUENZA_EXPORT int qz_client_set_push_handler(void* handle, qz_push_fn handler) {
+  return OnClient(
+      handle,
+      [&](Connection& client) {
+        client.SetPushHandler(handler);
+        return 0;
+      },
+      static_cast<int>(ReturnCode::InvalidHandle));
+}
+
+QUENZA_EXPORT int qz_client_connect(void* handle, const char* host, int port, const char* handshake) {
+  return OnClient(
+      handle,
+      [&](Connection& client) {
+        return static_cast<int>(client.Connect(host ? host : "", port, handshake ? handshake : ""));
+      },
+      static_cast<int>(ReturnCode::InvalidHandle));
+}
+
+QUENZA_EXPORT int qz_client_disconnect(void* handle) {
+  return OnClient(
+      handle,
+      [&](Connection& client) {
+        client.Disconnect();
+        return 0;
+      },
+      static_cast<int>(ReturnCode::InvalidHandle));
+}
+
+QUENZA_EXPORT void qz_tls_set_ca_file(const char* caFile, const char* /*caPath*/) {
+  Library::Instance().SetCaFile(caFile ? caFile : "");
+}
+
+QUENZA_EXPORT int qz_engine_binary_request(void* handle, const char* route, const std::uint8_t* data,
+                                           std::int64_t length, std::uint32_t requestId, int timeoutSeconds,
+                                           qz_answer_fn answer, qz_error_fn error) {
+  if (!route || length < 0 || (length > 0 && !data)) return static_cast<int>(ReturnCode::Failed);
+  std::string body(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+  return OnClient(
+      handle,
+      [&](Connection& client) {
+        return static_cast<int>(client.Request(route, std::move(body), requestId, timeoutSeconds, answer, error));
+      },
+      static_cast<int>(ReturnCode::InvalidHandle));
+}
+
+QUENZA_EXPORT int qz_client_state(void* handle) {
+  const auto client = Library::Instance().Find(handle);
+  return static_cast<int>(client ? client->State() : ClientState::Unknown);
+}
+
+QUENZA_EXPORT void qz_engine_destroy(void* handle) {
+  Library& library = Library::Instance();
+  if (const auto client = library.Remove(handle)) library.Run([&] { client->Destroy(); });
+}
+
+QUENZA_EXPORT char* qz_client_serializer(void* handle) {
+  const std::string serializer =
+      OnClient(handle, [](Connection& client) { return client.Serializer(); }, std::string("json"));
+  return strdup(serializer.c_str());
+}
+
+QUENZA_EXPORT void qz_client_free_serializer(char* serializer) { free(serializer); }
+
+QUENZA_EXPORT const char* qz_client_ev_str(int event) {
+  switch (static_cast<Event>(event)) {
+    case Event::Connected: return "QZ_EV_CONNECTED";
+    case Event::ConnectFailed: return "QZ_EV_CONNECT_FAILED";
+    case Event::HandshakeFailed: return "QZ_EV_HANDSHAKE_FAILED";
+    case Event::Closed: return "QZ_EV_CLOSED";
+    case Event::Kicked: return "QZ_EV_KICKED";
+    case Event::ConnectionLost: return "QZ_EV_CONNECTION_LOST";
+    case Event::Error: return "QZ_EV_ERROR";
+  }
+  return "QZ_EV_UNKNOWN";
+}
+
+QUENZA_EXPORT const char* qz_client_rc_str(int code) {
+  switch (static_cast<ReturnCode>(code)) {
+    case ReturnCode::Ok: return "QZ_RC_OK";
+    case ReturnCode::Failed: return "QZ_RC_FAILED";
+    case ReturnCode::InvalidHandle: return "QZ_RC_INVALID_HANDLE";
+    case ReturnCode::InvalidHandshake: return "QZ_RC_INVALID_HANDSHAKE";
+    case ReturnCode::InvalidState: return "QZ_RC_INVALID_STATE";
+    case ReturnCode::TimedOut: return "QZ_RC_TIMEOUT";
+    case ReturnCode::TooLarge: return "QZ_RC_TOO_LARGE";
+    case ReturnCode::Reset: return "QZ_RC_RESET";
+    case ReturnCode::ServerError: return "QZ_RC_SERVER_ERROR";
+  }
+  return "QZ_RC_UNKNOWN";
+}

@@ -1,0 +1,451 @@
+#include <filesystem>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "API/Core/PlatformService.h"
+#include "API/Metagame/IMetagameConnection.h"
+#include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Services/Metagame/MetagameConnection.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "engine/scene/Assets.h"
+#include "engine/storage/StoredSettings.h"
+#include "realtime_greeting.pb.h"
+#include "tests/support/RealtimeServer.h"
+#include "tests/support/sdk/SdkTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Corvana::Platform;
+using namespace Corvana::Platform::Metagame;
+using namespace testing;
+
+/// A record of the game's, whose keys go on the wire in snake case.
+struct Greeting {
+  std::string PlayerId;
+  int LevelCount = 0;
+
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"PlayerId", &Greeting::PlayerId}, Base::Key{"LevelCount", &Greeting::LevelCount}};
+  bool operator==(const Greeting&) const = default;
+};
+
+/// What happened on the native client's thread, in order.
+class Recorder {
+ public:
+  void Add(std::string line) {
+    const std::scoped_lock lock(mutex);
+    lines.push_back(std::move(line));
+  }
+  [[nodiscard]] std::vector<std::string> Lines() const {
+    const std::scoped_lock lock(mutex);
+    return lines;
+  }
+  [[nodiscard]] std::size_t Count(const std::string& line) const {
+    const auto all = Lines();
+    return static_cast<std::size_t>(std::ranges::count(all, line));
+  }
+
+ private:
+  mutable std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
+class MetagameConnectionTest : public SdkTest {
+ protected:
+  void TearDown() override {
+    subscriptions.clear();
+    SdkTest::TearDown();
+    server.reset();
+    std::error_code ignored;
+    if (!certificateName.empty()) std::filesystem::remove(Engine::Assets::Folder() / certificateName, ignored);
+  }
+
+  /// With a trusted server, the server's certificate is among the assets as CertificateName.
+  void Open(MetagameConnectionOptions options = {}, RealtimeServer::Options serverOptions = {},
+            bool trustServer = false, Builder builder = NewBuilder()) {
+    server.emplace(std::move(serverOptions));
+    if (trustServer) options.CertificateName = TrustServer();
+    Start(builder.WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", server->Port(), "blue", options));
+    connection = platform->MetagameConnection();
+    subscriptions.push_back(connection->OnConnectedEvent().Subscribe([this] { events.Add("connected"); }));
+    subscriptions.push_back(connection->OnKickedEvent().Subscribe([this] { events.Add("kicked"); }));
+    subscriptions.push_back(connection->OnDisconnectedEvent().Subscribe([this](const MetagameConnectionError* error) {
+      events.Add(error ? "lost " + error->Code() : "disconnected");
+    }));
+    subscriptions.push_back(connection->OnFailedToConnectEvent().Subscribe(
+        [this](const MetagameConnectionError& error) { events.Add("failed " + error.Code()); }));
+  }
+
+  /// Puts the server's certificate among the assets, under a name of this test's own.
+  std::string TrustServer() {
+    certificateName = "realtime-" + std::to_string(::getpid()) + ".pem";
+    Base::ReplaceFile(Engine::Assets::Folder() / certificateName, *Base::ReadFile(server->CertificateFile()));
+    return certificateName;
+  }
+
+  std::string ConsoleText() {
+    RunFrames(1);
+    std::string text;
+    for (const auto& line : console.TakeLines()) text += line + "\n";
+    return text;
+  }
+
+  template <class T>
+  T Wait(const Engine::Task<T>& task) {
+    if (!WaitUntil([&task] { return task.IsCompleted(); })) throw std::runtime_error("The task did not complete.");
+    return task.Result();
+  }
+
+  void ConnectOrFail() { ASSERT_TRUE(Wait(connection->Connect()).IsSuccessful()); }
+
+  static std::string CodeOf(const std::exception_ptr& failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const MetagameConnectionError& error) {
+      return error.Code();
+    } catch (const MetagameServerError& error) {
+      return error.Code() + " " + error.what();
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+  }
+
+  template <class T>
+  static std::string Outcome(const Result<T>& result) {
+    return result.IsSuccessful() ? "ok" : CodeOf(result.Exception());
+  }
+
+  std::optional<RealtimeServer> server;
+  IMetagameConnection* connection = nullptr;
+  Recorder events;
+  std::vector<Base::Subscription> subscriptions;
+  std::string certificateName;
+};
+
+TEST_F(MetagameConnectionTest, ConnectsWithTheDeviceTheAccountAndTheStackInItsHandshake) {
+  Open();
+  EXPECT_THAT(CanonicalServiceName::ToFriendlyString(PlatformService::MetagameConnection), "MetagameConnection");
+  EXPECT_FALSE(connection->IsConnected());
+  ConnectOrFail();
+  EXPECT_TRUE(connection->IsConnected());
+  EXPECT_THAT(events.Lines(), ElementsAre("connected"));
+
+  const auto handshakes = server->Handshakes();
+  ASSERT_EQ(handshakes.size(), 1);
+  const Base::Json hello = Base::ParseJson(handshakes[0]);
+  const Base::Json& user = hello["user"];
+  EXPECT_EQ(user["stack"], "blue");
+  EXPECT_EQ(user["accountID"], AccountId);
+  EXPECT_EQ(user["securityToken"], Token);
+  EXPECT_EQ(user["tenantID"], Services().Account->Account()->TenantId);
+  for (const char* key : {"fiu", "bundleId", "deviceType", "language", "osVersion", "region"}) {
+    EXPECT_TRUE(user.contains(key)) << key;
+  }
+  EXPECT_EQ(hello["sys"]["platform"], "android");
+
+  // A second connect while connected succeeds at once, without a second handshake.
+  EXPECT_TRUE(Wait(connection->Connect()).IsSuccessful());
+  EXPECT_EQ(server->Handshakes().size(), 1);
+  const std::string logged = ConsoleText();
+  EXPECT_THAT(logged, HasSubstr("MetagameConnection connected to host '127.0.0.1' on port '"));
+  EXPECT_THAT(logged, Not(HasSubstr(Token)));
+}
+
+TEST_F(MetagameConnectionTest, RequestsAreTimedByRouteAndOutcomeAndDisconnectionsCounted) {
+  Builder builder = NewBuilder();
+  builder.WithTelemetry({.FlushInterval = 1000, .SamplingRate = 1});
+  Open({}, {}, false, std::move(builder));
+  server->On("player.fail",
+             [](const RealtimeServer::Request&) { return RealtimeServer::Error(R"({"code":"500","msg":"x"})"); });
+  ConnectOrFail();
+  EXPECT_TRUE(Wait(connection->Request<Greeting>("player.echo", Greeting{})).IsSuccessful());
+  EXPECT_FALSE(Wait(connection->Request<Greeting>("player.fail", Greeting{})).IsSuccessful());
+  connection->Disconnect(false);
+  connection->Disconnect(true);
+  RunFor(5s);
+
+  const auto exports = backEnd.RequestsTo("POST /v1/metrics");
+  ASSERT_THAT(exports, Not(IsEmpty()));
+  const std::string& body = exports[0].Body;
+  for (const auto* piece :
+       {R"("description":"Metagame request duration in milliseconds")",
+        R"({"key":"route","value":{"stringValue":"player.echo"}},{"key":"success","value":{"stringValue":"true"}})",
+        R"({"key":"route","value":{"stringValue":"player.fail"}},{"key":"success","value":{"stringValue":"false"}})",
+        R"("description":"Number of metagame disconnections")"}) {
+    EXPECT_THAT(body, HasSubstr(piece));
+  }
+  EXPECT_THAT(body, ContainsRegex(R"(disconnections.*"asDouble":2)"));
+}
+
+TEST_F(MetagameConnectionTest, RequestsTravelInSnakeCaseJsonAndComeBackDecoded) {
+  Open();
+  server->On("player.greet", [](const RealtimeServer::Request& request) {
+    const auto greeting = Base::ParseJson(request.Body);
+    return RealtimeServer::Answer(R"({"player_id":")" + greeting["player_id"].get<std::string>() +
+                                  R"(","level_count":)" + std::to_string(greeting["level_count"].get<int>() + 1) + "}");
+  });
+  ConnectOrFail();
+
+  const auto answer = Wait(connection->Request<Greeting>("player.greet", Greeting{"p-1", 3}));
+  EXPECT_EQ(answer.Value(), (Greeting{"p-1", 4}));
+  EXPECT_EQ(server->Requests().back().Body, R"({"player_id":"p-1","level_count":3})");
+
+  // Queued requests leave one at a time, in order, and the parameters are made only when sent.
+  std::vector<int> made;
+  std::vector<std::pair<QueuedRequestMetadata, Engine::Task<Result<Greeting>>>> queued;
+  for (int level = 1; level <= 3; ++level) {
+    queued.push_back(connection->QueueRequest<Greeting>("player.greet", std::function<Greeting()>([&made, level] {
+                                                          made.push_back(level);
+                                                          return Greeting{"q", level};
+                                                        })));
+  }
+  for (std::size_t i = 0; i < queued.size(); ++i) {
+    EXPECT_EQ(Wait(queued[i].second).Value().LevelCount, static_cast<int>(i) + 2);
+    EXPECT_EQ(queued[i].first.Route, "player.greet");
+    EXPECT_EQ(queued[i].first.Options, QueuedRequestOptions{});
+  }
+  EXPECT_EQ(queued[1].first.Identifier, queued[0].first.Identifier + 1);
+  EXPECT_THAT(made, ElementsAre(1, 2, 3));
+}
+
+TEST_F(MetagameConnectionTest, MessagesTravelInTheFormatThatTheServerAnnounced) {
+  for (const std::string format : {"protobuf", "json"}) {
+    SCOPED_TRACE(format);
+    Restart();
+    Open({}, {.Serializer = format});
+    std::string received;
+    server->On("player.level", [&received](const RealtimeServer::Request& request) {
+      received = request.Body;
+      realtime::Greeting answer;
+      answer.set_player_id("p-9");
+      answer.set_level(7);
+      std::string body;
+      if (request.Body.starts_with("{")) {
+        body = R"({"player_id":"p-9","level":7})";
+      } else {
+        body = answer.SerializeAsString();
+      }
+      return RealtimeServer::Answer(body);
+    });
+    ConnectOrFail();
+    realtime::Greeting greeting;
+    greeting.set_player_id("p-9");
+    const auto answer = Wait(connection->Request<realtime::Greeting>("player.level", greeting));
+    EXPECT_EQ(answer.Value().level(), 7);
+    if (format == "json") {
+      EXPECT_EQ(received, R"({"player_id":"p-9","level":0})");
+    } else {
+      realtime::Greeting sent;
+      EXPECT_TRUE(sent.ParseFromString(received));
+      EXPECT_EQ(sent.player_id(), "p-9");
+    }
+  }
+}
+
+TEST_F(MetagameConnectionTest, AServerErrorOrABadAnswerFailsOnlyItsRequest) {
+  Open();
+  const std::vector<std::pair<RealtimeServer::Reply, std::string>> cases = {
+      {RealtimeServer::Error(R"({"code":"404","msg":"no such player","metadata":{"id":"p-1"}})"), "404 no such player"},
+      {RealtimeServer::Error(R"({"code":"409","msg":"conflict"})"), "409 conflict"},
+      {RealtimeServer::Error("<html>"), "QZN-LIB-INT Malformed error payload"},
+      {RealtimeServer::Answer("<html>"), "QZN-LIB-INT Malformed answer"},
+      {RealtimeServer::Answer(R"({"player_id":7})"), "ok"},
+  };
+  ConnectOrFail();
+  for (const auto& [reply, outcome] : cases) {
+    SCOPED_TRACE(outcome);
+    server->On("player.get", [reply](const RealtimeServer::Request&) { return reply; });
+    const auto result = Wait(connection->Request<Greeting>("player.get", Base::Json::object()));
+    EXPECT_EQ(Outcome(result), outcome);
+  }
+  server->On("player.get", [](const RealtimeServer::Request&) {
+    return RealtimeServer::Error(R"({"code":"404","msg":"gone","metadata":{"id":"p-1"}})");
+  });
+  const auto failed = Wait(connection->Request<Greeting>("player.get", Base::Json::object()));
+  try {
+    std::rethrow_exception(failed.Exception());
+  } catch (const MetagameServerError& error) {
+    ASSERT_TRUE(error.Metadata().has_value());
+    EXPECT_EQ(error.Metadata()->Find("id")->ToString(), "p-1");
+  }
+  EXPECT_TRUE(connection->IsConnected());
+}
+
+TEST_F(MetagameConnectionTest, PushesReachEverySubscriberInOrderAndABadOneIsDropped) {
+  Open();
+  ConnectOrFail();
+  Recorder pushes;
+  connection->Subscribe<Greeting>("news", std::function<void(const Greeting&)>([&pushes](const Greeting& greeting) {
+                                    pushes.Add("first " + greeting.PlayerId);
+                                  }));
+  connection->Subscribe<Greeting>("news", std::function<void(const Greeting&)>([&](const Greeting& greeting) {
+                                    pushes.Add("second " + greeting.PlayerId);
+                                    // A subscriber may drop the route's subscriptions from inside its callback.
+                                    if (greeting.PlayerId == "b") connection->ClearRouteSubscriptions("news");
+                                  }));
+  server->Push("news", R"({"player_id":"a"})");
+  server->Push("news", "<html>");
+  server->Push("other", R"({"player_id":"x"})");
+  server->Push("news", R"({"player_id":"b"})");
+  server->Push("news", R"({"player_id":"c"})");
+  ASSERT_TRUE(WaitUntil([&] { return pushes.Lines().size() >= 4; }));
+  // The last push goes out after the subscriptions were cleared; a request's answer proves that it has arrived.
+  ASSERT_TRUE(Wait(connection->Request<Base::Json>("echo", Base::Json::object())).IsSuccessful());
+  EXPECT_THAT(pushes.Lines(), ElementsAre("first a", "second a", "first b", "second b"));
+}
+
+TEST_F(MetagameConnectionTest, AKickIsReportedAloneAndFailsWhatWaits) {
+  Open();
+  server->On("slow", [](const RealtimeServer::Request&) { return RealtimeServer::Silence(); });
+  ConnectOrFail();
+  const auto waiting = connection->Request<Greeting>("slow", Base::Json::object());
+  ASSERT_TRUE(WaitUntil([&] { return server->Requests().size() == 1; }));
+  server->Kick("maintenance");
+  EXPECT_EQ(Outcome(Wait(waiting)), "QZ_RC_RESET Internal Quenza error");
+  ASSERT_TRUE(WaitUntil([&] { return events.Count("kicked") == 1; }));
+  EXPECT_FALSE(connection->IsConnected());
+
+  // After a kick the app connects again.
+  ConnectOrFail();
+  EXPECT_THAT(events.Lines(), ElementsAre("connected", "kicked", "connected"));
+}
+
+TEST_F(MetagameConnectionTest, DisposingOnTheClientsOwnThreadEndsItThere) {
+  Open();
+  ConnectOrFail();
+  const std::weak_ptr<MetagameConnection> self = Services().MetagameConnection;
+  subscriptions.push_back(connection->OnKickedEvent().Subscribe([self] { self.lock()->Dispose(); }));
+  server->Kick("");
+  ASSERT_TRUE(WaitUntil([&] { return events.Count("kicked") == 1; }));
+  EXPECT_EQ(Outcome(Wait(connection->Request<Greeting>("echo", Greeting{}))), "QZN-LIB-INT quenza exited");
+  EXPECT_EQ(Outcome(Wait(connection->Connect())), "TBD");
+  EXPECT_THAT(events.Lines(), ElementsAre("connected", "kicked"));
+}
+
+TEST_F(MetagameConnectionTest, ADroppedConnectionComesBackByItselfAndRequestsGoOn) {
+  Open();
+  ConnectOrFail();
+  server->DropConnections();
+  ASSERT_TRUE(WaitUntil([&] { return events.Count("connected") == 2; }));
+  EXPECT_EQ(server->Handshakes().size(), 2);
+  EXPECT_TRUE(Wait(connection->Request<Greeting>("echo", Greeting{"again", 1})).IsSuccessful());
+  EXPECT_THAT(events.Lines(), ElementsAre("connected", "connected"));
+
+  // A server that stops answering is found out by its missing heartbeats.
+  Restart();
+  Open({.IsAutomaticReconnectionEnabled = false}, {.HeartbeatMilliseconds = 5});
+  ConnectOrFail();
+  server->GoSilent();
+  ASSERT_TRUE(WaitUntil([&] { return events.Count("lost QZN-HEARTBEAT") == 1; }));
+  EXPECT_FALSE(connection->IsConnected());
+}
+
+TEST_F(MetagameConnectionTest, ARequestLostWithTheConnectionEmptiesTheQueueAndDisconnects) {
+  Open();
+  server->On("slow", [](const RealtimeServer::Request&) { return RealtimeServer::Drop(); });
+  // Queued before the connection, they go out once it is made.
+  auto first = connection->QueueRequest<Greeting>("slow", std::function<Greeting()>([] { return Greeting{}; }));
+  auto second = connection->QueueRequest<Greeting>("echo", std::function<Greeting()>([] { return Greeting{}; }));
+  RunFrames(2);
+  EXPECT_TRUE(server->Requests().empty());
+  ConnectOrFail();
+  EXPECT_EQ(Outcome(Wait(first.second)), "QZ_RC_RESET Internal Quenza error");
+  EXPECT_EQ(Outcome(Wait(second.second)), "QZN-LIB-INT Request canceled");
+  ASSERT_TRUE(WaitUntil([&] { return events.Count("disconnected") == 1; }));
+  EXPECT_FALSE(connection->IsConnected());
+  EXPECT_EQ(server->Requests().size(), 1);
+
+  // A request made afterwards waits for the next connection.
+  auto stranded = connection->QueueRequest<Greeting>("echo", std::function<Greeting()>([] { return Greeting{}; }));
+  ConnectOrFail();
+  EXPECT_TRUE(Wait(stranded.second).IsSuccessful());
+  auto waiting = connection->Request<Greeting>("slow", Greeting{});
+  EXPECT_EQ(Outcome(Wait(waiting)), "QZ_RC_RESET Internal Quenza error");
+}
+
+TEST_F(MetagameConnectionTest, AnApplicationsPolicyIsToldAndTheQueueGoesOnWhenTheRequestAsksIt) {
+  struct Policy : IMetagameConnectionQueueServerErrorHandler {
+    void HandleQueuedRequestFailure(const QueuedRequestMetadata& request, const MetagameServerError& error) override {
+      Told.Add(request.Route + " " + error.Code());
+    }
+    Recorder Told;
+  };
+  const auto policy = std::make_shared<Policy>();
+  Open({.CustomQueueServerErrorHandler = policy});
+  EXPECT_EQ(connection->QueueServerErrorHandler(), policy);
+  server->On("fail",
+             [](const RealtimeServer::Request&) { return RealtimeServer::Error(R"({"code":"500","msg":"x"})"); });
+  ConnectOrFail();
+
+  const auto parameters = std::function<Greeting()>([] { return Greeting{}; });
+  auto tolerated = connection->QueueRequest<Greeting>("fail", parameters, {.ShouldHandleError = false});
+  auto next = connection->QueueRequest<Greeting>("echo", parameters);
+  EXPECT_EQ(Outcome(Wait(tolerated.second)), "500 x");
+  EXPECT_TRUE(Wait(next.second).IsSuccessful());
+
+  // One that handles its errors stays at the head for the policy, until it is cancelled.
+  auto stuck = connection->QueueRequest<Greeting>("fail", parameters);
+  auto behind = connection->QueueRequest<Greeting>("echo", parameters);
+  EXPECT_EQ(Outcome(Wait(stuck.second)), "500 x");
+  RunFrames(3);
+  EXPECT_FALSE(behind.second.IsCompleted());
+  EXPECT_TRUE(connection->IsConnected());
+  connection->CancelQueuedRequest(stuck.first.Identifier);
+  EXPECT_TRUE(Wait(behind.second).IsSuccessful());
+  EXPECT_THAT(policy->Told.Lines(), ElementsAre("fail 500", "fail 500"));
+}
+
+TEST_F(MetagameConnectionTest, ParametersThatThrowFailTheirRequestAndTheQueueGoesOn) {
+  Open();
+  ConnectOrFail();
+  auto broken = connection->QueueRequest<Greeting>(
+      "echo", std::function<Greeting()>([]() -> Greeting { throw std::runtime_error("no parameters"); }));
+  auto next = connection->QueueRequest<Greeting>("echo", std::function<Greeting()>([] { return Greeting{"n", 1}; }));
+  EXPECT_THAT([&] { std::ignore = Wait(broken.second); }, ThrowsMessage<std::runtime_error>("no parameters"));
+  EXPECT_EQ(Wait(next.second).Value(), (Greeting{"n", 1}));
+  std::ignore = console.TakeWarnings();
+}
+
+TEST_F(MetagameConnectionTest, ConnectAlwaysEnds) {
+  Open({.ConnectionRetries = 2});
+  server->RefuseHandshakes(401, "who are you");
+  EXPECT_EQ(Outcome(Wait(connection->Connect())), "401");
+  EXPECT_EQ(server->Handshakes().size(), 3);
+  EXPECT_THAT(events.Lines(), ElementsAre("failed 401"));
+
+  // Two callers share one attempt, and a disconnection ends it.
+  const auto first = connection->Connect();
+  const auto second = connection->Connect();
+  connection->Disconnect(false);
+  EXPECT_FALSE(Wait(first).IsSuccessful());
+  EXPECT_FALSE(Wait(second).IsSuccessful());
+
+  // After the end, connecting fails at once, and what is sent fails with "quenza exited".
+  platform->Dispose();
+  EXPECT_EQ(Outcome(Wait(connection->Connect())), "TBD");
+  EXPECT_EQ(Outcome(Wait(connection->Request<Greeting>("echo", Greeting{}))), "QZN-LIB-INT quenza exited");
+}
+
+TEST_F(MetagameConnectionTest, TlsTrustsTheGivenAuthorityForTheServersHostAlone) {
+  Open({}, {.UseTls = true}, true);
+  ConnectOrFail();
+  EXPECT_TRUE(Wait(connection->Request<Greeting>("echo", Greeting{"secret", 1})).IsSuccessful());
+  // The certificate was copied beside the app's data, and the copy recorded.
+  const std::filesystem::path copy = dataFolder / certificateName;
+  EXPECT_TRUE(std::filesystem::exists(copy));
+  EXPECT_TRUE(Engine::StoredSettings::Current().Contains(copy.string()));
+
+  // A certificate for another host is refused. The copy is made again, since it is missing.
+  Restart();
+  std::filesystem::remove(copy);
+  Open({}, {.UseTls = true, .CertificateNames = "DNS:other.corvana.invalid"}, true);
+  EXPECT_TRUE(std::filesystem::exists(copy));
+  EXPECT_EQ(Outcome(Wait(connection->Connect())), "QZN-TLS");
+  EXPECT_TRUE(server->Requests().empty());
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,134 @@
+#include <unordered_set>
+
+#include <gmock/gmock.h>
+
+#include "Runtime/Services/Metagame/Authentication/AuthenticationHooksBuilder.h"
+#include "Runtime/Services/Metagame/Base/MetagameClient.h"
+#include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
+#include "Runtime/Services/Metagame/MetagameError.h"
+#include "device/quenza/Frame.h"
+
+namespace Testing {
+namespace {
+
+using namespace Corvana::Platform::Metagame;
+using namespace testing;
+
+MetagameError ErrorWith(std::string code, std::string message, std::optional<MetagameMetadata> metadata = {}) {
+  return {std::move(code), std::move(message), std::move(metadata)};
+}
+
+TEST(MetagameErrorTest, MetadataIsComparedByItsPairsInAnyOrder) {
+  const auto error = ErrorWith("404", "gone", MetagameMetadata{{"a", 1}, {"b", "x"}});
+  EXPECT_EQ(error, ErrorWith("404", "gone", MetagameMetadata{{"b", "x"}, {"a", 1}}));
+  EXPECT_NE(error, ErrorWith("404", "gone", MetagameMetadata{{"a", 2}, {"b", "x"}}));
+  EXPECT_NE(error, ErrorWith("404", "other", MetagameMetadata{{"a", 1}, {"b", "x"}}));
+  EXPECT_EQ(ErrorWith("404", "gone"), ErrorWith("404", "gone"));
+  EXPECT_NE(ErrorWith("404", "gone"), ErrorWith("404", "gone", MetagameMetadata{}));
+  // Equal errors share a set's slot.
+  const std::unordered_set<MetagameError> errors{error,
+                                                 ErrorWith("404", "gone", MetagameMetadata{{"b", "x"}, {"a", 1}})};
+  EXPECT_EQ(errors.size(), 1);
+  EXPECT_EQ(error.ToString(), "404: gone");
+
+  const MetagameServerError carried(error);
+  EXPECT_EQ(carried.Code(), "404");
+  EXPECT_STREQ(carried.what(), "gone");
+  EXPECT_EQ(carried.Metadata(), error.Metadata());
+  EXPECT_EQ(carried.ToString(), "MetagameServerError: Code=404, Metadata={a: 1, b: x}, Exception=gone");
+  EXPECT_EQ(MetagameConnectionError("QZN-TLS", "bad chain").ToString(),
+            "MetagameConnectionError: Code=QZN-TLS, Exception=bad chain");
+}
+
+TEST(MetagameErrorTest, OnlyAFewServerErrorsAreNotCritical) {
+  const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+      {"500", "", true},      {"404", "missing", true}, {"E-404", "", true},  {"200", "", false},
+      {"MSG-200", "", false}, {"399", "", false},       {"200", "why", true}, {"QZN-LIB-INT", "", true},
+      {"", "", true},         {"4000", "", false},
+  };
+  for (const auto& [code, message, critical] : cases) {
+    EXPECT_EQ(MetagameQueueServerErrorHandler::IsCriticalError(ErrorWith(code, message)), critical) << code;
+  }
+  using Authentication::Errors::IsAccountBanned;
+  using Authentication::Errors::IsLoginConflict;
+  EXPECT_TRUE(IsAccountBanned(ErrorWith("403", "")));
+  EXPECT_FALSE(IsAccountBanned(ErrorWith("403 ", "")));
+  EXPECT_FALSE(IsAccountBanned(ErrorWith("409", "")));
+  EXPECT_TRUE(IsLoginConflict(ErrorWith("409", "")));
+}
+
+TEST(SnakeCaseContractResolverTest, EveryCapitalAfterTheFirstGetsItsUnderscore) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"PlayerId", "player_id"},     {"A", "a"}, {"", ""}, {"URLPath", "u_r_l_path"}, {"level2Up", "level2_up"},
+      {"snake_Case", "snake__case"}, {"x", "x"},
+  };
+  for (const auto& [name, snake] : cases) EXPECT_EQ(SnakeCaseContractResolver::ToSnakeCase(name), snake) << name;
+}
+
+class Rewards {
+ public:
+  void Grant(const Hooks::IReadOnlyPlayer& /*player*/) {}
+  void Pair(const Hooks::IReadOnlyPlayer& /*player*/, std::int64_t /*amount*/) {}
+  void Reset() {}
+  void Count(int /*times*/) {}
+
+  static std::vector<Hooks::HookMethod> HookMethods() {
+    return {Hooks::MethodOf("Grant", &Rewards::Grant), Hooks::MethodOf("Pair", &Rewards::Pair),
+            Hooks::MethodOf("Reset", &Rewards::Reset), Hooks::MethodOf("Count", &Rewards::Count)};
+  }
+};
+
+TEST(HookTest, AHookNamesAMethodThatFitsItsKind) {
+  using Hooks::IReadOnlyPlayer;
+  const auto target = std::make_shared<Rewards>();
+  EXPECT_THAT([&] { Hooks::Hook<>(target, "Missing"); },
+              ThrowsMessage<std::invalid_argument>("Provided hook method doesn't exist"));
+  EXPECT_THAT([&] { Hooks::NoArgsHook(target, "Grant"); },
+              ThrowsMessage<std::invalid_argument>("This hook only accepts methods without arguments"));
+  EXPECT_THAT([&] { Hooks::SingleArgHook<IReadOnlyPlayer>(target, "Pair"); },
+              ThrowsMessage<std::invalid_argument>("This hook only accepts a single, predefined argument"));
+  EXPECT_THAT([&] { Hooks::SingleArgHook<IReadOnlyPlayer>(target, "Count"); },
+              ThrowsMessage<std::invalid_argument>("First method argument must be of type IReadOnlyPlayer"));
+  EXPECT_THAT([&] { Hooks::Hook<IReadOnlyPlayer>(target, "Reset"); },
+              ThrowsMessage<std::invalid_argument>("First method argument must be of type IReadOnlyPlayer"));
+
+  Authentication::AuthenticationHooksBuilder builder(nullptr);
+  EXPECT_THAT(builder.Build().RequestCreate.Hooks(), IsEmpty());
+  builder.AddCreateArgHook({target, "Reset"});
+  builder.AddRequestCreateHook({target, "Reset"});
+  builder.AddAuthenticateArgHook({target, "Grant"});
+  builder.AddRequestAuthenticateHook({target, "Grant"});
+  builder.AddResponseAuthenticateHook({target, "Pair"});
+  const auto pools = builder.Build();
+  EXPECT_EQ(pools.RequestCreate.Hooks().size(), 2);
+  EXPECT_EQ(pools.RequestAuthenticate.Hooks().size(), 1);
+  EXPECT_THAT(pools.ResponseCreate.Hooks(), IsEmpty());
+  ASSERT_EQ(pools.ResponseAuthenticate.Hooks().size(), 1);
+  EXPECT_EQ(pools.ResponseAuthenticate.Hooks()[0].MethodName(), "Pair");
+  EXPECT_EQ(pools.ResponseAuthenticate.Hooks()[0].Target(), target);
+}
+
+TEST(FrameTest, FramesRoundTripAndBrokenOnesAreRefused) {
+  using namespace Quenza::Wire;
+  const Frame request{.Type = FrameType::Request, .Id = 0x01020304, .Route = "player.greet", .Body = "{}"};
+  const std::string encoded = Encode(request);
+  ASSERT_EQ(encoded.size(), LengthSize + 1 + 4 + 2 + 12 + 2);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(encoded.data());
+  EXPECT_EQ(ReadLength(bytes), encoded.size() - LengthSize);
+  const Frame decoded = Decode(std::string_view(encoded).substr(LengthSize));
+  EXPECT_EQ(decoded.Id, request.Id);
+  EXPECT_EQ(decoded.Route, request.Route);
+  EXPECT_EQ(decoded.Body, request.Body);
+
+  EXPECT_THROW(std::ignore = Decode(std::string_view(encoded).substr(LengthSize, 6)), ProtocolError);
+  EXPECT_THROW(std::ignore = Decode("\x09"), ProtocolError);
+  const unsigned char tooLong[] = {0x00, 0x10, 0x00, 0x01};
+  EXPECT_THROW(std::ignore = ReadLength(tooLong), ProtocolError);
+  const unsigned char empty[] = {0, 0, 0, 0};
+  EXPECT_THROW(std::ignore = ReadLength(empty), ProtocolError);
+  EXPECT_THROW(std::ignore = Encode({.Type = FrameType::Push, .Route = "r", .Body = std::string(MaxFrameSize, 'x')}),
+               ProtocolError);
+}
+
+}  // namespace
+}  // namespace Testing
