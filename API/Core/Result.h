@@ -3,7 +3,9 @@
 #include <concepts>
 #include <cstdint>
 #include <exception>
+#include <ranges>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -51,6 +53,10 @@ std::string ValueText(const T& value) {
     return value.ToString();
   } else if constexpr (requires { *value; }) {
     return value ? ValueText(*value) : "null";
+  } else if constexpr (std::ranges::range<T> && !std::is_convertible_v<T, std::string_view>) {
+    std::string text = "[";
+    for (const auto& element : value) text += (text.size() > 1 ? ", " : "") + ValueText(element);
+    return text + "]";
   } else if constexpr (std::is_same_v<T, bool>) {
     return Base::BoolText(value);
   } else {

@@ -1,5 +1,6 @@
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ TEST(ResultTest, ResultsAndErrorsDescribeThemselves) {
   EXPECT_EQ(Result<int>::Success(5).ToString(), "Result: IsSuccessful=True, Exception={ null }, Value={ 5 }");
   EXPECT_EQ(Result<std::optional<int>>::Error(std::runtime_error("no")).ToString(),
             "Result: IsSuccessful=False, Exception={ no }, Value={ null }");
+  EXPECT_EQ(Result<std::vector<std::string>>::Success({"a", "b"}).ToString(),
+            "Result: IsSuccessful=True, Exception={ null }, Value={ [a, b] }");
 
   const Error error{"ResponseError", "x", {{"statusCode", 404}, {"response", "gone"}}};
   EXPECT_EQ(error.ToString(), "Error: [ResponseError] x\n- statusCode: 404\n- response: gone");
