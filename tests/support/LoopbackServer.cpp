@@ -8,7 +8,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
-#include "tests/support/Disk.h"
+#include "tests/support/base/Disk.h"
 
 namespace Testing {
 
