@@ -68,6 +68,11 @@ void SyncFolderOf(const fs::path& path) {
 
 }  // namespace
 
+const fs::path& ProgramFolder() {
+  static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  return folder;
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file.IsOpen()) {

@@ -10,6 +10,9 @@
 // Whole files, for their owner only. Failures are thrown as std::system_error, with the path in the message.
 namespace Base {
 
+/// The folder that holds the running program, wherever that was started from.
+[[nodiscard]] const std::filesystem::path& ProgramFolder();
+
 /// Nothing when there is no such file.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

@@ -1,4 +1,5 @@
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+# The rules hold no coroutine, so g++ 12 may build them alone.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13 AND NOT CROSSTOWN_RULES_ONLY)
   message(FATAL_ERROR
     " g++ 12 destroys temporaries inside a co_await expression twice: build with clang++-19 (cmake --preset debug).")
 endif()
@@ -13,14 +14,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(
   -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Wnon-virtual-dtor -Wold-style-cast -Werror
-  # Designated initialisers name only the fields that matter.
-  -Wno-missing-designated-field-initializers
+  # Designated initialisers name only the fields that matter. g++ can't warn of the positional ones alone.
+  $<IF:$<CXX_COMPILER_ID:Clang>,-Wno-missing-designated-field-initializers,-Wno-missing-field-initializers>
   # This standard library's stable_sort calls a function that the library itself marks as deprecated.
   -U__DEPRECATED
   # No fused multiply-add, so that x86-64 and arm64 play the same game.
   -ffp-contract=off)
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
-add_link_options(-fuse-ld=lld)
+add_link_options($<$<CXX_COMPILER_ID:Clang>:-fuse-ld=lld>)
 
 if(CROSSTOWN_SANITIZERS)
   add_compile_options(-fsanitize=${CROSSTOWN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer

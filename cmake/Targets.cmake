@@ -27,8 +27,9 @@ function(crosstown_program name)
   crosstown_add_sources(${name} ${ARGN})
 endfunction()
 
+# Tests link the fixtures they name: test_support, or base_test_support where the engine is not built.
 function(crosstown_tests name)
-  crosstown_program(${name} ${ARGN} PRIVATE test_support GTest::gmock_main)
+  crosstown_program(${name} ${ARGN} PRIVATE GTest::gmock_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 

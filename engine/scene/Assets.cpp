@@ -4,10 +4,7 @@
 
 namespace Engine {
 
-std::filesystem::path Assets::Folder() {
-  static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-  return folder;
-}
+std::filesystem::path Assets::Folder() { return Base::ProgramFolder() / "assets"; }
 
 std::optional<std::string> Assets::ReadFile(std::string_view path) { return Base::ReadFile(Folder() / path); }
 

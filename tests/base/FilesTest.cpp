@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
-#include "tests/support/Disk.h"
+#include "tests/support/base/Disk.h"
 
 namespace Base {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "engine/Application.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/ConsoleCapture.h"
-#include "tests/support/Disk.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/ScriptedBackEnd.h"
+#include "tests/support/base/ConsoleCapture.h"
+#include "tests/support/base/Disk.h"
 
 namespace Testing {
 

@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include "tests/support/TestCertificate.h"
+#include "tests/support/base/Disk.h"
 
 namespace Testing {
 

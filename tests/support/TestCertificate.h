@@ -6,7 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
-#include "tests/support/Disk.h"
+#include "tests/support/base/Disk.h"
 
 namespace Testing {
 

@@ -3,8 +3,8 @@
 
 #include "game/levels/Board.h"
 #include "game/levels/CarPathFinder.h"
-#include "tests/support/ConsoleCapture.h"
 #include "tests/support/Levels.h"
+#include "tests/support/base/ConsoleCapture.h"
 
 namespace Traffic {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/Assets.h"
+#include "base/Files.h"
 #include "game/rules/LevelLoading.h"
-#include "tests/support/ConsoleCapture.h"
 #include "tests/support/PlayedLevel.h"
+#include "tests/support/base/ConsoleCapture.h"
 
 namespace Traffic {
 namespace {
@@ -36,7 +36,8 @@ class BundledLevelsTest : public testing::Test {
   }
 
   Testing::ConsoleCapture console;
-  RemoteConfigPayload config = Base::FromJsonText<Document>(Engine::Assets::ReadFile("config.json").value()).Gameplay;
+  RemoteConfigPayload config =
+      Base::FromJsonText<Document>(Base::ReadFile(Base::ProgramFolder() / "assets/config.json").value()).Gameplay;
   BoosterDatabase boosters = BoosterDatabase::Standard();
 };
 

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "game/rules/LevelLoading.h"
-#include "tests/support/ConsoleCapture.h"
 #include "tests/support/Levels.h"
+#include "tests/support/base/ConsoleCapture.h"
 
 namespace Traffic {
 namespace {

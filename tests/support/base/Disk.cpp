@@ -1,4 +1,4 @@
-#include "tests/support/Disk.h"
+#include "tests/support/base/Disk.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "tests/support/ConsoleCapture.h"
+#include "tests/support/base/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
