@@ -84,8 +84,8 @@ TEST_F(ItemBarTest, AnEmptyStockOffersOneMoreForCoins) {
 }
 
 TEST_F(ItemBarTest, AnOfferStandsTheLevelStillUntilItIsAnswered) {
-  for (const auto& [coins, answer] : {std::pair{0, "GenericPopup/Accept"}, {250, "GenericPopup/Cancel"},
-                                      {250, "GenericPopup/Accept"}}) {
+  for (const auto& [coins, answer] :
+       {std::pair{0, "GenericPopup/Accept"}, {250, "GenericPopup/Cancel"}, {250, "GenericPopup/Accept"}}) {
     SCOPED_TRACE(answer);
     PlayWith(fmt::format(R"({{"Coins": {}, "Items": {{"item_1": 0}}}})", coins));
     Tap("Item1");
