@@ -16,9 +16,10 @@
 // A seeded monkey plays the whole application, and checks after every action that the player can go on, that each
 // level ends once, and that the stored progress changed only as the game's rules and the events seen explain.
 //
-// By default it plays a few fixed seeds for a simulated minute each. To play longer, give simulated hours and a seed:
-//   CROSSTOWN_MONKEY_HOURS=10 CROSSTOWN_MONKEY_SEED=7 build/asan/app_tests --gtest_filter='MonkeyTest.*'
-// or run the test labelled "long": ctest --preset asan -C Long -L long
+// Each test plays its own fixed seed, 1 to 4, for a simulated minute. A developer plays longer with simulated hours,
+// and may move the seeds on:
+//   CROSSTOWN_MONKEY_HOURS=10 CROSSTOWN_MONKEY_SEED=7 build/asan/app_tests --gtest_filter='*MonkeyTest.*'
+// or runs the tests labelled "long", for eight hours each: ctest --preset asan -C Long -L long
 namespace App {
 namespace {
 
@@ -78,7 +79,7 @@ constexpr int WayOutActions = 12;
 /// A level that takes no tap and moves nothing for this long is stuck.
 constexpr Seconds StuckLevel = 30s;
 
-class MonkeyTest : public ShellTest {
+class MonkeyTest : public ShellTest, public WithParamInterface<unsigned> {
  protected:
   MonkeyTest() { configuration.reset(); }
 
@@ -91,7 +92,7 @@ class MonkeyTest : public ShellTest {
     trail.clear();
     played = 0s;
     playing = duration;
-    actions = wins = restarts = 0;
+    actions = wins = restarts = boosters = purchases = continues = 0;
     StartAfresh();
     while (played < duration && !HasFailure()) {
       if (std::ssize(trail) > 40) trail.pop_front();
@@ -102,8 +103,10 @@ class MonkeyTest : public ShellTest {
     if (HasFailure()) ADD_FAILURE() << "The last actions:\n" << fmt::format("{}", fmt::join(trail, "\n"));
     EXPECT_EQ(started, endings + abandoned + (levelUnderWay ? 1 : 0))
         << "each level ends once, unless the application closes in it";
-    fmt::print("Seed {}: {:.2f} hours, {} actions, {} levels started, {} won, {} left by a restart, {} restarts\n",
-               seed, played / 1h, actions, started, wins, abandoned, restarts);
+    fmt::print(
+        "Seed {}: {:.2f} hours, {} actions, {} restarts; {} levels started, {} won, {} left by a restart; {} boosters "
+        "used, {} bought, {} continues\n",
+        seed, played / 1h, actions, restarts, started, wins, abandoned, boosters, purchases, continues);
   }
 
  private:
@@ -398,7 +401,10 @@ class MonkeyTest : public ShellTest {
       EndLevel("lost");
       LoseLife();
     } else if (event.Id == "PopupResult" && event.Get("result") == "True") {
-      if (popup == "ContinuePopup" && expected.Coins >= continuePrice) expected.Coins -= continuePrice;
+      if (popup == "ContinuePopup" && expected.Coins >= continuePrice) {
+        expected.Coins -= continuePrice;
+        ++continues;
+      }
       if (popup == "GenericPopup") AnswerYes();
     } else if (event.Id == "PopupShow" && popup == "GenericPopup") {
       isGenericNew = true;
@@ -406,6 +412,7 @@ class MonkeyTest : public ShellTest {
       int& stock = expected.Items[event.Get("item_id")];
       if (stock <= 0) ADD_FAILURE() << "An item was used from an empty stock: " << event.Get("item_id");
       stock = std::max(stock, 1) - 1;
+      ++boosters;
     }
   }
 
@@ -441,6 +448,7 @@ class MonkeyTest : public ShellTest {
       if (item != items.end() && expected.Coins >= item->Cost) {
         expected.Coins -= item->Cost;
         ++expected.Items[offeredItem];
+        ++purchases;
       }
     } else if (title == "Full Life") {
       const int price = std::atoi(message.substr(message.find(" for ") + 5).c_str());
@@ -538,18 +546,19 @@ class MonkeyTest : public ShellTest {
   int actions = 0;
   int wins = 0;
   int restarts = 0;
+  int boosters = 0;
+  int purchases = 0;
+  int continues = 0;
 };
 
-TEST_F(MonkeyTest, PlaysWithoutLosingAnything) {
-  if (const char* hours = std::getenv("CROSSTOWN_MONKEY_HOURS")) {
-    const char* seed = std::getenv("CROSSTOWN_MONKEY_SEED");
-    return PlayFor(seed ? static_cast<unsigned>(std::atol(seed)) : 1, std::atof(hours) * 1h);
-  }
-  for (const unsigned seed : {1, 2, 3, 4}) {
-    PlayFor(seed, 1min);
-    if (HasFailure()) break;
-  }
+TEST_P(MonkeyTest, PlaysWithoutLosingAnything) {
+  const char* hours = std::getenv("CROSSTOWN_MONKEY_HOURS");
+  const char* firstSeed = std::getenv("CROSSTOWN_MONKEY_SEED");
+  PlayFor((firstSeed ? static_cast<unsigned>(std::atol(firstSeed)) : 1) + GetParam(),
+          hours ? Seconds(std::atof(hours) * 1h) : Seconds(1min));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, Range(0U, 4U));
 
 }  // namespace
 }  // namespace App

@@ -49,7 +49,11 @@ ssize_t FailingDisk::Write(int file, std::string_view bytes) {
   return FileCalls::Write(file, crash ? bytes : bytes.substr(0, ShortWrite));
 }
 
-int FailingDisk::Sync(int file) { return Fails() ? -1 : FileCalls::Sync(file); }
+int FailingDisk::Sync(int file) {
+  // The wreck is a copy of what the process left, which needs nothing from the device.
+  if (Fails()) return -1;
+  return crash ? 0 : FileCalls::Sync(file);
+}
 
 int FailingDisk::Close(int file) {
   const int result = FileCalls::Close(file);
