@@ -343,10 +343,7 @@ class MonkeyTest : public ShellTest, public WithParamInterface<unsigned> {
       return;
     }
     stuckFor += FrameTime;
-    if (stuckFor > StuckLevel) {
-      ADD_FAILURE() << "A level takes no tap and goes nowhere: " << Scene();
-      stuckFor = -24h;
-    }
+    if (stuckFor > StuckLevel && !HasFailure()) ADD_FAILURE() << "A level takes no tap and goes nowhere: " << Scene();
   }
 
   void Observe() {
