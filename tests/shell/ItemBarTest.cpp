@@ -83,6 +83,19 @@ TEST_F(ItemBarTest, AnEmptyStockOffersOneMoreForCoins) {
   EXPECT_THAT(Game().Level->RequestedItems, IsEmpty());
 }
 
+TEST_F(ItemBarTest, AnOfferStandsTheLevelStillUntilItIsAnswered) {
+  for (const auto& [coins, answer] :
+       {std::pair{0, "GenericPopup/Accept"}, {250, "GenericPopup/Cancel"}, {250, "GenericPopup/Accept"}}) {
+    SCOPED_TRACE(answer);
+    PlayWith(fmt::format(R"({{"Coins": {}, "Items": {{"item_1": 0}}}})", coins));
+    Tap("Item1");
+    EXPECT_TRUE(Game().Level->IsPaused());
+
+    Tap(answer);
+    EXPECT_FALSE(Game().Level->IsPaused());
+  }
+}
+
 TEST_F(ItemBarTest, ANewItemIsAnnouncedForFiveSecondsOrUntilItIsTapped) {
   PlayWith(R"({"CurrentLevel": 8, "Items": {"item_2": 2}})");
   RunFor(4.5s);

@@ -31,6 +31,11 @@ std::vector<std::string> TemporaryFolder::Files() const {
 
 FailingDisk::FailingDisk(int stepsThatSucceed) : stepsLeft(stepsThatSucceed) { Substitute(this); }
 
+FailingDisk::FailingDisk(int stepsThatSucceed, fs::path folder, fs::path wreck)
+    : stepsLeft(stepsThatSucceed), crash(Crash{std::move(folder), std::move(wreck)}) {
+  Substitute(this);
+}
+
 FailingDisk::~FailingDisk() { Substitute(nullptr); }
 
 int FailingDisk::Open(const char* path, int flags, mode_t mode) {
@@ -39,10 +44,16 @@ int FailingDisk::Open(const char* path, int flags, mode_t mode) {
 
 ssize_t FailingDisk::Write(int file, std::string_view bytes) {
   constexpr std::size_t ShortWrite = 16;
-  return Fails() ? -1 : FileCalls::Write(file, bytes.substr(0, ShortWrite));
+  if (crash && stepsLeft == 0) FileCalls::Write(file, bytes.substr(0, bytes.size() / 2));
+  if (Fails()) return -1;
+  return FileCalls::Write(file, crash ? bytes : bytes.substr(0, ShortWrite));
 }
 
-int FailingDisk::Sync(int file) { return Fails() ? -1 : FileCalls::Sync(file); }
+int FailingDisk::Sync(int file) {
+  // The wreck is a copy of what the process left, which needs nothing from the device.
+  if (Fails()) return -1;
+  return crash ? 0 : FileCalls::Sync(file);
+}
 
 int FailingDisk::Close(int file) {
   const int result = FileCalls::Close(file);
@@ -53,7 +64,8 @@ int FailingDisk::Rename(const char* from, const char* to) { return Fails() ? -1 
 
 bool FailingDisk::Fails() {
   if (--stepsLeft >= 0) return false;
-  errno = ENOSPC;
+  if (crash && !hasDied.exchange(true)) fs::copy(crash->Folder, crash->Wreck, fs::copy_options::recursive);
+  errno = crash ? EIO : ENOSPC;
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +32,19 @@ class TemporaryFolder {
 class FailingDisk : private Base::FileCalls {
  public:
   explicit FailingDisk(int stepsThatSucceed = 0);
+  /// The process dies at the step instead: the folder is copied to `wreck` as it stands then, and nothing after reaches
+  /// the disk. Writes are whole, but one that the process dies in puts only half of its bytes down.
+  FailingDisk(int stepsThatSucceed, std::filesystem::path folder, std::filesystem::path wreck);
   ~FailingDisk() override;
 
   [[nodiscard]] bool HasFailed() const { return stepsLeft < 0; }
 
  private:
+  struct Crash {
+    std::filesystem::path Folder;
+    std::filesystem::path Wreck;
+  };
+
   int Open(const char* path, int flags, mode_t mode) override;
   ssize_t Write(int file, std::string_view bytes) override;
   int Sync(int file) override;
@@ -43,7 +53,9 @@ class FailingDisk : private Base::FileCalls {
 
   bool Fails();
 
-  int stepsLeft;
+  std::atomic<int> stepsLeft;
+  std::optional<Crash> crash;
+  std::atomic<bool> hasDied = false;
 };
 
 }  // namespace Testing

@@ -1,0 +1,91 @@
+#include "app/Crosstown.h"
+#include "tests/support/ShellTest.h"
+
+namespace App {
+namespace {
+
+using namespace testing;
+using namespace Testing;
+namespace fs = std::filesystem;
+
+/// The whole application with an account, on a small configuration, killed at each step of saving in turn and started
+/// again on what the disk held at that moment.
+class SaveCrashTest : public ShellTest {
+ protected:
+  static inline const std::string AccountId = "11111111-2222-4333-8444-555555555555";
+  static inline const std::string Token = "secret-token";
+
+  SaveCrashTest() {
+    backEnd.On("POST /accounts",
+               Http(200, fmt::format(R"({{"account":{{"id":"{}","securityToken":"{}"}}}})", AccountId, Token)));
+    backEnd.On("POST /accounts:authenticate", Http(200));
+  }
+
+  void Launch() override { App::Launch(configuration); }
+
+  /// The player's stored progress.
+  static std::string Progress() {
+    return Engine::StoredSettings::Current().GetText("MetagamePlayerCache").value_or("(none)");
+  }
+
+  /// Puts the folder's contents in place of the data folder's, with nothing running.
+  void Replace(const fs::path& contents) {
+    application.reset();
+    phone.reset();
+    for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
+    fs::copy(contents, dataFolder.Path(), fs::copy_options::recursive);
+  }
+
+  /// Each start after the first authenticates the account that the first one made.
+  void ExpectTheAccount() {
+    EXPECT_EQ(backEnd.RequestsTo("POST /accounts").size(), 1) << "a new account";
+    const auto signIns = backEnd.RequestsTo("POST /accounts:authenticate");
+    ASSERT_THAT(signIns, Not(IsEmpty()));
+    EXPECT_THAT(signIns.back().Body, AllOf(HasSubstr(AccountId), HasSubstr(Token)));
+  }
+};
+
+TEST_F(SaveCrashTest, AKillAtAnyStepOfASaveLeavesTheOldProgressOrTheNewAndTheAccount) {
+  Start(R"({"Coins": 500, "CurrentLevel": 3})");
+  RunFor(2s);
+  const std::string old = Progress();
+  const TemporaryFolder before;
+  application->Quit();
+  fs::copy(dataFolder.Path(), before.Path(), fs::copy_options::recursive);
+
+  // A start, which saves the account's records again, then a win, until the process dies.
+  const auto playUntil = [this](const FailingDisk& disk) {
+    Open();
+    if (!RunUntil([&disk] { return disk.HasFailed() || (Find("Play") && !Find("Splash")); })) return;
+    Player().IncreaseLevel();
+    Player().AddCoins(25);
+    RunFrames();
+  };
+  std::string won;
+  std::vector<std::string> found;
+  for (int steps = 0;; ++steps) {
+    SCOPED_TRACE(steps);
+    Replace(before.Path());
+    const TemporaryFolder wreck;
+    bool hasDied = false;
+    {
+      const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
+      playUntil(disk);
+      hasDied = disk.HasFailed();
+      if (!hasDied) won = Progress();
+    }
+    std::ignore = console.TakeErrors();
+    if (!hasDied) break;
+
+    Replace(wreck.Path());
+    Start();
+    found.push_back(Progress());
+    EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
+    ExpectTheAccount();
+  }
+  EXPECT_THAT(won, AllOf(HasSubstr(R"("Coins":525,)"), HasSubstr(R"("CurrentLevel":4)")));
+  EXPECT_THAT(found, AllOf(SizeIs(Gt(20)), Each(AnyOf(old, won)), Contains(old), Contains(won)));
+}
+
+}  // namespace
+}  // namespace App
