@@ -1,6 +1,7 @@
 #include "device/quenza/Connection.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <asio/connect.hpp>
 #include <asio/read.hpp>
@@ -21,6 +22,27 @@ constexpr auto FirstReconnectionDelay = 50ms;
 constexpr auto LongestReconnectionDelay = 2s;
 /// Beats that may go unanswered before the link counts as lost.
 constexpr int MissedBeats = 3;
+
+/// A longer heartbeat could take a timer's deadline beyond what the clock holds.
+constexpr std::int64_t LongestHeartbeatMilliseconds = std::numeric_limits<std::int32_t>::max();
+
+/// Absent, or of that kind.
+bool IsAbsentOr(const nlohmann::json& object, const char* key, bool (nlohmann::json::*isKind)() const noexcept) {
+  const auto found = object.find(key);
+  return found == object.end() || ((*found).*isKind)();
+}
+
+/// Whether the handshake's answer has the protocol's members with their types. A heartbeat of 0 or less means none.
+bool IsWellFormedAcknowledgement(const nlohmann::json& answer) {
+  using json = nlohmann::json;
+  if (!answer.is_object() || !answer.contains("code") || !answer["code"].is_number_integer() ||
+      !IsAbsentOr(answer, "serializer", &json::is_string) || !IsAbsentOr(answer, "message", &json::is_string) ||
+      !IsAbsentOr(answer, "heartbeat", &json::is_number_integer)) {
+    return false;
+  }
+  const json heartbeat = answer.value("heartbeat", json(0));
+  return heartbeat <= LongestHeartbeatMilliseconds;
+}
 
 bool IsAddress(const std::string& host) {
   asio::error_code error;
@@ -217,21 +239,20 @@ void Connection::Received(const Wire::Frame& frame) {
 
 void Connection::Acknowledged(const std::string& body) {
   const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
-  if (!answer.is_object() || !answer.contains("code") || !answer["code"].is_number_integer()) {
-    throw Wire::ProtocolError("malformed handshake answer");
-  }
+  if (!IsWellFormedAcknowledgement(answer)) throw Wire::ProtocolError("malformed handshake answer");
   connectDeadline.cancel();
-  const int code = answer["code"].get<int>();
-  if (code != 200) {
+  // Compared as it stands, so that no code beyond an int's range passes for 200.
+  if (answer["code"] != 200) {
+    const std::string code = answer["code"].dump();
     const std::string message = answer.value("message", "");
-    Log(LogLevel::Warn, "the server refused the handshake with " + std::to_string(code));
+    Log(LogLevel::Warn, "the server refused the handshake with " + code);
     CloseLink();
     isReconnecting = false;
     state = ClientState::Inited;
-    return Emit(Event::HandshakeFailed, std::to_string(code).c_str(), message.c_str());
+    return Emit(Event::HandshakeFailed, code.c_str(), message.c_str());
   }
   serializer = answer.value("serializer", "json");
-  heartbeatInterval = std::chrono::milliseconds(answer.value("heartbeat", 0));
+  heartbeatInterval = std::chrono::milliseconds(answer.value("heartbeat", std::int64_t{0}));
   isReconnecting = false;
   reconnectionAttempt = 0;
   state = ClientState::Connected;

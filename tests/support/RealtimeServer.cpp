@@ -57,7 +57,8 @@ class RealtimeServer::Impl {
 
   mutable std::mutex mutex;
   std::map<std::string, Handler> handlers;
-  std::optional<std::pair<int, std::string>> refusal;
+  /// In place of the acceptance; the connection closes after it.
+  std::optional<std::string> handshakeAnswer;
   bool isSilent = false;
   std::vector<std::string> handshakes;
   std::vector<Request> requests;
@@ -146,12 +147,12 @@ class RealtimeServer::Impl::Peer : public std::enable_shared_from_this<Peer> {
   }
 
   void Received(const Frame& frame) {
-    std::optional<std::pair<int, std::string>> refusal;
+    std::optional<std::string> handshakeAnswer;
     Handler handler;
     {
       const std::scoped_lock lock(server.mutex);
       if (server.isSilent) return;
-      refusal = server.refusal;
+      handshakeAnswer = server.handshakeAnswer;
       if (frame.Type == FrameType::Handshake) server.handshakes.push_back(frame.Body);
       if (frame.Type == FrameType::Request) {
         server.requests.push_back({frame.Id, frame.Route, frame.Body, number});
@@ -162,12 +163,7 @@ class RealtimeServer::Impl::Peer : public std::enable_shared_from_this<Peer> {
     }
     switch (frame.Type) {
       case FrameType::Handshake:
-        if (refusal) {
-          return Send(
-              {.Type = FrameType::HandshakeAck,
-               .Body = R"({"code":)" + std::to_string(refusal->first) + R"(,"message":")" + refusal->second + R"("})"},
-              true);
-        }
+        if (handshakeAnswer) return Send({.Type = FrameType::HandshakeAck, .Body = *handshakeAnswer}, true);
         isAcknowledged = true;
         return Send({.Type = FrameType::HandshakeAck,
                      .Body = R"({"code":200,"serializer":")" + server.options.Serializer + R"(","heartbeat":)" +
@@ -254,9 +250,13 @@ void RealtimeServer::On(std::string route, Handler handler) {
   impl->handlers[std::move(route)] = std::move(handler);
 }
 
-void RealtimeServer::RefuseHandshakes(int code, std::string message) {
+void RealtimeServer::RefuseHandshakes(int code, const std::string& message) {
+  AnswerHandshakesWith(R"({"code":)" + std::to_string(code) + R"(,"message":")" + message + R"("})");
+}
+
+void RealtimeServer::AnswerHandshakesWith(std::string answer) {
   const std::scoped_lock lock(impl->mutex);
-  impl->refusal.emplace(code, std::move(message));
+  impl->handshakeAnswer = std::move(answer);
 }
 
 void RealtimeServer::GoSilent() {

@@ -56,7 +56,9 @@ class RealtimeServer {
   /// A route without a handler echoes the request's body.
   void On(std::string route, Handler handler);
   /// Answers every handshake from now on with that code and message.
-  void RefuseHandshakes(int code, std::string message);
+  void RefuseHandshakes(int code, const std::string& message);
+  /// Answers every handshake from now on with that text, and then closes the connection.
+  void AnswerHandshakesWith(std::string answer);
   /// Stops answering heartbeats, and everything else.
   void GoSilent();
 

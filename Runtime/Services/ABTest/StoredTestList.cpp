@@ -123,6 +123,12 @@ class Reader {
     if (String() != expected) throw Malformed();
   }
 
+  /// What references repeat may add up to no more than the stream itself.
+  void SpendOnRepeats(std::size_t size) {
+    if (size > budget) throw Malformed();
+    budget -= size;
+  }
+
   /// Each object id is given once.
   void Claim(std::int32_t objectId) {
     if (!ids.insert(objectId).second) throw Malformed();
@@ -138,9 +144,8 @@ class Reader {
       }
       case MemberReference: {
         const auto found = strings.find(Int32());
-        // What references repeat may add up to no more than the stream itself.
-        if (found == strings.end() || found->second.size() > budget) throw Malformed();
-        budget -= found->second.size();
+        if (found == strings.end()) throw Malformed();
+        SpendOnRepeats(found->second.size());
         return found->second;
       }
       default: throw Malformed();
@@ -232,8 +237,15 @@ std::vector<ABTestTest> Parse(Reader& in) {
   if (in.Remaining() != 0) throw Malformed();
 
   std::vector<ABTestTest> tests;
+  std::set<std::int32_t> placed;
   for (const auto& element : elements) {
-    if (element) tests.push_back(*objects.at(*element));
+    if (!element) continue;
+    const ABTestTest& test = *objects.at(*element);
+    // An element that names a test again copies its texts.
+    if (!placed.insert(*element).second) {
+      in.SpendOnRepeats(test.Name.size() + test.Group.value_or("").size() + test.State.value_or("").size());
+    }
+    tests.push_back(test);
   }
   return tests;
 }

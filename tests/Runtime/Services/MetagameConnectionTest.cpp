@@ -429,6 +429,25 @@ TEST_F(MetagameConnectionTest, ConnectAlwaysEnds) {
   EXPECT_EQ(Outcome(Wait(connection->Request<Greeting>("echo", Greeting{}))), "QZN-LIB-INT quenza exited");
 }
 
+TEST_F(MetagameConnectionTest, AHandshakeAnswerOfTheWrongShapeFailsTheConnection) {
+  Open();
+  const std::pair<std::string, std::string> answers[] = {
+      {R"({"code":200,"serializer":5})", "QZN-PROTOCOL"},
+      {R"({"code":200,"heartbeat":"250"})", "QZN-PROTOCOL"},
+      {R"({"code":200,"heartbeat":1e300})", "QZN-PROTOCOL"},
+      {R"({"code":200,"heartbeat":9007199254740993})", "QZN-PROTOCOL"},
+      {R"({"code":403,"message":["banned"]})", "QZN-PROTOCOL"},
+      // Not 200 once it is narrowed to 32 bits.
+      {R"({"code":4294967496})", "4294967496"},
+  };
+  for (const auto& [answer, outcome] : answers) {
+    SCOPED_TRACE(answer);
+    server->AnswerHandshakesWith(answer);
+    EXPECT_EQ(Outcome(Wait(connection->Connect())), outcome);
+  }
+  EXPECT_EQ(events.Count("connected"), 0);
+}
+
 TEST_F(MetagameConnectionTest, TlsTrustsTheGivenAuthorityForTheServersHostAlone) {
   Open({}, {.UseTls = true}, true);
   ConnectOrFail();

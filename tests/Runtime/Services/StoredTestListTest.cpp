@@ -1,5 +1,6 @@
 #include "Runtime/Services/ABTest/DefaultSerializer.h"
 #include "Runtime/Services/ABTest/HashCalculator.h"
+#include "Runtime/Services/ABTest/StoredTestList.h"
 #include "base/Base64.h"
 #include "engine/storage/StoredSettings.h"
 #include "tests/support/EngineTest.h"
@@ -41,6 +42,16 @@ constexpr auto ReferencesAndNulls =
     "Zm9ybS5BQlRlc3RUZXN0BQAAAARuYW1lBWdyb3VwB3ZlcnNpb24Fc3RhdGURaXNEb3JrdEV4cGVyaW1lbnQBAQABAAgBAgAAAAYFAAAABWZpcnN0Bg"
     "YA"
     "AAAGc2hhcmVkBwAAAAoAAQQAAAADAAAABgcAAAAGc2Vjb25kCQYAAAD/////CQYAAAABCw==";
+
+/// The written list of one test, whose array then names that test `count` times.
+std::string NamingOneTest(const ABTestTest& test, std::uint32_t count) {
+  constexpr std::size_t LengthAt = 108, ElementAt = 145, ElementSize = 5;
+  std::string bytes = ABTest::StoredTestList::Write({test});
+  for (std::size_t index = 0; index < 4; ++index) bytes[LengthAt + index] = static_cast<char>(count >> (8 * index));
+  const std::string element = bytes.substr(ElementAt, ElementSize);
+  for (std::uint32_t repeat = 1; repeat < count; ++repeat) bytes.insert(ElementAt + ElementSize, element);
+  return bytes;
+}
 
 class StoredTestListTest : public EngineTest {
  protected:
@@ -108,6 +119,15 @@ TEST_F(StoredTestListTest, RefusesAnythingElseAndDeletesIt) {
     EXPECT_THAT(serializer.Load(), IsEmpty());
     EXPECT_FALSE(Stored().Contains(Key));
   }
+}
+
+TEST_F(StoredTestListTest, RepeatsOfATestCopyNoMoreThanTheStreamHolds) {
+  const ABTestTest test{.Name = "t", .Group = "B", .Version = 1};
+  EXPECT_EQ(ABTest::StoredTestList::Read(NamingOneTest(test, 3)), std::vector(3, test));
+
+  // Twenty kilobytes that would grow into twenty megabytes.
+  const ABTestTest large{.Name = std::string(10'000, 'n')};
+  EXPECT_EQ(ABTest::StoredTestList::Read(NamingOneTest(large, 2'000)), std::nullopt);
 }
 
 TEST_F(StoredTestListTest, AMirrorGetsTheListAndItsHashIsStored) {

@@ -1,0 +1,146 @@
+// What a game server sends over the real-time connection: the input is its bytes, as frames with their lengths. A
+// server on loopback sends the first frame as the handshake's answer, then, once the client has sent its two requests,
+// the rest; then it closes. The native client and the SDK's binding read all of it, and the connection must then end.
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <asio/ip/tcp.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <poll.h>
+
+#include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
+#include "device/Phone.h"
+#include "device/quenza/Frame.h"
+#include "fuzz/support/Fuzzing.h"
+#include "protos/error.pb.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using asio::ip::tcp;
+using Corvana::Platform::Metagame::DecoderOf;
+
+struct Greeting {
+  std::string Text;
+  int Count = 0;
+
+  static constexpr auto Fields = std::tuple{Base::Key{"text", &Greeting::Text}, Base::Key{"count", &Greeting::Count}};
+};
+
+/// Reads one frame of the client's; false when the connection ends first.
+bool ReadFrame(tcp::socket& socket) {
+  std::array<unsigned char, Quenza::Wire::LengthSize> length{};
+  asio::error_code error;
+  asio::read(socket, asio::buffer(length), error);
+  if (error) return false;
+  std::string fields(Quenza::Wire::ReadLength(length.data()), '\0');
+  asio::read(socket, asio::buffer(fields), error);
+  return !error;
+}
+
+class Server {
+ public:
+  Server() : acceptor(context, {asio::ip::make_address("127.0.0.1"), 0}) {}
+
+  [[nodiscard]] int Port() const { return acceptor.local_endpoint().port(); }
+
+  /// Serves one connection on a thread of its own.
+  void Serve(std::string_view bytes) {
+    finished = false;
+    thread = std::thread([this, script = std::string(bytes)] {
+      Play(script);
+      finished = true;
+    });
+  }
+
+  void Join() {
+    if (thread.joinable()) thread.join();
+  }
+  [[nodiscard]] bool IsFinished() const { return finished; }
+
+ private:
+  void Play(const std::string& script) {
+    tcp::socket socket(context);
+    acceptor.accept(socket);
+    asio::error_code error;
+    if (!ReadFrame(socket)) return;
+    const std::size_t announced =
+        script.size() < Quenza::Wire::LengthSize
+            ? script.size()
+            : Quenza::Wire::LengthSize + ((std::size_t{static_cast<unsigned char>(script[0])} << 24U) |
+                                          (std::size_t{static_cast<unsigned char>(script[1])} << 16U) |
+                                          (std::size_t{static_cast<unsigned char>(script[2])} << 8U) |
+                                          std::size_t{static_cast<unsigned char>(script[3])});
+    const std::size_t first = std::min(announced, script.size());
+    asio::write(socket, asio::buffer(script.data(), first), error);
+    // The two requests, when the answer let the client connect.
+    const auto deadline = std::chrono::steady_clock::now() + 200ms;
+    for (int request = 0; request < 2 && std::chrono::steady_clock::now() < deadline; ++request) {
+      if (!WaitForData(socket, deadline) || !ReadFrame(socket)) break;
+    }
+    asio::write(socket, asio::buffer(script.data() + first, script.size() - first), error);
+    socket.shutdown(tcp::socket::shutdown_both, error);
+  }
+
+  /// Also true when the client has closed, which the read then finds.
+  static bool WaitForData(tcp::socket& socket, std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd readable{.fd = socket.native_handle(), .events = POLLIN};
+    return ::poll(&readable, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) > 0;
+  }
+
+  asio::io_context context;
+  tcp::acceptor acceptor;
+  std::thread thread;
+  std::atomic<bool> finished = true;
+};
+
+struct Machine {
+  Fuzzing::Headless Engine;
+  Device::Phone Phone;
+  Server Peer;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Machine machine;
+  machine.Peer.Serve(Fuzzing::TextOf(data, size));
+
+  const auto client = Quenza::QuenzaClient::Create(false, std::nullopt, 2, nullptr, nullptr);
+  std::atomic<bool> isOver = false;
+  const auto states = client->NetWorkStateChangedEvent().Subscribe(
+      [&isOver](Quenza::QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>&) {
+        if (state != Quenza::QuenzaNetWorkState::Connecting && state != Quenza::QuenzaNetWorkState::Connected) {
+          isOver = true;
+        }
+      });
+  client->OnRoute("news", DecoderOf<Greeting>(), [](const auto&) {});
+  client->OnRoute("alerts", DecoderOf<protos::Error>(), [](const auto&) {});
+  client->Connect("127.0.0.1", machine.Peer.Port(), {{"stack", "fuzz"}});
+
+  const auto deadline = std::chrono::steady_clock::now() + 3s;
+  bool hasAsked = false;
+  while (!(machine.Peer.IsFinished() && isOver)) {
+    if (std::chrono::steady_clock::now() > deadline) Fuzzing::FailHarness("The connection did not end.");
+    if (!hasAsked && client->State() == Quenza::QuenzaClientState::Connected) {
+      hasAsked = true;
+      client->Request(
+          "greet", Quenza::Encodable::Of(Greeting{"hi", 1}), DecoderOf<Greeting>(), [](const auto&) {},
+          [](const auto&) {}, 1);
+      client->Request(
+          "fail", Quenza::Encodable::Of(Greeting{}), DecoderOf<protos::Error>(), [](const auto&) {}, [](const auto&) {},
+          1);
+    }
+    machine.Engine.Application->RunFrame(0s);
+    std::this_thread::yield();
+  }
+  machine.Peer.Join();
+  client->Dispose();
+  machine.Engine.RunFrames();
+  return 0;
+}
