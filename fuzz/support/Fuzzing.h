@@ -7,8 +7,8 @@
 
 #include "engine/Application.h"
 #include "engine/web/WebClient.h"
-#include "tests/support/Disk.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/base/Disk.h"
 
 // What the fuzzers share. A fault that the sanitizers don't see themselves ends the process through FailHarness, so
 // that libFuzzer keeps the input.
