@@ -160,10 +160,16 @@ class MonkeyTest : public ShellTest, public WithParamInterface<unsigned> {
   }
 
   void Wait() {
-    const bool isLong = Uniform(0, 24) == 0;
-    const Seconds span = std::min(isLong ? Seconds(Uniform(30, 300)) : Seconds(Uniform(1, 50) / 10.0),
-                                  std::max(Seconds(1), playing - played));
+    if (Uniform(0, 9) == 0) return WalkAway();
+    const Seconds span(Uniform(1, 50) / 10.0);
     Note("wait {:.1f} s", span.count());
+    Run(span);
+  }
+
+  /// The player leaves for minutes, with whatever shows left open.
+  void WalkAway() {
+    const Seconds span = std::min(Seconds(Uniform(30, 300)), std::max(Seconds(1), playing - played));
+    Note("walk away for {:.0f} s", span.count());
     Run(span);
   }
 
@@ -209,7 +215,10 @@ class MonkeyTest : public ShellTest, public WithParamInterface<unsigned> {
     Note("choose {}", button);
     Press(button);
     Run(0.5s);
-    if (Find("GenericPopup")) return;
+    if (Find("GenericPopup")) {
+      if (Uniform(0, 2) == 0) WalkAway();
+      return;
+    }
     if (Uniform(0, 1) == 0 && Find("ClickAnywhere")) {
       Note("  and tap anywhere");
       Press("ClickAnywhere");
