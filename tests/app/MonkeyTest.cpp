@@ -16,7 +16,7 @@
 // A seeded monkey plays the whole application, and checks after every action that the player can go on, that each
 // level ends once, and that the stored progress changed only as the game's rules and the events seen explain.
 //
-// Each test plays its own fixed seed, 1 to 4, for a simulated minute. A developer plays longer with simulated hours,
+// Each test plays its own fixed seed, 1 to 4, for two simulated minutes. A developer plays longer with simulated hours,
 // and may move the seeds on:
 //   CROSSTOWN_MONKEY_HOURS=10 CROSSTOWN_MONKEY_SEED=7 build/asan/app_tests --gtest_filter='*MonkeyTest.*'
 // or runs the tests labelled "long", for eight hours each: ctest --preset asan -C Long -L long
@@ -561,7 +561,7 @@ TEST_P(MonkeyTest, PlaysWithoutLosingAnything) {
   const char* hours = std::getenv("CROSSTOWN_MONKEY_HOURS");
   const char* firstSeed = std::getenv("CROSSTOWN_MONKEY_SEED");
   PlayFor((firstSeed ? static_cast<unsigned>(std::atol(firstSeed)) : 1) + GetParam(),
-          hours ? Seconds(std::atof(hours) * 1h) : Seconds(1min));
+          hours ? Seconds(std::atof(hours) * 1h) : Seconds(2min));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, Range(0U, 4U));
