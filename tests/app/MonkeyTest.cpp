@@ -16,7 +16,7 @@
 // A seeded monkey plays the whole application, and checks after every action that the player can go on, that each
 // level ends once, and that the stored progress changed only as the game's rules and the events seen explain.
 //
-// Each test plays its own fixed seed, 1 to 4, for a simulated minute. A developer plays longer with simulated hours,
+// Each test plays its own fixed seed, 1 to 4, for two simulated minutes. A developer plays longer with simulated hours,
 // and may move the seeds on:
 //   CROSSTOWN_MONKEY_HOURS=10 CROSSTOWN_MONKEY_SEED=7 build/asan/app_tests --gtest_filter='*MonkeyTest.*'
 // or runs the tests labelled "long", for eight hours each: ctest --preset asan -C Long -L long
@@ -160,10 +160,16 @@ class MonkeyTest : public ShellTest, public WithParamInterface<unsigned> {
   }
 
   void Wait() {
-    const bool isLong = Uniform(0, 24) == 0;
-    const Seconds span = std::min(isLong ? Seconds(Uniform(30, 300)) : Seconds(Uniform(1, 50) / 10.0),
-                                  std::max(Seconds(1), playing - played));
+    if (Uniform(0, 9) == 0) return WalkAway();
+    const Seconds span(Uniform(1, 50) / 10.0);
     Note("wait {:.1f} s", span.count());
+    Run(span);
+  }
+
+  /// The player leaves for minutes, with whatever shows left open.
+  void WalkAway() {
+    const Seconds span = std::min(Seconds(Uniform(30, 300)), std::max(Seconds(1), playing - played));
+    Note("walk away for {:.0f} s", span.count());
     Run(span);
   }
 
@@ -209,7 +215,10 @@ class MonkeyTest : public ShellTest, public WithParamInterface<unsigned> {
     Note("choose {}", button);
     Press(button);
     Run(0.5s);
-    if (Find("GenericPopup")) return;
+    if (Find("GenericPopup")) {
+      if (Uniform(0, 2) == 0) WalkAway();
+      return;
+    }
     if (Uniform(0, 1) == 0 && Find("ClickAnywhere")) {
       Note("  and tap anywhere");
       Press("ClickAnywhere");
@@ -552,7 +561,7 @@ TEST_P(MonkeyTest, PlaysWithoutLosingAnything) {
   const char* hours = std::getenv("CROSSTOWN_MONKEY_HOURS");
   const char* firstSeed = std::getenv("CROSSTOWN_MONKEY_SEED");
   PlayFor((firstSeed ? static_cast<unsigned>(std::atol(firstSeed)) : 1) + GetParam(),
-          hours ? Seconds(std::atof(hours) * 1h) : Seconds(1min));
+          hours ? Seconds(std::atof(hours) * 1h) : Seconds(2min));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, Range(0U, 4U));

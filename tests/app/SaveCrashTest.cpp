@@ -36,6 +36,45 @@ class SaveCrashTest : public ShellTest {
     fs::copy(contents, dataFolder.Path(), fs::copy_options::recursive);
   }
 
+  /// A player with some progress and an account, as the data folder holds them with nothing running.
+  void StartAPlayer() {
+    Start(R"({"Coins": 500, "CurrentLevel": 3})");
+    RunFor(2s);
+    old = Progress();
+    application->Quit();
+    fs::copy(dataFolder.Path(), before.Path(), fs::copy_options::recursive);
+  }
+
+  /// From the player's data runs `prepare`, then `play` with the process dying at its first step of saving, then at its
+  /// second, and so on until it lives to the end. Each time the application starts again on what the disk held; gives
+  /// the progress that each of those starts found. The last run's progress is `lived`.
+  std::vector<std::string> KillAtEachStep(const std::function<void()>& prepare,
+                                          const std::function<void(const FailingDisk&)>& play) {
+    std::vector<std::string> found;
+    for (int steps = 0;; ++steps) {
+      SCOPED_TRACE(steps);
+      Replace(before.Path());
+      prepare();
+      const TemporaryFolder wreck;
+      bool hasDied = false;
+      {
+        const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
+        play(disk);
+        hasDied = disk.HasFailed();
+      }
+      std::ignore = console.TakeErrors();
+      if (!hasDied) break;
+
+      Replace(wreck.Path());
+      Start();
+      found.push_back(Progress());
+      EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
+      ExpectTheAccount();
+    }
+    lived = Progress();
+    return found;
+  }
+
   /// Each start after the first authenticates the account that the first one made.
   void ExpectTheAccount() {
     EXPECT_EQ(backEnd.RequestsTo("POST /accounts").size(), 1) << "a new account";
@@ -43,48 +82,41 @@ class SaveCrashTest : public ShellTest {
     ASSERT_THAT(signIns, Not(IsEmpty()));
     EXPECT_THAT(signIns.back().Body, AllOf(HasSubstr(AccountId), HasSubstr(Token)));
   }
+
+  void RunToHomeOrDeath(const FailingDisk& disk) {
+    std::ignore = RunUntil([&disk] { return disk.HasFailed() || (Find("Play") && !Find("Splash")); });
+  }
+
+  TemporaryFolder before;
+  std::string old;
+  std::string lived;
 };
 
-TEST_F(SaveCrashTest, AKillAtAnyStepOfASaveLeavesTheOldProgressOrTheNewAndTheAccount) {
-  Start(R"({"Coins": 500, "CurrentLevel": 3})");
-  RunFor(2s);
-  const std::string old = Progress();
-  const TemporaryFolder before;
-  application->Quit();
-  fs::copy(dataFolder.Path(), before.Path(), fs::copy_options::recursive);
+TEST_F(SaveCrashTest, AKillWhileStartingKeepsTheProgressAndTheAccount) {
+  StartAPlayer();
 
-  // A start, which saves the account's records again, then a win, until the process dies.
-  const auto playUntil = [this](const FailingDisk& disk) {
-    Open();
-    if (!RunUntil([&disk] { return disk.HasFailed() || (Find("Play") && !Find("Splash")); })) return;
-    Player().IncreaseLevel();
-    Player().AddCoins(25);
-    RunFrames();
-  };
-  std::string won;
-  std::vector<std::string> found;
-  for (int steps = 0;; ++steps) {
-    SCOPED_TRACE(steps);
-    Replace(before.Path());
-    const TemporaryFolder wreck;
-    bool hasDied = false;
-    {
-      const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
-      playUntil(disk);
-      hasDied = disk.HasFailed();
-      if (!hasDied) won = Progress();
-    }
-    std::ignore = console.TakeErrors();
-    if (!hasDied) break;
+  // A start saves the account's records again.
+  const auto found = KillAtEachStep([] {},
+                                    [this](const FailingDisk& disk) {
+                                      Open();
+                                      RunToHomeOrDeath(disk);
+                                    });
 
-    Replace(wreck.Path());
-    Start();
-    found.push_back(Progress());
-    EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
-    ExpectTheAccount();
-  }
-  EXPECT_THAT(won, AllOf(HasSubstr(R"("Coins":525,)"), HasSubstr(R"("CurrentLevel":4)")));
-  EXPECT_THAT(found, AllOf(SizeIs(Gt(20)), Each(AnyOf(old, won)), Contains(old), Contains(won)));
+  EXPECT_THAT(found, AllOf(SizeIs(Gt(20)), Each(old)));
+}
+
+TEST_F(SaveCrashTest, AKillAtAnyStepOfASaveLeavesTheOldProgressOrTheNew) {
+  StartAPlayer();
+
+  const auto found = KillAtEachStep([this] { Start(); },
+                                    [this](const FailingDisk&) {
+                                      Player().IncreaseLevel();
+                                      Player().AddCoins(25);
+                                      RunFrames();
+                                    });
+
+  EXPECT_THAT(lived, AllOf(HasSubstr(R"("Coins":525,)"), HasSubstr(R"("CurrentLevel":4)")));
+  EXPECT_THAT(found, AllOf(Each(AnyOf(old, lived)), Contains(old), Contains(lived)));
 }
 
 }  // namespace
