@@ -1,7 +1,9 @@
 #include "game/scene/CameraFitting.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <iterator>
 
 #include "base/Console.h"
 #include "engine/graphics/Screen.h"
@@ -27,19 +29,21 @@ Rect SafeGameplayArea() {
   return {safe.Min + bottomLeft, safe.Size - bottomLeft - Vector2(HudLayout::SideInset, top)};
 }
 
-/// The corners of each vehicle and of the cells that pedestrians and lights take up.
-std::vector<Vector3> OutlineOfElements(const LevelPresentation& presentation) {
+std::array<Vector3, 4> CornersOf(const Transform& placed, Vector3 middle, Vector2 size) {
+  const auto corner = [&](float side, float end) {
+    return placed.Apply(middle + Vector3(side * size.x, 0, end * size.y) / 2.0f);
+  };
+  return {corner(-1, -1), corner(-1, 1), corner(1, -1), corner(1, 1)};
+}
+
+/// The corners of the cells that pedestrians and lights take up, and of the lights' posts.
+std::vector<Vector3> OutlineOfFixtures(const LevelPresentation& presentation) {
   std::vector<Vector3> points;
   const auto addBox = [&points](const Transform& placed, Vector3 middle, Vector2 size) {
-    for (const float side : {-0.5f, 0.5f}) {
-      for (const float end : {-0.5f, 0.5f}) {
-        points.push_back(placed.Apply(middle + Vector3(side * size.x, 0, end * size.y)));
-      }
-    }
+    std::ranges::copy(CornersOf(placed, middle, size), std::back_inserter(points));
   };
   const auto addCell = [&](Vector3 middle) { addBox({}, middle, Vector2(1)); };
 
-  for (const Car* car : presentation.Cars) addBox(car->Object().InWorld(), car->Middle(), car->Size());
   for (const BoardPedestrian& pedestrian : presentation.GetBoard().Pedestrians) {
     addCell(pedestrian.From);
     addCell(pedestrian.To);
@@ -53,7 +57,7 @@ std::vector<Vector3> OutlineOfElements(const LevelPresentation& presentation) {
 
 std::vector<Vector3> PointsToShow(const CameraConfig& config, const LevelData& level,
                                   const LevelPresentation& presentation) {
-  if (config.BasedOnCars) return OutlineOfElements(presentation);
+  if (config.BasedOnCars) return OutlineOfFixtures(presentation);
   if (config.BasedOnMap) return {{0, 0, 0}, {level.Width, 0, 0}, {0, 0, level.Depth}, {level.Width, 0, level.Depth}};
   return {};
 }
@@ -64,6 +68,11 @@ bool IsOutOfSafeGameplayArea(const Camera& camera, Vector3 point) {
   return !SafeGameplayArea().Contains(camera.View().WorldToScreen(point));
 }
 
+bool IsOutOfSafeGameplayArea(const Camera& camera, const Car& car) {
+  return std::ranges::any_of(CornersOf(car.Object().InWorld(), car.Middle(), car.Size()),
+                             [&camera](Vector3 corner) { return IsOutOfSafeGameplayArea(camera, corner); });
+}
+
 void AdjustCamera(Camera& camera, const CameraConfig& config, const LevelData& level,
                   const LevelPresentation& presentation) {
   const auto start = std::chrono::steady_clock::now();
@@ -72,8 +81,13 @@ void AdjustCamera(Camera& camera, const CameraConfig& config, const LevelData& l
   camera.OrthographicSize = std::max(config.InitialSize, GrowthStep);
 
   const std::vector<Vector3> points = PointsToShow(config, level, presentation);
-  const auto isOutside = [&camera](Vector3 point) { return IsOutOfSafeGameplayArea(camera, point); };
-  for (int step = 0; step < MostGrowthSteps && std::ranges::any_of(points, isOutside); ++step) {
+  const auto isOutside = [&camera](const auto& what) { return IsOutOfSafeGameplayArea(camera, what); };
+  const auto dereference = [](const Car* car) -> const Car& { return *car; };
+  const auto isAnyOutside = [&] {
+    return (config.BasedOnCars && std::ranges::any_of(presentation.Cars, isOutside, dereference)) ||
+           std::ranges::any_of(points, isOutside);
+  };
+  for (int step = 0; step < MostGrowthSteps && isAnyOutside(); ++step) {
     camera.OrthographicSize += GrowthStep;
   }
 

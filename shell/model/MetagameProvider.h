@@ -8,6 +8,10 @@
 #include "shell/model/MetagamePlayerCache.h"
 #include "shell/util/SafeClock.h"
 
+namespace Corvana::Platform::Metagame {
+class IMetagameConnection;
+}
+
 namespace Metagame {
 
 class IMetagameRequestHandler {
@@ -15,11 +19,12 @@ class IMetagameRequestHandler {
   virtual ~IMetagameRequestHandler() = default;
 };
 
-/// The root of the model. This game has no game server, so its queue is null and it has no routes.
+/// The root of the model. This game has no game server, so its connection and queue are null and it has no routes.
 class MetagameProvider : public Base::Owner {
  public:
-  MetagameProvider(std::shared_ptr<IMetagameRequestHandler> queue, Utils::SafeClock clock)
-      : Queue(std::move(queue)), SafeClock(clock) {}
+  MetagameProvider(std::shared_ptr<Corvana::Platform::Metagame::IMetagameConnection> connection,
+                   std::shared_ptr<IMetagameRequestHandler> queue, Utils::SafeClock clock)
+      : Queue(std::move(queue)), SafeClock(clock), client(std::move(connection)) {}
 
   void Setup(std::unique_ptr<MetagameConfigClient> configClient, std::unique_ptr<MetagamePlayerClient> playerClient) {
     ConfigClient = std::move(configClient);
@@ -37,6 +42,10 @@ class MetagameProvider : public Base::Owner {
 
   /// From a level's start until it is won, given up or quit.
   bool IsLevelUnderWay = false;
+
+ private:
+  // The shell asks nothing of a game server yet.
+  std::shared_ptr<Corvana::Platform::Metagame::IMetagameConnection> client;
 };
 
 }  // namespace Metagame

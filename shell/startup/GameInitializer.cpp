@@ -47,7 +47,7 @@ void GameInitializer::StopGame() {
 }
 
 void GameInitializer::CreateModel() {
-  provider = std::make_unique<MetagameProvider>(nullptr, Utils::SafeClock());
+  provider = std::make_unique<MetagameProvider>(nullptr, nullptr, Utils::SafeClock());
   provider->Setup(std::make_unique<MetagameConfigClient>(*provider), std::make_unique<MetagamePlayerClient>(*provider));
   Provider = provider.get();
 }

@@ -1,5 +1,6 @@
 #include "engine/graphics/Screen.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/scene/CameraFitting.h"
 #include "tests/support/GameplayTest.h"
 
 namespace Traffic {
@@ -29,6 +30,22 @@ TEST_F(CameraFittingTest, TheCameraGrowsOnlyAsFarAsItsRuleNeeds) {
     EXPECT_THAT(console.TakeLines(), Contains(StartsWith("Camera adjustment execution Time: ")));
     Unload();
   }
+}
+
+TEST_F(CameraFittingTest, AVehicleIsOutWhenAnyCornerOfItsDrawingIs) {
+  LevelData level = TwoJunctions({CarAt(2, 3, 90)});
+  level.Cars[0].CarType = CarType::Bus;
+  config.CameraConfig = {.BasedOnCars = true, .InitialSize = 12.5f};
+  Play(level);
+  Engine::Camera& camera = *Engine::Camera::Main();
+  const Car& bus = *Board().Cars[0];
+  // The tail needs 10.2, and the front cell alone much less.
+  for (const auto& [size, isOut] : {std::pair{10.2f, false}, {9.6f, true}, {3.0f, true}}) {
+    camera.OrthographicSize = size;
+    EXPECT_EQ(IsOutOfSafeGameplayArea(camera, bus), isOut) << size;
+  }
+  camera.OrthographicSize = 9.6f;
+  EXPECT_FALSE(IsOutOfSafeGameplayArea(camera, bus.Object().Position()));
 }
 
 TEST_F(CameraFittingTest, NoVehicleOfABundledLevelLiesUnderTheHudOrTheItemBar) {
