@@ -108,5 +108,18 @@ TEST_F(OptionalServicesTest, BillingWithoutAStoreStartsAtOnceAndStaysOffTheList)
   EXPECT_THAT(EnabledServices(), EndsWith("Telemetry;Analytics"));
 }
 
+TEST_F(OptionalServicesTest, WithoutTheStartUpSignInTheEconomyNeverStartsButBillingAloneDoes) {
+  int results = 0;
+  Start(Builder({.ProjectId = "p1", .Environment = PlatformEnvironment::Development, .ShouldSkipAuthentication = true})
+            .WithAuthenticationResultHandler([&results](auto&, auto&) { ++results; })
+            .WithAnalytics("app", {.CustomAnalytics = analytics})
+            .WithWallet({})
+            .WithPurchases({}));
+  EXPECT_NE(platform->Wallet(), nullptr);
+  EXPECT_THAT(backEnd.Requests(), IsEmpty());
+  EXPECT_EQ(results, 0);
+  EXPECT_THAT(console.TakeErrors(), Contains(StartsWith("Purchases initialization failed. Error=")));
+}
+
 }  // namespace
 }  // namespace Corvana::Platform
