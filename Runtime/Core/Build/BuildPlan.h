@@ -55,9 +55,6 @@ struct BuildContext {
 [[nodiscard]] ServiceSet SetupCoreServices(const BuildPlan& plan);
 void SetupOptionalServices(BuildContext& build);
 
-/// Billing without a store, which starts at once and is not among the enabled services.
-void SetupPurchases(BuildContext& build);
-
 /// Once analytics exists.
 void EnableAnalyticsForCoreServices(const ServiceSet& services);
 

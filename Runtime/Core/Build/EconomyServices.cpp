@@ -55,6 +55,14 @@ struct EconomyStart {
   }
 };
 
+void InitializePurchases(Purchases::IPurchasesInternal& purchases, const PurchasesOptions& options) {
+  purchases.Initialize(
+      options, {}, [] { Base::Console::Log("Purchases initialization succeeded."); },
+      [](const Purchases::PurchaseError& error) {
+        Base::Console::Error("Purchases initialization failed. Error={0}", error.ToString());
+      });
+}
+
 void WarnOfOwnAdapters(const Store::StoreOptions& options, IPlatformLogger& logger) {
   if (options.Charger) {
     logger.LogWarning(
@@ -66,6 +74,20 @@ void WarnOfOwnAdapters(const Store::StoreOptions& options, IPlatformLogger& logg
         "Wallet has been enabled, but your game provided a currency converter through StoreOptions.The currency "
         "converter provided through store options will be used instead of the currency converter from Wallet.");
   }
+}
+
+void StartWhenAuthenticated(BuildContext& build) {
+  const ServiceSet& services = build.Facade.Services;
+  const EconomyStart start{services, build.Plan.Wallet.value_or(Wallet::WalletOptions()),
+                           build.Plan.Store.value_or(Store::StoreOptions())};
+  if (services.Wallet && services.Store) WarnOfOwnAdapters(start.StoreOptions, *services.Logger);
+
+  if (services.Account->AuthenticationStatus() == AuthenticationStatus::Authenticated) return start.Initialize();
+  build.Facade.AuthenticationResultHandlers.emplace_back(
+      [start](ICorvanaPlatform&, IPlatformAuthenticationResult& result) {
+        if (result.Error) return start.Fail(*result.Error);
+        start.Initialize();
+      });
 }
 
 }  // namespace
@@ -81,31 +103,27 @@ void SetupWallet(BuildContext& build) {
 }
 
 void SetupStore(BuildContext& build) {
-  if (!build.Plan.Store) return;
   ServiceSet& services = build.Facade.Services;
+  const auto newPurchases = [&services] {
+    return std::make_shared<Purchases::Purchases>(services.Identification, services.Logger, services.Analytics);
+  };
+  if (!build.Plan.Store) {
+    if (build.Plan.Purchases && services.Analytics) services.Purchases = newPurchases();
+    return;
+  }
   if (build.Plan.Purchases) Base::Console::Warning("PurchasesOptions will be ignored because StoreOptions are set.");
   if (!services.Analytics) {
     return Base::Console::Warning("StoreOptions was set but not all dependencies are initialized.");
   }
-  services.Purchases =
-      std::make_shared<Purchases::Purchases>(services.Identification, services.Logger, services.Analytics);
+  services.Purchases = newPurchases();
   services.Store = std::make_shared<Store::Store>(services.Threading, services.Logger);
   build.EnabledServices.insert(build.EnabledServices.end(), {PlatformService::Store, PlatformService::Purchases});
 }
 
 void InitializeInGameEconomyServices(BuildContext& build) {
   const ServiceSet& services = build.Facade.Services;
-  if (!services.Wallet && !services.Store) return;
-  const EconomyStart start{services, build.Plan.Wallet.value_or(Wallet::WalletOptions()),
-                           build.Plan.Store.value_or(Store::StoreOptions())};
-  if (services.Wallet && services.Store) WarnOfOwnAdapters(start.StoreOptions, *services.Logger);
-
-  if (services.Account->AuthenticationStatus() == AuthenticationStatus::Authenticated) return start.Initialize();
-  build.Facade.AuthenticationResultHandlers.emplace_back(
-      [start](ICorvanaPlatform&, IPlatformAuthenticationResult& result) {
-        if (result.Error) return start.Fail(*result.Error);
-        start.Initialize();
-      });
+  if (services.Wallet || services.Store) StartWhenAuthenticated(build);
+  if (services.Purchases && !services.Store) InitializePurchases(*services.Purchases, *build.Plan.Purchases);
 }
 
 }  // namespace Corvana::Platform

@@ -22,7 +22,6 @@ void SetupOptionalServices(BuildContext& build) {
   SetupWallet(build);
   SetupStore(build);
   InitializeInGameEconomyServices(build);
-  SetupPurchases(build);
   SetupClans(build);
   SetupAudiences(build);
 }

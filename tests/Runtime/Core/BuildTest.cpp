@@ -39,6 +39,15 @@ TEST_F(BuildTest, UnusableOptionsAreRefusedBeforeTheyCostTheAccount) {
   EXPECT_THAT(backEnd.RequestsTo("POST /accounts:authenticate"), SizeIs(1));
 }
 
+TEST_F(BuildTest, ACoreOnlyBuildKeepsItsFilesInTheEnvironmentsFolderAndReportsNoServices) {
+  Start(Builder({.ProjectId = "p1", .Environment = PlatformEnvironment::Production}));
+  for (const std::string name : {"player_data.json", "platform_identification.json", "platform_account_manager.json"}) {
+    EXPECT_TRUE(exists(dataFolder / "Production-Data" / name)) << name;
+  }
+  EXPECT_THAT(console.TakeWarnings(),
+              Contains(StartsWith("Analytics is null. Cannot send analytics event tracking enabled services")));
+}
+
 TEST_F(BuildTest, StoredIdsThatAreNoUuidsCountAsBlank) {
   Engine::StoredSettings::Current().Set("Jyv.Core.PlayerProfile.PlayerId", "bob");
   Start();

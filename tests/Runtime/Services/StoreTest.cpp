@@ -159,6 +159,16 @@ TEST_F(StoreTest, StartsBillingWithItsCatalogueAndKeepsThePrices) {
   EXPECT_FALSE(content->Products.at(0).IsSubscription);
 }
 
+TEST_F(StoreTest, AnOwnAdapterBesideTheWalletIsWarnedOf) {
+  Open();
+  const auto warnings = console.TakeWarnings();
+  EXPECT_THAT(warnings, Contains(StartsWith(
+                            "Wallet has been enabled, but your game provided a currency converter through "
+                            "StoreOptions.The currency converter provided through store options will be used instead "
+                            "of the currency converter from Wallet.")));
+  EXPECT_THAT(warnings, Not(Contains(HasSubstr("provided a charger"))));
+}
+
 TEST_F(StoreTest, AFailedAuthenticationReachesBothServices) {
   backEnd.On("POST /accounts", Http(403));
   EXPECT_THAT(Open(), ElementsAre(StartsWith("wallet: NotInitialized"), "store: 403"));
