@@ -120,6 +120,11 @@ const std::map<std::string_view, Request>& Requests() {
        [](Machine& m) {
          m.Wallet.ConvertFunds("gems", "coins", 3, "shop", Use<Wallet::Models::WalletBalance>(), Use<Error>());
        }},
+      {"wallet deduct",
+       [](Machine& m) {
+         m.Wallet.DeductFunds({.TransactionLocation = "shop", .Currencies = {{"coins", 40}, {"gems", 2}}},
+                              Use<Wallet::Models::WalletBalance>(), Use<Error>());
+       }},
       {"store content",
        [](Machine& m) { m.Store.RequestStoreContent(Use<Store::Models::StoreContent>(), Use<Error>()); }},
       {"store orders", [](Machine& m) { m.Store.RequestPendingOrders(Use<Store::PendingOrders>(), Use<Error>()); }},

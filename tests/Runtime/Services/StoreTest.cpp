@@ -385,6 +385,9 @@ TEST_F(StoreTest, TheTestOperationsReachTheirRoutes) {
   const Engine::WebRequest request = backEnd.Requests().back();
   EXPECT_EQ(request.Url, "https://store.corvana.invalid:8002/v1/webhooks/purchases");
   EXPECT_EQ(request.Headers.Get("Authorization"), "Basic c2VjcmV0");
+  EXPECT_EQ(request.Headers.Get("Corvana-Platform-Player-Id"), AccountId);
+  EXPECT_THAT(request.Headers.Get("Corvana-Platform-Tenant-Id"), Optional(EndsWith(":development")));
+  EXPECT_THAT(console.TakeWarnings(), Not(Contains(HasSubstr("cannot be overwritten"))));
   EXPECT_THAT(request.Body,
               StartsWith(R"({"purchaseRequest":{"customGamePayload":{"say":"\"","__corvana_platform_productid")"));
 }

@@ -23,14 +23,12 @@ void WebhookNotifier::SendNewPurchase(const std::string& transactionId, const st
                                     : fmt::format("Webhook response was {0} instead of 200 OK.", response.StatusCode);
     Notify(failure, Error{.Code = "WebhookNotifierError", .Message = message});
   };
-  networking->SendRequest<Models::Empty>(
-      {.Method = HTTPMethod::Post,
-       .Url = routeProvider->Host() + ":8002/v1/webhooks/purchases",
-       .Body = Properties{{"purchaseRequest", request}},
-       .Headers = {{PlatformServices::TenantIdHeader, identification->TenantId()},
-                   {PlatformServices::PlayerIdHeader, identification->Player().AccountId},
-                   {"Authorization", "Basic " + credential}}},
-      complete);
+  // The store's host is a platform host, so the client adds the tenant and player headers itself.
+  networking->SendRequest<Models::Empty>({.Method = HTTPMethod::Post,
+                                          .Url = routeProvider->Host() + ":8002/v1/webhooks/purchases",
+                                          .Body = Properties{{"purchaseRequest", request}},
+                                          .Headers = {{"Authorization", "Basic " + credential}}},
+                                         complete);
 }
 
 Base::JsonValue WebhookNotifier::GamePayload(const std::string& productId, Base::TextMap payload) const {
