@@ -398,6 +398,30 @@ TEST_F(MetagameConnectionTest, AnApplicationsPolicyIsToldAndTheQueueGoesOnWhenTh
   EXPECT_THAT(policy->Told.Lines(), ElementsAre("fail 500", "fail 500"));
 }
 
+TEST_F(MetagameConnectionTest, ACancelledQueuedRequestIsSentInItsTurnUnlessTheOptionsDropIt) {
+  for (const bool dropped : {true, false}) {
+    SCOPED_TRACE(dropped ? "dropped" : "kept");
+    if (!dropped) Restart();
+    Open({.RemoveCanceledQueuedRequests = dropped});
+    const auto parameters = std::function<Greeting()>([] { return Greeting{}; });
+    auto head = connection->QueueRequest<Greeting>("head", parameters);
+    auto behind = connection->QueueRequest<Greeting>("behind", parameters);
+    auto last = connection->QueueRequest<Greeting>("last", parameters);
+    connection->CancelQueuedRequest(head.first.Identifier);
+    connection->CancelQueuedRequest(behind.first.Identifier);
+    EXPECT_THROW(std::ignore = Wait(head.second), Engine::OperationCanceled);
+    EXPECT_THROW(std::ignore = Wait(behind.second), Engine::OperationCanceled);
+
+    ConnectOrFail();
+    EXPECT_TRUE(Wait(last.second).IsSuccessful());
+    std::vector<std::string> routes;
+    for (const auto& request : server->Requests()) routes.push_back(request.Route);
+    const std::vector<std::string> sent =
+        dropped ? std::vector<std::string>{"last"} : std::vector<std::string>{"head", "behind", "last"};
+    EXPECT_EQ(routes, sent);
+  }
+}
+
 TEST_F(MetagameConnectionTest, ParametersThatThrowFailTheirRequestAndTheQueueGoesOn) {
   Open();
   ConnectOrFail();
