@@ -453,6 +453,38 @@ TEST_F(MetagameConnectionTest, ConnectAlwaysEnds) {
   EXPECT_EQ(Outcome(Wait(connection->Request<Greeting>("echo", Greeting{}))), "QZN-LIB-INT quenza exited");
 }
 
+TEST_F(MetagameConnectionTest, ConnectWaitsForTheAccountAndGoesNowhereWithoutOne) {
+  const auto failure = [](const Result<>& result) {
+    return result.IsSuccessful() ? "ok" : CodeOf(result.Exception()) + " " + Base::MessageOf(result.Exception());
+  };
+  backEnd.On("POST /accounts", NoAnswerYet());
+  Open();
+  const auto refused = connection->Connect();
+  RunFrames(3);
+  EXPECT_FALSE(refused.IsCompleted());
+  backEnd.On("POST /accounts", Http(500));
+  backEnd.Answer("POST /accounts", Http(500));
+  ASSERT_TRUE(RunUntil([&] { return refused.IsCompleted(); }));
+  EXPECT_EQ(failure(Wait(refused)), "TBD Could not connect to Metagame server because authentication failed.");
+  EXPECT_EQ(failure(Wait(connection->Connect())),
+            "TBD Could not connect to Metagame server because client is not authenticated.");
+  EXPECT_THAT(events.Lines(), ElementsAre("failed TBD", "failed TBD"));
+  EXPECT_THAT(ConsoleText(), HasSubstr("MetagameConnection failed to connected due to error: "));
+  EXPECT_THAT(server->Handshakes(), IsEmpty());
+
+  Restart();
+  backEnd.On("POST /accounts", NoAnswerYet());
+  Open();
+  const auto waiting = connection->Connect();
+  RunFrames(3);
+  EXPECT_FALSE(waiting.IsCompleted());
+  EXPECT_THAT(server->Handshakes(), IsEmpty());
+  backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+  ASSERT_TRUE(RunUntil([&] { return !server->Handshakes().empty(); }));
+  EXPECT_EQ(failure(Wait(waiting)), "ok");
+  EXPECT_EQ(server->Handshakes().size(), 1);
+}
+
 TEST_F(MetagameConnectionTest, AHandshakeAnswerOfTheWrongShapeFailsTheConnection) {
   Open();
   const std::pair<std::string, std::string> answers[] = {
