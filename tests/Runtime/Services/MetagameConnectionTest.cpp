@@ -325,6 +325,19 @@ TEST_F(MetagameConnectionTest, DisposingOnTheClientsOwnThreadEndsItThere) {
   EXPECT_THAT(events.Lines(), ElementsAre("connected", "kicked"));
 }
 
+TEST_F(MetagameConnectionTest, OnlyAForcedDisconnectionIsReported) {
+  Open();
+  ConnectOrFail();
+  connection->Disconnect(false);
+  ASSERT_TRUE(WaitUntil([&] { return server->OpenConnections() == 0; }));
+  EXPECT_FALSE(connection->IsConnected());
+  ConnectOrFail();
+  connection->Disconnect(true);
+  ASSERT_TRUE(WaitUntil([&] { return events.Count("disconnected") == 1; }));
+  EXPECT_THAT(events.Lines(), ElementsAre("connected", "connected", "disconnected"));
+  EXPECT_THAT(ConsoleText(), HasSubstr("MetagameConnection disconnected from server.\n"));
+}
+
 TEST_F(MetagameConnectionTest, ADroppedConnectionComesBackByItselfAndRequestsGoOn) {
   Open();
   ConnectOrFail();
