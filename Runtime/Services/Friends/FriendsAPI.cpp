@@ -21,14 +21,18 @@ std::runtime_error Failure(int statusCode) {
 }
 
 template <class Answer>
+Result<Answer> HandleResponse(const PlatformNetworkResponse<Answer>& response) {
+  if (response.Error || response.StatusCode != 200 || !response.Data) {
+    return Result<Answer>::Error(Failure(response.StatusCode));
+  }
+  return Result<Answer>::Success(*response.Data);
+}
+
+template <class Answer>
 Engine::Task<Result<Answer>> Send(std::shared_ptr<IPlatformNetworking> networking, Engine::Task<bool> authenticated,
                                   NetworkRequest request) {
   co_await authenticated;
-  const PlatformNetworkResponse<Answer> response = co_await AwaitResponse<Answer>(*networking, std::move(request));
-  if (response.Error || response.StatusCode != 200 || !response.Data) {
-    co_return Result<Answer>::Error(Failure(response.StatusCode));
-  }
-  co_return Result<Answer>::Success(*response.Data);
+  co_return HandleResponse(co_await AwaitResponse<Answer>(*networking, std::move(request)));
 }
 
 Engine::Task<Result<FriendshipStarted>> Started(Engine::Task<Result<ClaimTokenResponse>> claim) {

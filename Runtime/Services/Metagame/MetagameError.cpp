@@ -32,4 +32,9 @@ std::size_t MetagameError::GetHashCode() const {
   return (hash * Multiplier) ^ Utils::DictionaryComparer::GetHashCode(metadata);
 }
 
+const MetagameErrorPtr& ExitedError() {
+  static const MetagameErrorPtr Exited = std::make_shared<MetagameError>("QZN-LIB-INT", "quenza exited", std::nullopt);
+  return Exited;
+}
+
 }  // namespace Corvana::Platform::Metagame

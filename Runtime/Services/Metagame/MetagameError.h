@@ -48,6 +48,9 @@ class MetagameError final : public IMetagameError {
   std::optional<MetagameMetadata> metadata;
 };
 
+/// What a request is answered with once the native client is gone.
+[[nodiscard]] const MetagameErrorPtr& ExitedError();
+
 }  // namespace Corvana::Platform::Metagame
 
 template <>

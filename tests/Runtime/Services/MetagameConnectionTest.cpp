@@ -325,6 +325,19 @@ TEST_F(MetagameConnectionTest, DisposingOnTheClientsOwnThreadEndsItThere) {
   EXPECT_THAT(events.Lines(), ElementsAre("connected", "kicked"));
 }
 
+TEST_F(MetagameConnectionTest, OnlyAForcedDisconnectionIsReported) {
+  Open();
+  ConnectOrFail();
+  connection->Disconnect(false);
+  ASSERT_TRUE(WaitUntil([&] { return server->OpenConnections() == 0; }));
+  EXPECT_FALSE(connection->IsConnected());
+  ConnectOrFail();
+  connection->Disconnect(true);
+  ASSERT_TRUE(WaitUntil([&] { return events.Count("disconnected") == 1; }));
+  EXPECT_THAT(events.Lines(), ElementsAre("connected", "connected", "disconnected"));
+  EXPECT_THAT(ConsoleText(), HasSubstr("MetagameConnection disconnected from server.\n"));
+}
+
 TEST_F(MetagameConnectionTest, ADroppedConnectionComesBackByItselfAndRequestsGoOn) {
   Open();
   ConnectOrFail();
@@ -398,6 +411,30 @@ TEST_F(MetagameConnectionTest, AnApplicationsPolicyIsToldAndTheQueueGoesOnWhenTh
   EXPECT_THAT(policy->Told.Lines(), ElementsAre("fail 500", "fail 500"));
 }
 
+TEST_F(MetagameConnectionTest, ACancelledQueuedRequestIsSentInItsTurnUnlessTheOptionsDropIt) {
+  for (const bool dropped : {true, false}) {
+    SCOPED_TRACE(dropped ? "dropped" : "kept");
+    if (!dropped) Restart();
+    Open({.RemoveCanceledQueuedRequests = dropped});
+    const auto parameters = std::function<Greeting()>([] { return Greeting{}; });
+    auto head = connection->QueueRequest<Greeting>("head", parameters);
+    auto behind = connection->QueueRequest<Greeting>("behind", parameters);
+    auto last = connection->QueueRequest<Greeting>("last", parameters);
+    connection->CancelQueuedRequest(head.first.Identifier);
+    connection->CancelQueuedRequest(behind.first.Identifier);
+    EXPECT_THROW(std::ignore = Wait(head.second), Engine::OperationCanceled);
+    EXPECT_THROW(std::ignore = Wait(behind.second), Engine::OperationCanceled);
+
+    ConnectOrFail();
+    EXPECT_TRUE(Wait(last.second).IsSuccessful());
+    std::vector<std::string> routes;
+    for (const auto& request : server->Requests()) routes.push_back(request.Route);
+    const std::vector<std::string> sent =
+        dropped ? std::vector<std::string>{"last"} : std::vector<std::string>{"head", "behind", "last"};
+    EXPECT_EQ(routes, sent);
+  }
+}
+
 TEST_F(MetagameConnectionTest, ParametersThatThrowFailTheirRequestAndTheQueueGoesOn) {
   Open();
   ConnectOrFail();
@@ -427,6 +464,38 @@ TEST_F(MetagameConnectionTest, ConnectAlwaysEnds) {
   platform->Dispose();
   EXPECT_EQ(Outcome(Wait(connection->Connect())), "TBD");
   EXPECT_EQ(Outcome(Wait(connection->Request<Greeting>("echo", Greeting{}))), "QZN-LIB-INT quenza exited");
+}
+
+TEST_F(MetagameConnectionTest, ConnectWaitsForTheAccountAndGoesNowhereWithoutOne) {
+  const auto failure = [](const Result<>& result) {
+    return result.IsSuccessful() ? "ok" : CodeOf(result.Exception()) + " " + Base::MessageOf(result.Exception());
+  };
+  backEnd.On("POST /accounts", NoAnswerYet());
+  Open();
+  const auto refused = connection->Connect();
+  RunFrames(3);
+  EXPECT_FALSE(refused.IsCompleted());
+  backEnd.On("POST /accounts", Http(500));
+  backEnd.Answer("POST /accounts", Http(500));
+  ASSERT_TRUE(RunUntil([&] { return refused.IsCompleted(); }));
+  EXPECT_EQ(failure(Wait(refused)), "TBD Could not connect to Metagame server because authentication failed.");
+  EXPECT_EQ(failure(Wait(connection->Connect())),
+            "TBD Could not connect to Metagame server because client is not authenticated.");
+  EXPECT_THAT(events.Lines(), ElementsAre("failed TBD", "failed TBD"));
+  EXPECT_THAT(ConsoleText(), HasSubstr("MetagameConnection failed to connected due to error: "));
+  EXPECT_THAT(server->Handshakes(), IsEmpty());
+
+  Restart();
+  backEnd.On("POST /accounts", NoAnswerYet());
+  Open();
+  const auto waiting = connection->Connect();
+  RunFrames(3);
+  EXPECT_FALSE(waiting.IsCompleted());
+  EXPECT_THAT(server->Handshakes(), IsEmpty());
+  backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+  ASSERT_TRUE(RunUntil([&] { return !server->Handshakes().empty(); }));
+  EXPECT_EQ(failure(Wait(waiting)), "ok");
+  EXPECT_EQ(server->Handshakes().size(), 1);
 }
 
 TEST_F(MetagameConnectionTest, AHandshakeAnswerOfTheWrongShapeFailsTheConnection) {

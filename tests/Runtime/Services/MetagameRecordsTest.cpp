@@ -1,3 +1,4 @@
+#include <thread>
 #include <unordered_set>
 
 #include <gmock/gmock.h>
@@ -6,7 +7,9 @@
 #include "Runtime/Services/Metagame/Base/MetagameClient.h"
 #include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
+#include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
 #include "device/quenza/Frame.h"
+#include "tests/support/EngineTest.h"
 
 namespace Testing {
 namespace {
@@ -106,6 +109,25 @@ TEST(HookTest, AHookNamesAMethodThatFitsItsKind) {
   ASSERT_EQ(pools.ResponseAuthenticate.Hooks().size(), 1);
   EXPECT_EQ(pools.ResponseAuthenticate.Hooks()[0].MethodName(), "Pair");
   EXPECT_EQ(pools.ResponseAuthenticate.Hooks()[0].Target(), target);
+}
+
+class MainQueueDispatcherTest : public EngineTest {};
+
+TEST_F(MainQueueDispatcherTest, ActionsRunOnTheNextFrameInOrderPastOneThatThrows) {
+  const auto dispatcher = Quenza::MainQueueDispatcher::Create(true);
+  EXPECT_EQ(Quenza::MainQueueDispatcher::Create(true), dispatcher);
+  std::vector<int> ran;
+  std::thread([&] {
+    dispatcher->Dispatch([&] { ran.push_back(1); });
+    dispatcher->Dispatch([] { throw std::runtime_error("broken"); });
+    dispatcher->Dispatch([&] { ran.push_back(3); });
+  }).join();
+  EXPECT_THAT(ran, IsEmpty());
+  RunFrames(1);
+  EXPECT_THAT(ran, ElementsAre(1, 3));
+  EXPECT_THAT(console.TakeErrors(), ElementsAre("Exception ocurred on dispatcher list: broken"));
+  RunFrames(1);
+  EXPECT_THAT(ran, ElementsAre(1, 3));
 }
 
 TEST(FrameTest, FramesRoundTripAndBrokenOnesAreRefused) {

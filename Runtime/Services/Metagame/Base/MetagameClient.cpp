@@ -13,8 +13,6 @@ using Quenza::QuenzaNetWorkState;
 
 const std::shared_ptr<IMetagameClientStatusHandler> NullHandler = std::make_shared<NullMetagameClientStatusHandler>();
 
-const MetagameErrorPtr Exited = std::make_shared<MetagameError>("QZN-LIB-INT", "quenza exited", std::nullopt);
-
 }  // namespace
 
 MetagameClient::MetagameClient(std::string host, std::int32_t port, std::shared_ptr<Quenza::IQuenzaClient> client,
@@ -210,7 +208,7 @@ void MetagameClient::Destroy() {
 void MetagameClient::Request(const std::string& route, const Quenza::Encodable& parameters, AnswerDecoder decode,
                              Success success, Failure failure) {
   const auto native = Native();
-  if (!native) return failure(Exited);
+  if (!native) return failure(ExitedError());
   const auto start = std::chrono::steady_clock::now();
   const auto observe = [histogram = requestDurationHistogram, route, start](bool succeeded) {
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;

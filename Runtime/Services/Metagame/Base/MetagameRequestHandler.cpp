@@ -10,7 +10,6 @@
 namespace Corvana::Platform::Metagame {
 namespace {
 
-const MetagameErrorPtr Exited = std::make_shared<MetagameError>("QZN-LIB-INT", "quenza exited", std::nullopt);
 const MetagameErrorPtr Canceled = std::make_shared<MetagameError>("QZN-LIB-INT", "Request canceled", std::nullopt);
 
 std::string MetadataText(const std::optional<MetagameMetadata>& metadata) {
@@ -158,7 +157,7 @@ bool MetagameRequestHandler::RefuseWhenDisposed(const std::shared_ptr<IMetagameR
     const std::scoped_lock lock(mutex);
     if (!isDisposed) return false;
   }
-  request->Abandon(Exited);
+  request->Abandon(ExitedError());
   return true;
 }
 
@@ -179,20 +178,24 @@ void MetagameRequestHandler::AddRequestToQueue(const std::shared_ptr<IMetagameQu
 void MetagameRequestHandler::TriggerNextQueuedRequest() {
   // A request that is sure to be refused waits for the next connection instead.
   const bool isConnected = client->IsConnected();
+  std::size_t removed = 0;
   std::shared_ptr<IMetagameQueueRequest> head;
   {
     const std::scoped_lock lock(mutex);
     while (removeCanceledQueuedRequests && !requestQueue.empty() && requestQueue.front()->IsCancelled()) {
-      logger->LogDebug("<MetagameRequestHandler> Removing cancelled request.");
       requestQueue.pop_front();
       headInFlight = 0;
       headFailed = false;
+      ++removed;
     }
-    if (requestQueue.empty() || !isConnected || headInFlight == requestQueue.front()->Identifier()) return;
-    head = requestQueue.front();
-    headInFlight = head->Identifier();
-    headFailed = false;
+    if (!requestQueue.empty() && isConnected && headInFlight != requestQueue.front()->Identifier()) {
+      head = requestQueue.front();
+      headInFlight = head->Identifier();
+      headFailed = false;
+    }
   }
+  for (std::size_t i = 0; i < removed; ++i) logger->LogDebug("<MetagameRequestHandler> Removing cancelled request.");
+  if (!head) return;
   logger->LogDebug("<MetagameRequestHandler> Triggered new request.");
   ExecuteQueued(head);
 }
@@ -395,8 +398,8 @@ void MetagameRequestHandler::Dispose() {
     independentInFlight.clear();
     headInFlight = 0;
   }
-  for (const auto& request : queued) request->Abandon(Exited);
-  for (const auto& [id, request] : independents) request->Abandon(Exited);
+  for (const auto& request : queued) request->Abandon(ExitedError());
+  for (const auto& [id, request] : independents) request->Abandon(ExitedError());
 }
 
 }  // namespace Corvana::Platform::Metagame
