@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const Base::JsonError&) {
   }
 
-  Metagame::MetagameProvider provider(nullptr, Utils::SafeClock());
+  ::Metagame::MetagameProvider provider(nullptr, nullptr, Utils::SafeClock());
   provider.ConfigCache.UpdateCache(document, RemoteConfigPayload::Parse);
   PlayTheProgress(provider.PlayerCache);
   Engine::StoredSettings::Current().DeleteAll();

@@ -79,8 +79,8 @@ void ReadNotifications(const Machine& machine) {
 }
 
 void ReadPlayerProgress() {
-  Metagame::MetagameProvider provider(nullptr, Utils::SafeClock());
-  Metagame::MetagamePlayerCache& player = provider.PlayerCache;
+  ::Metagame::MetagameProvider provider(nullptr, nullptr, Utils::SafeClock());
+  ::Metagame::MetagamePlayerCache& player = provider.PlayerCache;
   player.CheckLives();
   std::ignore = player.SecondsToNextLife();
   player.AddLives(-1);
