@@ -87,7 +87,7 @@ class NoInventory final : public Store::IContentGiver {
 
 /// The game's loop without a window: it runs the engine's frames in real time, at the target frame rate, until the
 /// condition holds. False when it still does not after the limit.
-bool RunFramesUntil(const std::function<bool()>& condition, std::chrono::seconds limit = 10s) {
+bool RunFramesUntil(const std::function<bool()>& condition, std::chrono::seconds limit = 30s) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + limit;
   auto lastFrame = Clock::now();
