@@ -93,9 +93,6 @@ class BackEnds {
                  R"("refundConversion": {}, "products": [)"
                  R"({"id": "hat", "price": {"currencies": {"coins": 20}}, "content": {}},)"
                  R"({"id": "pack", "price": {"sku": "coins_100"}, "content": {"currencies": {"coins": 100}}}]}})")},
-      {"POST store.corvana.invalid/v1/purchase-intentions", Http(200)},
-      {"PUT store.corvana.invalid/v1/orders/iap/claim", Http(200, R"({"content": {"items": []}})")},
-      {"GET store.corvana.invalid/v1/orders/pending", Http(200, R"({"orders": []})")},
       {fmt::format("GET {}", Clans),
        Http(200, R"({"success": true, "maxMembers": 30, "membershipLevels": {"member": 1, "officer": 2}})")},
       {"GET clans/player", Http(200, R"({"success": true, "publicID": "me", "name": "Ann", "clans": {}})")},
