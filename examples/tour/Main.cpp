@@ -166,6 +166,7 @@ bool RunTour(int gameServerPort) {
       .WithWallet({[&](const Wallet::IWallet*, const auto&) { --starting; }})
       .WithStore({.ContentGiver = std::make_shared<NoInventory>(),
                   .StoreInitialized = [&](const Store::IStore*, const auto&) { --starting; }})
+      // Beside the store this is ignored, as the store configures billing from its catalogue.
       .WithPurchases({})
       .WithClans({[&](const Clans::IClansCenter*, const auto&) { --starting; }})
       .WithLiveOps({.GameId = 1})
