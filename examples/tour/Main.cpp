@@ -144,14 +144,17 @@ bool RunTour(int gameServerPort) {
   Engine::Assets::Current().Add("DeepLinkConfig", std::string(R"({"domains": ["links.corvana.invalid"]})"));
 
   const auto events = std::make_shared<PrintingLogger>();
-  std::optional<bool> isAuthenticated;
+  std::optional<PlatformAccountError> authenticationError;
+  bool isAuthenticated = false;
   // The configuration, the wallet, the store and the clans tell when they have started.
   int starting = 4;
   CorvanaPlatformBuilder builder(
       {.ProjectId = settings.Get("PlatformProjectId"), .Environment = PlatformEnvironment::Staging});
   builder
-      .WithAuthenticationResultHandler(
-          [&](ICorvanaPlatform&, IPlatformAuthenticationResult& result) { isAuthenticated = !result.Error; })
+      .WithAuthenticationResultHandler([&](ICorvanaPlatform&, IPlatformAuthenticationResult& result) {
+        isAuthenticated = !result.Error;
+        authenticationError = result.Error;
+      })
       .WithAnalytics(settings.Get("PlatformProjectId"), {.Loggers = {events}})
       .WithSingular()
       .WithLeaderboards()
@@ -174,9 +177,11 @@ bool RunTour(int gameServerPort) {
   const std::shared_ptr<ICorvanaPlatform> platform = builder.Build();
 
   Tour tour;
-  RunFramesUntil([&] { return isAuthenticated.has_value(); });
-  tour.Print("Account", isAuthenticated.value_or(false), platform->Identification().Player().AccountId);
-  if (!isAuthenticated.value_or(false)) return false;
+  RunFramesUntil([&] { return isAuthenticated || authenticationError; });
+  if (!tour.Print("Account", isAuthenticated,
+                  authenticationError ? authenticationError->Message : platform->Identification().Player().AccountId)) {
+    return false;
+  }
   RunFramesUntil([&] { return starting == 0; });
 
   platform->Analytics()->SendEvent("TourStarted", {{"step", "1"}}, /*oneTime=*/false);
@@ -195,11 +200,14 @@ bool RunTour(int gameServerPort) {
              [](const auto& entries) { return fmt::format("{} entries", entries.size()); });
 
   INotificationCenter& notifications = *platform->NotificationCenter();
-  std::optional<AuthorizationStatus> permission;
-  const Base::Subscription asking =
-      notifications.AuthorizationChanged().Subscribe([&](AuthorizationStatus status) { permission = status; });
-  notifications.RequestAuthorization();
-  RunFramesUntil([&] { return permission.has_value(); });
+  // Once the player has allowed them, nothing is asked again and no answer follows.
+  if (notifications.AuthorizationStatus() != AuthorizationStatus::Authorized) {
+    std::optional<AuthorizationStatus> answer;
+    const Base::Subscription asking =
+        notifications.AuthorizationChanged().Subscribe([&](AuthorizationStatus status) { answer = status; });
+    notifications.RequestAuthorization();
+    RunFramesUntil([&] { return answer.has_value(); });
+  }
   const auto notification = NotificationBuilder::Create("Crosstown", "The cars are waiting")
                                 .WithDateTimeTrigger(Engine::Host::Current().UtcNow() + std::chrono::hours(1))
                                 .Build();

@@ -2,6 +2,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -55,6 +56,7 @@ class BackEnds {
     if (route.starts_with(fmt::format("PUT {}/players/", Clans))) return Http(200, R"({"success": true})");
 
     const std::scoped_lock lock(mutex);
+    if (failing.contains(route)) return Http(500);
     if (route == "POST authentication.corvana.invalid/accounts") {
       const auto id = Base::Json::parse(request.Body).value("id", "");
       return Http(200, fmt::format(R"({{"account":{{"id":"{}","securityToken":"secret-token"}}}})", id));
@@ -71,7 +73,13 @@ class BackEnds {
     return answer == Answers.end() ? Http(404) : answer->second;
   }
 
-  std::map<std::string, Engine::WebResponse> Answers = {
+  /// From now on the route answers 500.
+  void Fail(std::string route) {
+    const std::scoped_lock lock(mutex);
+    failing = {std::move(route)};
+  }
+
+  const std::map<std::string, Engine::WebResponse> Answers = {
       {"POST authentication.corvana.invalid/accounts:authenticate", Http(200)},
       {"GET configuration.corvana.invalid/v1/configurations",
        Http(200, R"({"configurations":{"client-config":{},"tuning":{"CarSpeed":2}}})")},
@@ -104,6 +112,7 @@ class BackEnds {
 
  private:
   std::mutex mutex;
+  std::set<std::string> failing;
   std::map<std::string, Base::Json> links;
 };
 
@@ -154,9 +163,10 @@ class TourTest : public Test {
     Base::ReplaceFile(folder / "settings.json", Base::JsonText(settings));
   }
 
-  /// Runs the program with the log on its standard output, as a developer would to see what happens.
-  [[nodiscard]] Outcome RunTour() const {
-    return RunProgram({CORVANA_TOUR, "--settings", folder / "settings.json", "--data-dir", folder / "data",
+  /// Runs the program with the log on its standard output, as a developer would to see what happens. A data folder that
+  /// an earlier run left makes a second start.
+  [[nodiscard]] Outcome RunTour(const std::string& dataFolder = "data") const {
+    return RunProgram({CORVANA_TOUR, "--settings", folder / "settings.json", "--data-dir", folder / dataFolder,
                        "--game-server-port", std::to_string(gameServer.Port()), "--verbose"},
                       folder);
   }
@@ -221,15 +231,36 @@ TEST_F(TourTest, EveryServiceIsEnabledAndAnswersItsCallOverTheWire) {
   EXPECT_THAT(RoutesAsked(), IsSupersetOf(routes));
   EXPECT_THAT(gameServer.Requests(), Contains(Field(&RealtimeServer::Request::Route, "player.echo")));
   EXPECT_THAT(timeServer.Requests(), Not(IsEmpty()));
+
+  const Outcome again = RunTour();
+  EXPECT_EQ(again.ExitStatus, 0) << again.Output;
+  EXPECT_THAT(RoutesAsked(), Contains("POST authentication.corvana.invalid/accounts:authenticate"));
 }
 
 TEST_F(TourTest, AServiceThatFailsFailsTheTour) {
-  backEnds.Answers["GET wallet.corvana.invalid/v1/wallet"] = Http(500);
-  const Outcome tour = RunTour();
-  EXPECT_EQ(tour.ExitStatus, 1);
-  const auto lines = Base::Split(tour.Output, '\n');
-  EXPECT_THAT(lines, Contains(StartsWith("Wallet: FAILED (")));
-  EXPECT_THAT(lines, Contains(StartsWith("Audience: ok (")));
+  struct Case {
+    std::string Service;
+    std::string Route;
+    /// A line of a call that comes after, or none when the tour stops there.
+    std::optional<std::string> LaterLine;
+  };
+  for (const Case& failure : std::vector<Case>{
+           {"Wallet", "GET wallet.corvana.invalid/v1/wallet", "Audience: ok ("},
+           {"Account", "POST authentication.corvana.invalid/accounts", std::nullopt},
+       }) {
+    SCOPED_TRACE(failure.Route);
+    backEnds.Fail(failure.Route);
+    const Outcome tour = RunTour(failure.Service);
+
+    EXPECT_EQ(tour.ExitStatus, 1);
+    const auto lines = Base::Split(tour.Output, '\n');
+    EXPECT_THAT(lines, Contains(StartsWith(failure.Service + ": FAILED (")));
+    if (failure.LaterLine) {
+      EXPECT_THAT(lines, Contains(StartsWith(*failure.LaterLine)));
+    } else {
+      EXPECT_THAT(lines, Not(Contains(HasSubstr(": ok ("))));
+    }
+  }
 }
 
 }  // namespace
