@@ -1,10 +1,12 @@
 // A tour of the Corvana SDK, as an app uses it: build it with every service, then make one real call on each and print
-// how it went. It exits with 0 only when every call succeeded.
+// how it went. It exits with 0 only when every call succeeded. The project builds it (build/<preset>/corvana-tour), and
+// tests/examples runs it against servers on the loopback interface.
 //
 //   corvana-tour --settings FILE [--data-dir DIR] [--game-server-port PORT] [--verbose]
 //
 // The settings file overrides assets/settings.json: the services' hosts, "CaFile" and "ConnectTo" to reach them, the
-// desktop's "SandboxStore", and "StagMetagameUrl" for the real-time game server.
+// desktop's "SandboxStore" with the product "coins_100", "StagMetagameUrl" for the real-time game server, and
+// "NtpServers" and "NtpPort" for the trusted time.
 
 #include <chrono>
 #include <cstdio>
@@ -191,7 +193,7 @@ bool RunTour(int gameServerPort) {
   const bool isSet = singular.SetGlobalProperty("tour", "started", /*overrideExisting=*/true);
   tour.Print("Singular", isSet && singular.GetGlobalProperties().Contains("tour"), "global property set");
 
-  platform->Adjust()->LogEvent(settings.Get("AdjustToken"));
+  platform->Adjust()->LogEvent("tour01");  // An event's token, as the attribution dashboard names it.
   tour.Print("Adjust", platform->Adjust()->AdjustOwnLogLevel().has_value(), "event logged");
 
   // A handle is ready at once; its fetches ask the back end.
