@@ -159,6 +159,45 @@ TEST_F(StoreTest, StartsBillingWithItsCatalogueAndKeepsThePrices) {
   EXPECT_FALSE(content->Products.at(0).IsSubscription);
 }
 
+TEST_F(StoreTest, TheCatalogueKeepsWhatTheServiceSent) {
+  backEnd.On(ContentRoute, Http(200, R"({"storeContent": {"sections": [{"id": "s", "metadata": {"n": null}}],
+    "productSkus": [{"sku": "sku.pack", "referencePrice": 1, "fallbackPrice": "$1"},
+                    {"sku": "sku.pack", "referencePrice": 4.99, "fallbackPrice": "4,99 EUR", "nonConsumable": true}],
+    "refundConversion": {"currency": "gems", "realMoneyValue": 0.1},
+    "products": [
+      {"id": "pack", "type": "bundle", "price": {"sku": "sku.pack"}, "sectionIds": ["s"],
+       "metadata": {"rank": 2, "tags": ["new"], "off": false, "gone": null},
+       "content": {"items": [{"itemInfoId": "hat", "customFields": {"colour": "red"}}]},
+       "availabilityStartTime": "2030-01-02T03:04:05+02:00", "initialSupply": 9, "supply": 4},
+      {"id": "lost", "price": {"sku": "sku.lost"}, "content": {}}]}})"));
+  Open();
+  const SharedStoreContent content = platform->Store()->GetStoreContent();
+  ASSERT_THAT(content->ProductSkus, SizeIs(1));
+  const ProductSku& sku = *content->ProductSkus.Find("sku.pack");
+  EXPECT_EQ(sku.Price, "4.99");
+  EXPECT_EQ(sku.ReferencePrice, static_cast<double>(4.99f));
+  EXPECT_EQ(sku.Fallback, "4,99 EUR");
+  EXPECT_TRUE(sku.IsNonConsumable);
+  EXPECT_EQ(content->RefundConversion.RealMoneyValue, static_cast<double>(0.1f));
+  EXPECT_EQ(Base::ToJsonText(content->Sections.at(0).Metadata), R"({"n":null})");
+
+  const Product& pack = content->Products.at(0);
+  EXPECT_EQ(pack.FallbackPrice, "$1");
+  EXPECT_FALSE(pack.IsSubscription);
+  EXPECT_EQ(pack.Type, "bundle");
+  EXPECT_THAT(pack.SectionIds, ElementsAre("s"));
+  EXPECT_EQ(Base::ToJsonText(pack.Metadata), R"({"rank":2,"tags":["new"],"off":false,"gone":null})");
+  EXPECT_EQ(Base::ToJsonText(pack.Content.Items.at(0).CustomFields), R"({"colour":"red"})");
+  EXPECT_FALSE(pack.Content.Currencies);
+  EXPECT_EQ(pack.AvailabilityStart, Base::DateTime::Utc({2030, 1, 2, 1, 4, 5}));
+  EXPECT_EQ(pack.AvailabilityEnd, Base::DateTime());
+  EXPECT_EQ(std::pair(pack.InitialSupply, pack.Supply), std::pair(9, 4));
+
+  const Product& lost = content->Products.at(1);
+  EXPECT_EQ(lost.FallbackPrice, std::nullopt);
+  EXPECT_EQ(lost.AvailabilityStart, Base::DateTime());
+}
+
 TEST_F(StoreTest, AnOwnAdapterBesideTheWalletIsWarnedOf) {
   Open();
   const auto warnings = console.TakeWarnings();

@@ -37,6 +37,7 @@ Product StoreEncoder::ToEntity(const Models::Product& model, const std::vector<M
                   .AvailabilityEnd = Base::DateTime::Parse(model.AvailabilityEndTime).value_or(Base::DateTime()),
                   .Price = ToEntity(model.Price.value()),
                   .Content = ToEntity(model.Content.value())};
+  // A product sold for currencies is never a subscription, even beside a subscription entry without a SKU.
   if (!product.IsIap()) return product;
 
   product.IsSubscription = std::ranges::count(subscriptionSkus, *product.Price.Sku, &Models::SubscriptionSku::Sku) > 0;
