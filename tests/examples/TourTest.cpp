@@ -2,6 +2,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include <fcntl.h>
@@ -32,6 +33,13 @@ using namespace std::chrono_literals;
 
 constexpr auto Clans = "clans.corvana.invalid/games/crosstown:staging";
 
+/// As "METHOD host/path"; nothing when the URL does not parse.
+std::optional<std::string> RouteOf(const Engine::WebRequest& request) {
+  const auto url = Engine::Url::Parse(request.Url);
+  if (!url) return std::nullopt;
+  return request.Method + " " + url->Host + url->Path;
+}
+
 /// A link record of the deep-link back end, for the action and payload that a creation asks for.
 Base::Json LinkRecord(const Base::Json& created) {
   const std::string shortId = created.value("action_id", "") == "invite" ? "tour1" : "abc";
@@ -49,9 +57,9 @@ Base::Json LinkRecord(const Base::Json& created) {
 class BackEnds {
  public:
   Engine::WebResponse Answer(const Engine::WebRequest& request) {
-    const auto url = Engine::Url::Parse(request.Url);
-    if (!url) return Http(400);
-    std::string route = request.Method + " " + url->Host + url->Path;
+    const auto asked = RouteOf(request);
+    if (!asked) return Http(400);
+    std::string route = *asked;
     // The clan service's routes name the player.
     if (route.starts_with(fmt::format("GET {}/players/", Clans))) route = "GET clans/player";
     if (route.starts_with(fmt::format("PUT {}/players/", Clans))) return Http(200, R"({"success": true})");
@@ -164,13 +172,9 @@ class TourTest : public Test {
                       folder);
   }
 
-  /// As "METHOD host/path".
   [[nodiscard]] std::vector<std::string> RoutesAsked() const {
     std::vector<std::string> routes;
-    for (const auto& request : web.Requests()) {
-      const auto url = Engine::Url::Parse(request.Url);
-      routes.push_back(request.Method + " " + (url ? url->Host + url->Path : request.Url));
-    }
+    for (const auto& request : web.Requests()) routes.push_back(RouteOf(request).value_or(request.Url));
     return routes;
   }
 
