@@ -29,12 +29,6 @@ inline constexpr Quaternion NoRotation{1, 0, 0, 0};
   return glm::angleAxis(glm::radians(degrees), axis);
 }
 
-/// The turn about the vertical axis that faces the direction; none for a vertical or zero direction.
-[[nodiscard]] inline Quaternion RotationFacing(Vector3 direction) {
-  if (direction.x == 0 && direction.z == 0) return NoRotation;
-  return glm::angleAxis(std::atan2(direction.x, direction.z), UpAxis);
-}
-
 /// Equal but for rounding.
 [[nodiscard]] inline bool Approximately(float left, float right) {
   return std::abs(left - right) <= 1e-6f * std::max(std::abs(left), std::abs(right));

@@ -6,12 +6,18 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include "API/Core/CorvanaPlatformBuilder.h"
 #include "API/Networking/IPlatformNetworking.h"
 #include "API/SafeDateTime/SafeDateTime.h"
 #include "API/Telemetry/IPlatformTelemetry.h"
+#include "device/Phone.h"
+#include "engine/Application.h"
+#include "engine/host/Host.h"
 #include "engine/loop/MainThread.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/sdk/SdkTest.h"
+#include "tests/support/ScriptedBackEnd.h"
+#include "tests/support/base/ConsoleCapture.h"
+#include "tests/support/base/Disk.h"
 
 namespace Corvana::Platform {
 namespace {

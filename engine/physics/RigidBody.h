@@ -9,7 +9,6 @@ namespace Engine {
 class RigidBody : public Component {
  public:
   /// A kinematic body stays where it is put, and takes no impulse. It starts that way.
-  [[nodiscard]] bool IsKinematic() const { return isKinematic; }
   void SetKinematic(bool kinematic);
 
   void AddImpulse(Vector3 impulse);

@@ -4,12 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "Runtime/Core/DeviceInfo/PlatformDeviceInfo.h"
-#include "Runtime/Core/DeviceInfo/PlatformDeviceInfoAndroidBinding.h"
-#include "Runtime/Core/Identification/PlatformIdentification.h"
-#include "Runtime/Core/Identification/PlayerRecord.h"
 #include "Runtime/Core/Logging/SilentLogger.h"
-#include "Runtime/Core/Persistency/FilePersistency.h"
 #include "Runtime/Services/Audience/AudiencesClient.h"
 #include "Runtime/Services/Clans/Handlers/ClansHandler.h"
 #include "Runtime/Services/Configuration/ConfigurationManager.h"
@@ -22,6 +17,7 @@
 #include "Runtime/Services/Wallet/Handlers/WalletHandler.h"
 #include "device/Phone.h"
 #include "fuzz/support/Fuzzing.h"
+#include "fuzz/support/sdk/Core.h"
 
 namespace {
 
@@ -56,14 +52,8 @@ struct Machine {
   Fuzzing::Headless Engine;
   Device::Phone Phone;
   std::shared_ptr<Answering> Network = std::make_shared<Answering>();
-  std::shared_ptr<PlatformIdentification> Identification = std::make_shared<PlatformIdentification>(
-      "p1", PlatformEnvironment::Development,
-      std::make_unique<PlayerRecord>(std::nullopt, Engine.DataFolder.Path(),
-                                     FilePersistency(Engine.DataFolder / "account.json")),
-      PlatformIdentificationOptions{"identification.json", Engine.DataFolder.Path()},
-      std::make_unique<IdentificationAndroidBinding>(""));
-  std::shared_ptr<PlatformDeviceInfo> DeviceInfo =
-      std::make_shared<PlatformDeviceInfo>(std::make_unique<PlatformDeviceInfoAndroidBinding>());
+  std::shared_ptr<PlatformIdentification> Identification = Fuzzing::NewIdentification(Engine.DataFolder.Path());
+  std::shared_ptr<PlatformDeviceInfo> DeviceInfo = Fuzzing::NewDeviceInfo();
 
   Wallet::WalletHandler Wallet{Network};
   Store::StoreHandler Store{Network, std::make_shared<Store::StoreEncoder>(),

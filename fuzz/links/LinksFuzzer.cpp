@@ -2,14 +2,9 @@
 // follows; the rest is the body of the look-up's answer. A link may only ever send a GET for one short id to the
 // deep-link host.
 
-#include "Runtime/Core/DeviceInfo/PlatformDeviceInfo.h"
-#include "Runtime/Core/DeviceInfo/PlatformDeviceInfoAndroidBinding.h"
-#include "Runtime/Core/Identification/PlatformIdentification.h"
-#include "Runtime/Core/Identification/PlayerRecord.h"
 #include "Runtime/Core/Logging/SilentLogger.h"
 #include "Runtime/Core/Networking/PlatformNetworking.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
-#include "Runtime/Core/Persistency/FilePersistency.h"
 #include "Runtime/Core/Threading/PlatformThreading.h"
 #include "Runtime/Services/DeepLink/DeepLinkService.h"
 #include "base/Text.h"
@@ -17,6 +12,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/web/Url.h"
 #include "fuzz/support/Fuzzing.h"
+#include "fuzz/support/sdk/Core.h"
 
 namespace {
 
@@ -34,15 +30,10 @@ struct Machine {
 
   Fuzzing::Headless Engine;
   Device::Phone Phone;
-  std::shared_ptr<PlatformIdentification> Identification = std::make_shared<PlatformIdentification>(
-      "p1", PlatformEnvironment::Development,
-      std::make_unique<PlayerRecord>(std::nullopt, Engine.DataFolder.Path(),
-                                     FilePersistency(Engine.DataFolder / "account.json")),
-      PlatformIdentificationOptions{"identification.json", Engine.DataFolder.Path()},
-      std::make_unique<IdentificationAndroidBinding>(""));
-  PlatformDeviceInfo DeviceInfo{std::make_unique<PlatformDeviceInfoAndroidBinding>()};
+  std::shared_ptr<PlatformIdentification> Identification = Fuzzing::NewIdentification(Engine.DataFolder.Path());
+  std::shared_ptr<PlatformDeviceInfo> DeviceInfo = Fuzzing::NewDeviceInfo();
   std::shared_ptr<PlatformNetworking> Network =
-      std::make_shared<PlatformNetworking>(std::make_shared<PlatformThreading>(), *Identification, DeviceInfo);
+      std::make_shared<PlatformNetworking>(std::make_shared<PlatformThreading>(), *Identification, *DeviceInfo);
   DeepLink::DeepLinkService Links{OrSilent(nullptr), std::make_shared<DeepLink::DeepLinkApi>(Network), Identification};
   Base::Subscription Invites = Links.Subscribe<Invite>("invite", [](const Invite&) {});
   const Engine::Url Host = *Engine::Url::Parse(PlatformServices::DeepLinkHost.Url("/"));

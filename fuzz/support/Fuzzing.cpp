@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "base/Console.h"
-#include "engine/tasks/WorkerPool.h"
 
 namespace Fuzzing {
 
@@ -64,11 +63,7 @@ Headless::~Headless() { Application.reset(); }
 
 void Headless::RunFrames(int count) {
   constexpr Engine::Seconds FrameTime = 20ms;
-  for (int frame = 0; frame < count; ++frame) {
-    Engine::WorkerPool::Current().WaitUntilIdle();
-    Host.PassTime(std::chrono::round<Base::TimeSpan>(FrameTime));
-    Application->RunFrame(FrameTime);
-  }
+  for (int frame = 0; frame < count; ++frame) Testing::RunSteppedFrame(*Application, Host, FrameTime);
 }
 
 }  // namespace Fuzzing

@@ -1,5 +1,6 @@
 #include "app/Crosstown.h"
 #include "tests/support/ShellTest.h"
+#include "tests/support/sdk/Answers.h"
 
 namespace App {
 namespace {
@@ -16,8 +17,7 @@ class SaveCrashTest : public ShellTest {
   static inline const std::string Token = "secret-token";
 
   SaveCrashTest() {
-    backEnd.On("POST /accounts",
-               Http(200, fmt::format(R"({{"account":{{"id":"{}","securityToken":"{}"}}}})", AccountId, Token)));
+    backEnd.On("POST /accounts", AccountAnswer(AccountId, Token));
     backEnd.On("POST /accounts:authenticate", Http(200));
   }
 

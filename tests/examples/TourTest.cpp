@@ -2,6 +2,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include "tests/support/RealtimeServer.h"
 #include "tests/support/ScriptedBackEnd.h"
 #include "tests/support/base/Disk.h"
+#include "tests/support/sdk/Answers.h"
 
 extern char** environ;
 
@@ -30,6 +32,13 @@ using namespace testing;
 using namespace std::chrono_literals;
 
 constexpr auto Clans = "clans.corvana.invalid/games/crosstown:staging";
+
+/// As "METHOD host/path"; nothing when the URL does not parse.
+std::optional<std::string> RouteOf(const Engine::WebRequest& request) {
+  const auto url = Engine::Url::Parse(request.Url);
+  if (!url) return std::nullopt;
+  return request.Method + " " + url->Host + url->Path;
+}
 
 /// A link record of the deep-link back end, for the action and payload that a creation asks for.
 Base::Json LinkRecord(const Base::Json& created) {
@@ -48,9 +57,9 @@ Base::Json LinkRecord(const Base::Json& created) {
 class BackEnds {
  public:
   Engine::WebResponse Answer(const Engine::WebRequest& request) {
-    const auto url = Engine::Url::Parse(request.Url);
-    if (!url) return Http(400);
-    std::string route = request.Method + " " + url->Host + url->Path;
+    const auto asked = RouteOf(request);
+    if (!asked) return Http(400);
+    std::string route = *asked;
     // The clan service's routes name the player.
     if (route.starts_with(fmt::format("GET {}/players/", Clans))) route = "GET clans/player";
     if (route.starts_with(fmt::format("PUT {}/players/", Clans))) return Http(200, R"({"success": true})");
@@ -58,11 +67,10 @@ class BackEnds {
     const std::scoped_lock lock(mutex);
     if (failing.contains(route)) return Http(500);
     if (route == "POST authentication.corvana.invalid/accounts") {
-      const auto id = Base::Json::parse(request.Body).value("id", "");
-      return Http(200, fmt::format(R"({{"account":{{"id":"{}","securityToken":"secret-token"}}}})", id));
+      return AccountAnswer(Base::ParseJson(request.Body).value("id", ""), "secret-token");
     }
     if (route == "POST deep-link.corvana.invalid/deeplink") {
-      const Base::Json link = LinkRecord(Base::Json::parse(request.Body));
+      const Base::Json link = LinkRecord(Base::ParseJson(request.Body));
       links["GET deep-link.corvana.invalid/deeplink/" + link.value("short_id", "")] = link;
       return Http(200, Base::JsonText({{"deep_link", link}}));
     }
@@ -88,21 +96,14 @@ class BackEnds {
        Http(200, R"({"success":true,"members":[{"publicID":"a","score":30,"rank":1},)"
                  R"({"publicID":"b","score":20,"rank":2}]})")},
       {"POST friends.corvana.invalid/api/v1/invites/token", Http(200, R"({"token":"t1"})")},
-      {"GET wallet.corvana.invalid/v1/wallet/init",
-       Http(200,
-            R"({"walletBalance":{"currencies":{"gems":{"type":"gems","amount":10},)"
-            R"("coins":{"type":"coins","amount":50}}},)"
-            R"("walletConfigJson":"{\"conversionRates\":[{\"from\":\"gems\",\"to\":\"coins\",\"ratio\":100}]}"})")},
-      {"GET wallet.corvana.invalid/v1/wallet",
-       Http(200, R"({"walletBalance":{"currencies":{"gems":{"type":"gems","amount":10},)"
-                 R"("coins":{"type":"coins","amount":50}}}})")},
+      {"GET wallet.corvana.invalid/v1/wallet/init", WalletInitAnswer()},
+      {"GET wallet.corvana.invalid/v1/wallet", BalanceAnswer(10, 50)},
       {"GET store.corvana.invalid/v1/store-content",
        Http(200, R"({"storeContent": {"productSkus": [{"sku": "coins_100", "referencePrice": 1}], "sections": [],)"
                  R"("refundConversion": {}, "products": [)"
                  R"({"id": "hat", "price": {"currencies": {"coins": 20}}, "content": {}},)"
                  R"({"id": "pack", "price": {"sku": "coins_100"}, "content": {"currencies": {"coins": 100}}}]}})")},
-      {fmt::format("GET {}", Clans),
-       Http(200, R"({"success": true, "maxMembers": 30, "membershipLevels": {"member": 1, "officer": 2}})")},
+      {fmt::format("GET {}", Clans), Http(200, ClanConfiguration)},
       {"GET clans/player", Http(200, R"({"success": true, "publicID": "me", "name": "Ann", "clans": {}})")},
       {fmt::format("GET {}/clans/search", Clans),
        Http(200, R"({"success": true, "clans": [{"publicID": "c1", "name": "Owls", "membershipCount": 2}]})")},
@@ -171,13 +172,9 @@ class TourTest : public Test {
                       folder);
   }
 
-  /// As "METHOD host/path".
   [[nodiscard]] std::vector<std::string> RoutesAsked() const {
     std::vector<std::string> routes;
-    for (const auto& request : web.Requests()) {
-      const auto url = Engine::Url::Parse(request.Url);
-      routes.push_back(request.Method + " " + (url ? url->Host + url->Path : request.Url));
-    }
+    for (const auto& request : web.Requests()) routes.push_back(RouteOf(request).value_or(request.Url));
     return routes;
   }
 

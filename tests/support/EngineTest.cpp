@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "engine/scene/World.h"
-#include "engine/tasks/WorkerPool.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,11 +32,7 @@ void EngineTest::Restart(std::unique_ptr<IWebTransport> transport) {
 }
 
 void EngineTest::RunFrames(int count) {
-  for (int frame = 0; frame < count; ++frame) {
-    WorkerPool::Current().WaitUntilIdle();
-    host.PassTime(std::chrono::round<Base::TimeSpan>(FrameTime));
-    application->RunFrame(FrameTime);
-  }
+  for (int frame = 0; frame < count; ++frame) RunSteppedFrame(*application, host, FrameTime);
 }
 
 void EngineTest::RunFor(Seconds duration) { RunFrames(static_cast<int>(std::lround(duration / FrameTime))); }

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Basics.h"
 #include "engine/host/Host.h"
+
+namespace Engine {
+class Application;
+}
 
 namespace Testing {
 
@@ -45,5 +50,9 @@ class FakeHost : public Engine::Host {
   std::mutex mutex;
   std::mt19937 random;
 };
+
+/// One frame on a clock that the caller steps. The workers finish first, so that every run sees the same frames, and
+/// the machine's clocks move with the frame.
+void RunSteppedFrame(Engine::Application& application, FakeHost& host, Engine::Seconds frameTime);
 
 }  // namespace Testing

@@ -32,10 +32,9 @@ class NtpServer::Impl {
 
   [[nodiscard]] std::uint16_t Port() const { return socket.local_endpoint().port(); }
 
-  void AnswerFromNowOn(std::optional<Packet> packet) {
+  void AnswerFromNowOn(Packet packet) {
     const std::scoped_lock lock(mutex);
     answer = std::move(packet);
-    if (!answer) return;
     for (const udp::endpoint& client : std::exchange(waiting, {})) Send(client, *answer);
   }
 
@@ -113,8 +112,6 @@ NtpServer::Packet NtpServer::AnswerGiving(Base::DateTime time) {
 }
 
 void NtpServer::AnswerWith(Packet packet) { impl->AnswerFromNowOn(std::move(packet)); }
-
-void NtpServer::Hold() { impl->AnswerFromNowOn(std::nullopt); }
 
 void NtpServer::AnswerOldest(const Packet& packet) { impl->AnswerOldest(packet); }
 

@@ -26,8 +26,6 @@ class NtpServer {
 
   /// Answers each request from now on with the packet, the waiting ones too.
   void AnswerWith(Packet packet);
-  /// Keeps the requests from now on waiting.
-  void Hold();
   /// Answers the oldest waiting request; throws when none waits.
   void AnswerOldest(const Packet& packet);
 

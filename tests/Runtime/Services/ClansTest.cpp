@@ -23,7 +23,7 @@ using Lines = std::vector<std::string>;
 constexpr auto Games = "/games/p1:development";
 constexpr auto Origin = "https://clans.corvana.invalid:443/games/p1:development";
 constexpr auto RecommendRoute = "POST clan-recommendation.corvana.invalid/clans/games/p1:development/recommend";
-constexpr auto Config = R"({"success": true, "maxMembers": 30, "membershipLevels": {"member": 1, "officer": 2}})";
+constexpr auto Config = ClanConfiguration;
 constexpr auto Succeeded = R"({"success": true})";
 constexpr auto NotFound = R"({"success": false, "reason": "Clan was not found"})";
 

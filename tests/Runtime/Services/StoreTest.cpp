@@ -53,7 +53,7 @@ class StoreTest : public EconomyTest,
   }
 
   void ScriptSuccess() {
-    backEnd.On("GET /v1/wallet/init", InitAnswer());
+    backEnd.On("GET /v1/wallet/init", WalletInitAnswer());
     backEnd.On(ContentRoute, Http(200, Catalogue));
     backEnd.On(BuyRoute, Http(200, Granted));
     backEnd.On(ConvertRoute, BalanceAnswer(7, 300));

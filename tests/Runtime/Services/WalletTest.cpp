@@ -91,7 +91,8 @@ TEST_F(WalletTest, NeedsAnalytics) {
 }
 
 TEST_F(WalletTest, AFailedStartCanBeRepeatedAndLeavesItsAdaptersGood) {
-  backEnd.On("GET /v1/wallet/init", Http(404), BalanceAnswer(1, 1, R"(,"walletConfigJson":"null")"), InitAnswer());
+  backEnd.On("GET /v1/wallet/init", Http(404), BalanceAnswer(1, 1, R"(,"walletConfigJson":"null")"),
+             WalletInitAnswer());
   Start(WalletBuilder());
   Deduct({{"gems", 1}});
   EXPECT_THAT(Story(),

@@ -10,6 +10,7 @@
 
 #include "API/Analytics/IAnalytics.h"
 #include "API/Wallet/IWallet.h"
+#include "tests/support/sdk/Answers.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Testing {
@@ -34,23 +35,12 @@ class EconomyTest : public SdkTest {
     }
   };
 
-  EconomyTest() { backEnd.On("GET /v1/wallet/init", InitAnswer()); }
+  EconomyTest() { backEnd.On("GET /v1/wallet/init", WalletInitAnswer()); }
 
   [[nodiscard]] Builder WalletBuilder() {
     Builder builder = NewBuilder();
     builder.WithPlayer(AccountId).WithAnalytics("app", {.Loggers = {journal}}).WithWallet(walletOptions);
     return builder;
-  }
-
-  [[nodiscard]] static Engine::WebResponse BalanceAnswer(int gems, int coins, std::string_view moreMembers = "") {
-    return Http(200, fmt::format(R"({{"walletBalance":{{"currencies":{{"gems":{{"type":"gems","amount":{}}},)"
-                                 R"("coins":{{"type":"coins","amount":{}}}}}}}{}}})",
-                                 gems, coins, moreMembers));
-  }
-
-  [[nodiscard]] static Engine::WebResponse InitAnswer() {
-    return BalanceAnswer(
-        10, 50, R"(,"walletConfigJson":"{\"conversionRates\":[{\"from\":\"gems\",\"to\":\"coins\",\"ratio\":100}]}")");
   }
 
   [[nodiscard]] static std::vector<Engine::WebResponse> BadAnswers() {

@@ -32,10 +32,6 @@ void SdkTest::Settle() {
   RunFrames(5);
 }
 
-Engine::WebResponse SdkTest::AccountAnswer(const std::string& id, const std::string& token) {
-  return Http(200, fmt::format(R"({{"account":{{"id":"{}","securityToken":"{}"}}}})", id, token));
-}
-
 void SdkTest::Quit() {
   application->Quit();
   platform.reset();

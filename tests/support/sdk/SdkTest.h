@@ -11,6 +11,7 @@
 #include "Runtime/Core/CorvanaPlatform.h"
 #include "device/Phone.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/sdk/Answers.h"
 
 namespace Testing {
 
@@ -60,7 +61,6 @@ class SdkTest : public EngineTest {
   [[nodiscard]] std::filesystem::path StorageFile(const std::string& name) const {
     return dataFolder / "Development-Data" / name;
   }
-  [[nodiscard]] static Engine::WebResponse AccountAnswer(const std::string& id, const std::string& token);
 
   std::optional<Device::Phone> phone{std::in_place};
   std::shared_ptr<Corvana::Platform::ICorvanaPlatform> platform;
