@@ -100,21 +100,17 @@ Task<> ItemButton::OfferOneMore() {
   const auto item = std::ranges::find(items, itemId, &ItemConfig::Id);
   if (item == items.end()) co_return;
 
-  // The level stands still under the question, so that it can't end unseen behind it.
-  const CompletionSource<bool> resume;
-  if (const Weak<IGameplayBus> bus = App::Views().GameplayBus()) bus->OnPauseRequested(resume.GetTask());
-
   const int cost = item->Cost;
   const int coins = App::Player().Coins();
   if (coins < cost) {
-    co_await Tell(Title, "You don't have enough coins to purchase more of this item. Check the shop later.");
+    co_await OverTheLevel(
+        Tell(Title, "You don't have enough coins to purchase more of this item. Check the shop later."));
   } else {
-    const bool confirmed = co_await Ask(
+    const bool confirmed = co_await OverTheLevel(Ask(
         Title,
-        fmt::format("Do you want to purchase an extra one for {} coins?\nYou currently have {} coins.", cost, coins));
+        fmt::format("Do you want to purchase an extra one for {} coins?\nYou currently have {} coins.", cost, coins)));
     if (confirmed && App::Player().TryPay(cost)) App::Player().AddItems(itemId, 1);
   }
-  resume.TrySetResult(App::Model().IsLevelUnderWay);
   UpdateButton();
 }
 

@@ -54,6 +54,14 @@ Task<bool> Tell(std::string_view title, std::string_view message, std::string_vi
 
 Task<bool> Ask(std::string_view title, std::string_view message) { return ShowGeneric(title, message, "Yes", "No"); }
 
+Task<bool> OverTheLevel(Task<bool> popup) {
+  const CompletionSource<bool> resume;
+  if (const Weak<Metagame::IGameplayBus> bus = App::Views().GameplayBus()) bus->OnPauseRequested(resume.GetTask());
+  const bool answer = co_await popup;
+  resume.TrySetResult(App::Model().IsLevelUnderWay);
+  co_return answer;
+}
+
 std::string LevelTitle(int level) { return fmt::format("Level {}", level); }
 
 }  // namespace UI

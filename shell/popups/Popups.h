@@ -101,6 +101,9 @@ Engine::Task<bool> Tell(std::string_view title, std::string_view message, std::s
 /// A GenericPopup with "Yes" and "No".
 Engine::Task<bool> Ask(std::string_view title, std::string_view message);
 
+/// Stands a level that is under way still until the popup is answered, so that the level can't end unseen behind it.
+Engine::Task<bool> OverTheLevel(Engine::Task<bool> popup);
+
 [[nodiscard]] std::string LevelTitle(int level);
 
 }  // namespace UI

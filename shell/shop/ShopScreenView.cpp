@@ -63,7 +63,8 @@ void ShopScreenView::OnSuccessPurchase(const Purchase& purchase) {
   const bool isNew = CreditedOrders::TryAdd(purchase.OrderId);
   if (isNew) App::Player().AddCoins(offer->AmountCoins);
   if (!StoredSettings::Current().Flush()) throw std::runtime_error("The coins of a purchase are not saved yet.");
-  if (isNew) Tell("Success!", fmt::format("Thank you! You got {} coins!", offer->AmountCoins)).Forget();
+  // A late payment may be told in a level.
+  if (isNew) OverTheLevel(Tell("Success!", fmt::format("Thank you! You got {} coins!", offer->AmountCoins))).Forget();
 }
 
 void ShopScreenView::OnFailPurchase(const PurchaseError& /*error*/) {

@@ -80,6 +80,10 @@ TEST_F(PaymentsTest, ALatePaymentIsCreditedInALevelOrAfterARestart) {
   phone->Billing->CompleteLatePayments();
   RunFor(0.5s);
   EXPECT_EQ(Player().Coins(), 1500);
+  // The level stands still under the thanks, so that it can't end unseen behind them.
+  EXPECT_TRUE(Game().Level->IsPaused());
+  Tap("GenericPopup/Accept");
+  EXPECT_FALSE(Game().Level->IsPaused());
 
   OpenShop(Checkout::PayLater);
   Buy("Pack2");
