@@ -193,8 +193,10 @@ bool RunTour(int gameServerPort) {
   const bool isSet = singular.SetGlobalProperty("tour", "started", /*overrideExisting=*/true);
   tour.Print("Singular", isSet && singular.GetGlobalProperties().Contains("tour"), "global property set");
 
+  // The attribution library takes events once the service has started; before, they are dropped with a warning.
+  const bool hasStarted = platform->Adjust()->AdjustOwnLogLevel().has_value();
   platform->Adjust()->LogEvent("tour01");  // An event's token, as the attribution dashboard names it.
-  tour.Print("Adjust", platform->Adjust()->AdjustOwnLogLevel().has_value(), "event logged");
+  tour.Print("Adjust", hasStarted, "event handed to the attribution library");
 
   // A handle is ready at once; its fetches ask the back end.
   const auto board = platform->Leaderboards()->Fetch("weekly").Result();
