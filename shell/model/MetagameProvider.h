@@ -44,7 +44,6 @@ class MetagameProvider : public Base::Owner {
   bool IsLevelUnderWay = false;
 
  private:
-  // The shell asks nothing of a game server yet.
   std::shared_ptr<Corvana::Platform::Metagame::IMetagameConnection> client;
 };
 
