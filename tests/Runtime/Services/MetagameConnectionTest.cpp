@@ -408,6 +408,21 @@ TEST_F(MetagameConnectionTest, AnApplicationsPolicyIsToldAndTheQueueGoesOnWhenTh
   EXPECT_TRUE(connection->IsConnected());
   connection->CancelQueuedRequest(stuck.first.Identifier);
   EXPECT_TRUE(Wait(behind.second).IsSuccessful());
+
+  // Without a policy a failure stays at the head, and nobody is told.
+  connection->SetQueueServerErrorHandler(nullptr);
+  auto unhandled = connection->QueueRequest<Greeting>("fail", parameters);
+  EXPECT_EQ(Outcome(Wait(unhandled.second)), "500 x");
+  connection->CancelQueuedRequest(unhandled.first.Identifier);
+
+  // What the disposal abandons fails for its caller, and the policy hears nothing of it.
+  connection->SetQueueServerErrorHandler(policy);
+  server->On("slow", [](const RealtimeServer::Request&) { return RealtimeServer::Silence(); });
+  auto abandoned = connection->QueueRequest<Greeting>("slow", parameters);
+  ASSERT_TRUE(
+      WaitUntil([&] { return std::ranges::count(server->Requests(), "slow", &RealtimeServer::Request::Route); }));
+  platform->Dispose();
+  EXPECT_NE(Outcome(Wait(abandoned.second)), "ok");
   EXPECT_THAT(policy->Told.Lines(), ElementsAre("fail 500", "fail 500"));
 }
 

@@ -77,8 +77,11 @@ bool MetagameQueueServerErrorHandler::IsCriticalError(const IMetagameError& erro
 
 void MetagameConnectionQueueServerErrorHandlerWrapper::HandleQueuedRequestFailed(
     const std::shared_ptr<IMetagameQueueRequest>& request, const MetagameErrorPtr& error) {
-  handler->HandleQueuedRequestFailure({request->Identifier(), request->Route(), request->Options()},
-                                      MetagameServerError(*error));
+  // An application that took its policy away leaves the request where the error finds it.
+  if (handler) {
+    handler->HandleQueuedRequestFailure({request->Identifier(), request->Route(), request->Options()},
+                                        MetagameServerError(*error));
+  }
   if (request->ShouldHandleError()) return;
   if (const auto access = queue.lock()) access->FinishQueuedRequest(*request);
 }
@@ -220,6 +223,8 @@ void MetagameRequestHandler::QueuedAnswered(const std::shared_ptr<IMetagameQueue
   std::shared_ptr<IMetagameQueueServerErrorHandler> policy;
   {
     const std::scoped_lock lock(mutex);
+    // What the disposal abandons is nobody's to handle.
+    if (isDisposed) return;
     if (!requestQueue.empty() && requestQueue.front()->Identifier() == request->Identifier()) {
       headInFlight = 0;
       headFailed = true;
