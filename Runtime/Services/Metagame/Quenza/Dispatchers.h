@@ -22,7 +22,7 @@ class MainQueueDispatcher final : public IQuenzaQueueDispatcher {
   /// The one of this run, made on first use; on the main thread. With `dontDestroyOnLoad` it outlasts every scene.
   static std::shared_ptr<MainQueueDispatcher> Create(bool dontDestroyOnLoad);
 
-  /// From any thread. Actions dispatched once the object is gone are dropped.
+  /// From any thread. Once the hidden object is gone nothing runs them: they are dropped with the dispatcher.
   void Dispatch(std::function<void()> action) override;
 
   /// Runs what has been dispatched; an action that throws is reported and the next one runs.
