@@ -17,7 +17,8 @@ namespace Corvana::Platform::Purchases {
 /// In-app billing. Main thread only.
 ///
 /// A transaction is finished when the callback or handler that was given its Purchase returns, so save the goods before
-/// that. If it throws, the transaction stays open and the store delivers it again at the next start.
+/// that. If it throws, the transaction stays open and the store delivers it again at the next start; a Buy whose
+/// success callback threw is then answered once more, through its failure callback, with PurchasePending.
 class IPurchases : public IPlatformService {
  public:
   /// For payments that complete while no Buy waits for them. Those that found no handler go to the next one that

@@ -19,6 +19,8 @@ class ICharger {
   /// Takes all of the amounts, or none.
   [[nodiscard]] virtual bool SpendCurrencies(const CurrencyAmounts& currencies, const std::string& reason) = 0;
   [[nodiscard]] virtual bool HasEnoughCurrency(const CurrencyAmounts& currencies) const = 0;
+  /// Gives back what SpendCurrencies took for a purchase that then gave nothing. By default nothing is given back.
+  virtual void ReturnCurrencies(const CurrencyAmounts& /*currencies*/, const std::string& /*reason*/) {}
 };
 
 class ICurrencyConverter {
@@ -40,7 +42,8 @@ class IContentGiver {
  public:
   virtual ~IContentGiver() = default;
 
-  /// Save the content before returning: a real-money transaction is finished then.
+  /// Save the content before returning: a real-money transaction is finished then. Throw when it can't be given: a
+  /// real-money purchase then stays open and comes back at the next start, and a currency purchase is given back.
   virtual void Give(IReadOnlyContent& content) = 0;
 };
 

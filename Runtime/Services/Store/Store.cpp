@@ -2,6 +2,7 @@
 
 #include "API/Store/Errors.h"
 #include "Runtime/Services/Store/Adapters/NullAdapters.h"
+#include "base/Console.h"
 
 namespace Corvana::Platform::Store {
 namespace {
@@ -21,12 +22,19 @@ std::vector<Order> PlainOrders(IReadOnlyPendingOrders& pending) {
   return orders;
 }
 
-/// Why the claim failed, or nothing.
-Task<std::optional<Error>> AwaitClaim(IClaimProductOrder& claims, IReadOnlyIapOrder& order) {
+/// Claims the order and gives what the service granted for it. Why that failed, or nothing.
+Task<std::optional<Error>> AwaitClaim(IClaimProductOrder& claims, std::shared_ptr<IPurchaseProvider> purchases,
+                                      IReadOnlyIapOrder& order) {
   const Engine::CompletionSource<std::optional<Error>> ended;
-  claims.ClaimProductOrder(
-      order, [ended](const Content&) { ended.TrySetResult(std::nullopt); },
-      [ended](const Error& error) { ended.TrySetResult(error); });
+  const auto give = [ended, purchases = std::move(purchases), order](const Content& content) {
+    try {
+      purchases->GiveClaimed(order, content);
+      ended.TrySetResult(std::nullopt);
+    } catch (...) {
+      ended.TrySetResult(Errors::PurchaseFailed.WithMetadata({{"error", Base::MessageOf(std::current_exception())}}));
+    }
+  };
+  claims.ClaimProductOrder(order, give, [ended](const Error& error) { ended.TrySetResult(error); });
   return ended.GetTask();
 }
 
@@ -111,9 +119,11 @@ void Store::CreateProviders(const StoreOptions& options, const StoreDependencies
                                                    make_shared<PurchaseIapHandler>(networking), threading);
   providers.UsingCurrency = make_shared<PurchaseUsingCurrencyProvider>(
       logger, make_shared<PurchaseUsingCurrencyHandler>(networking, encoder));
-  providers.Purchase = make_shared<PurchaseProvider>(
+  const auto purchase = make_shared<PurchaseProvider>(
       charger, providers.Claim, OrNull<NullContentGiver>(options.ContentGiver, logger), providers.Iap,
       providers.UsingCurrency, storeCache, threading, /*webhookNotifier=*/nullptr);
+  purchase->Listen();
+  providers.Purchase = purchase;
   providers.Attempt = make_shared<AttemptPurchaseProvider>(
       sender, OrNull<NullConversionConfirmationHook>(options.ConversionConfirmationHook),
       OrNull<NullCallIapToAcquireCurrencyHook>(options.CallIapToAcquireCurrencyHook), storeCache, charger,
@@ -183,7 +193,8 @@ bool Store::CheckInitialized(const Callback<Error>& failure) const {
 Task<> Store::ClaimAll(std::vector<IapOrder> orders, Callback<std::vector<Order>> success, Callback<Error> failure) {
   std::vector<Task<std::optional<Error>>> claims;
   claims.reserve(orders.size());
-  for (const IapOrder& order : orders) claims.push_back(AwaitClaim(*claimProductOrder, order));
+  const auto purchases = storeProvider->PurchaseProvider();
+  for (const IapOrder& order : orders) claims.push_back(AwaitClaim(*claimProductOrder, purchases, order));
 
   std::optional<Error> firstError;
   for (const auto& claim : claims) {

@@ -263,11 +263,12 @@ TEST_F(PurchasesTest, WhatTheAppCouldNotSaveIsDeliveredAgainUntilItCan) {
   Open();
   canSave = false;
   Buy();
-  EXPECT_THAT(Outcomes(), IsEmpty());
+  EXPECT_THAT(Outcomes(), ElementsAre("PurchasePending: The purchase was paid but not granted, and is delivered again "
+                                      "at the next start: could not save"));
   Buy();
   EXPECT_THAT(Outcomes(), ElementsAre(StartsWith("ProductAlreadyOwned: ")));
   EXPECT_THAT(NextStart(), IsEmpty());
-  EXPECT_THAT(console.TakeErrors(), Contains("Unhandled exception: could not save").Times(2));
+  EXPECT_THAT(console.TakeErrors(), Contains("Unhandled exception: could not save").Times(1));
 
   canSave = true;
   EXPECT_THAT(NextStart(), ElementsAre("pending coins", "FinishTransaction(coins)"));

@@ -4,6 +4,8 @@
 #include "Runtime/Services/Store/Store.h"
 #include "Runtime/Services/Store/StoreCheats.h"
 #include "Runtime/Services/Wallet/Wallet.h"
+#include "base/Files.h"
+#include "engine/storage/StoredSettings.h"
 #include "tests/support/sdk/EconomyTest.h"
 
 namespace Testing {
@@ -79,6 +81,10 @@ class StoreTest : public EconomyTest,
         [this](const auto& orders) { Note(fmt::format("=> claimed {}", orders.size())); }, failed);
   }
 
+  static constexpr std::string_view GiftsKey = "Gifts";
+  /// How many times the app was given content, as the disk holds it.
+  static int Gifts() { return Engine::StoredSettings::Current().GetInteger(GiftsKey).value_or(0); }
+
   /// The story's callbacks alone.
   Lines Outcomes() {
     Lines lines = Story();
@@ -105,9 +111,13 @@ class StoreTest : public EconomyTest,
   std::string payload;
 
  private:
+  /// As a game would: saved before it returns.
   void Give(IReadOnlyContent& content) override {
     if (!canGive) throw std::runtime_error("could not save");
     Note("give");
+    auto& stored = Engine::StoredSettings::Current();
+    stored.Set(GiftsKey, Gifts() + 1);
+    if (!stored.Flush()) throw std::runtime_error("could not save");
     if (content.Currencies) platform->Wallet()->AddFunds({"store", *content.Currencies}, {}, {});
   }
 
@@ -231,8 +241,121 @@ TEST_F(StoreTest, AStartAfterAFailedOneLeavesOneListenerToBilling) {
       options, {Services().Purchases, Services().Analytics, Services().Identification, Services().NetworkClient});
   EXPECT_THAT(Story(), Contains("store: ready"));
   Device::Billing::Send("onPurchaseSuccess", "sku.pack;late");
-  EXPECT_THAT(Story(), ElementsAre("FinishTransaction(sku.pack)"));
+  EXPECT_THAT(Story(), ElementsAre("give", "ClaimProductOrderStarted", "FinishTransaction(sku.pack)",
+                                   "ClaimProductOrderSucceeded"));
   EXPECT_THAT(console.TakeWarnings(), Contains(HasSubstr("that was never request: sku.pack")).Times(1));
+}
+
+TEST_F(StoreTest, ALatePaymentIsClaimedGivenAndFinishedOnceWhenTheCatalogueSellsIt) {
+  Open();
+  Device::Billing::Send("onPurchaseSuccess", "sku.pack;late");
+  EXPECT_THAT(Story(), ElementsAre("give", "ClaimProductOrderStarted", "FinishTransaction(sku.pack)",
+                                   "ClaimProductOrderSucceeded"));
+  EXPECT_EQ(LastBody(ClaimRoute), R"({"transactionId":"late","productId":"pack"})");
+  EXPECT_EQ(Balances(), Purse(10, 5050));
+
+  // A product that the catalogue doesn't sell stays open.
+  Device::Billing::Send("onPurchaseSuccess", "sku.gone;other");
+  EXPECT_THAT(Story(), IsEmpty());
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("no product of the SKU sku.gone")));
+  EXPECT_EQ(Gifts(), 1);
+}
+
+TEST_F(StoreTest, AGiftThatFailsLeavesThePaymentOpenUntilAStartGivesIt) {
+  Open();
+  canGive = false;
+  Buy("pack");
+  EXPECT_THAT(Story(), ElementsAre("BuyProductAttempted", "BuyProductStarted", "CreateIntentionToBuySucceeded",
+                                   "IAPStarted", "BuyProduct(sku.pack, StoreListing)", "IAPSucceeded",
+                                   "BuyProductFailed", "=> PurchaseFailed"));
+  EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), IsEmpty());
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("not granted")));
+
+  canGive = true;
+  Restart();
+  ScriptSuccess();
+  EXPECT_THAT(Open(), IsSupersetOf({"give", "ClaimProductOrderStarted", "ClaimProductOrderSucceeded"}));
+  EXPECT_EQ(Gifts(), 1);
+  EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), SizeIs(1));
+  Restart();
+  EXPECT_THAT(Open(), Not(Contains("give")));
+  EXPECT_EQ(Gifts(), 1);
+  EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), SizeIs(1));
+}
+
+TEST_F(StoreTest, AKillAtAnyStepOfARealMoneyPurchaseGivesWhatWasPaidOnceAndFinishesItAfter) {
+  namespace fs = std::filesystem;
+  // Starts again on these contents of the data folder, with nothing running in between.
+  const auto startOn = [this](const fs::path& contents) {
+    platform.reset();
+    application.reset();
+    phone.reset();
+    for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
+    fs::copy(contents, dataFolder.Path(), fs::copy_options::recursive);
+    EngineTest::Restart();
+    phone.emplace();
+    ScriptSuccess();
+    Open();
+  };
+  const auto holdsOrder = [](const fs::path& folder) {
+    return Base::ReadFile(folder / "Device" / "sandbox_store.json").value_or("").find("sku.pack") != std::string::npos;
+  };
+  const auto giftsOnDisk = [](const fs::path& folder) {
+    return Base::ReadFile(folder / Engine::StoredSettings::FileName).value_or("").find(R"("Gifts":1)") !=
+           std::string::npos;
+  };
+  Open();
+  Restart();
+  const TemporaryFolder before;
+  fs::copy(dataFolder.Path(), before.Path(), fs::copy_options::recursive);
+
+  for (int steps = 0;; ++steps) {
+    SCOPED_TRACE(steps);
+    startOn(before.Path());
+    std::vector<bool> giftsAtFinish;
+    const auto finishes = phone->Billing->Called.Subscribe([&](const std::string& call) {
+      if (call.starts_with("FinishTransaction")) giftsAtFinish.push_back(giftsOnDisk(dataFolder.Path()));
+    });
+    const TemporaryFolder wreck;
+    bool hasDied = false;
+    {
+      const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
+      Buy("pack");
+      std::ignore = Story();
+      hasDied = disk.HasFailed();
+    }
+    std::ignore = console.TakeErrors();
+    EXPECT_THAT(giftsAtFinish, Each(true));
+    if (!hasDied) {
+      EXPECT_GT(steps, 10);
+      EXPECT_EQ(Gifts(), 1);
+      break;
+    }
+
+    const bool isPaid = holdsOrder(wreck.Path()) || giftsOnDisk(wreck.Path());
+    startOn(wreck.Path());
+    std::ignore = Story();
+    EXPECT_EQ(Gifts(), isPaid ? 1 : 0);
+    EXPECT_FALSE(holdsOrder(dataFolder.Path())) << "an open transaction";
+    if (isPaid) EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), Not(IsEmpty()));
+    EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
+    std::ignore = console.TakeErrors();
+  }
+}
+
+TEST_F(StoreTest, ACurrencyGiftThatFailsGivesTheChargeBack) {
+  Open();
+  canGive = false;
+  Buy("hat");
+  EXPECT_THAT(Story(), ElementsAre("BuyProductAttempted", "SpendCurrency", "EarnCurrency", "BuyProductFailed",
+                                   "=> PurchaseFailed"));
+  EXPECT_EQ(Balances(), Purse(10, 50));
+  EXPECT_THAT(backEnd.RequestsTo(BuyRoute), IsEmpty());
+
+  canGive = true;
+  Buy("hat");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+  EXPECT_EQ(Balances(), Purse(10, 30));
 }
 
 TEST_F(StoreTest, ACurrencyPurchaseChargesGivesAndThenSellsOut) {
@@ -365,11 +488,18 @@ TEST_F(StoreTest, AnOfferSkipsTheCatalogueAndReachesConversion) {
   EXPECT_EQ(Balances(), Purse(7, 0));
 }
 
-TEST_F(StoreTest, PendingOrdersAreClaimedWithoutGivingAnything) {
+TEST_F(StoreTest, PendingOrdersAreClaimedAndWhatTheyGrantIsGivenOnce) {
   Open();
+  canGive = false;
   Claim();
-  EXPECT_THAT(Story(), ElementsAre("ClaimProductOrderStarted", "ClaimProductOrderStarted", "ClaimProductOrderSucceeded",
-                                   "=> claimed 2", "ClaimProductOrderSucceeded"));
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  canGive = true;
+  Claim();
+  EXPECT_THAT(Story(), ElementsAre("ClaimProductOrderStarted", "ClaimProductOrderStarted", "give",
+                                   "ClaimProductOrderSucceeded", "give", "=> claimed 2", "ClaimProductOrderSucceeded"));
+  Claim();
+  EXPECT_THAT(Story(), Not(Contains("give")));
+  EXPECT_EQ(Gifts(), 2);
   EXPECT_EQ(LastBody(ClaimRoute), R"({"transactionId":"t2","productId":"pack"})");
   EXPECT_THAT(platform->Store()->GetPendingOrders().value(),
               ElementsAre(Field(&Order::Id, "a"), Field(&Order::Id, "b"), Field(&Order::Id, "m")));

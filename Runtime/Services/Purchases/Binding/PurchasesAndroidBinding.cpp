@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Console.h"
 #include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform::Purchases {
@@ -11,6 +12,8 @@ using enum PurchaseErrorType;
 
 constexpr auto RestoreFailedReason = "Failed to restore purchases";
 constexpr auto RetiredReason = "The SDK was shut down before the store answered.";
+constexpr auto NotGrantedReason =
+    "The purchase was paid but not granted, and is delivered again at the next start: {0}";
 
 Engine::JavaObject HashMapFromDictionary(const Base::TextMap& payload) {
   Engine::JavaObject map = Engine::JavaClass("java.util.HashMap").New();
@@ -174,8 +177,15 @@ void PurchasesAndroidBinding::PurchasesRestored(const RestoreEventArgs& answer) 
 void PurchasesAndroidBinding::PurchaseFinished(const TransactionEventArgs& answer) {
   const auto purchase = std::exchange(currentPurchase, std::nullopt);
   if (!purchase) return;
-  if (answer.Success) return Settle(answer.ToPurchase(), purchase->OnSuccess);
-  Notify(purchase->OnFailure, answer.ToError());
+  if (!answer.Success) return Notify(purchase->OnFailure, answer.ToError());
+  const auto self = shared_from_this();  // The callbacks may drop the SDK.
+  try {
+    Settle(answer.ToPurchase(), purchase->OnSuccess);
+  } catch (...) {
+    const std::string reason = fmt::format(NotGrantedReason, Base::MessageOf(std::current_exception()));
+    logger->LogError("Purchases: {0}", reason);
+    Notify(purchase->OnFailure, PurchaseError{PurchasePending, reason});
+  }
 }
 
 std::optional<std::string> PurchasesAndroidBinding::TryToStart(const Callback<>& calls) const {

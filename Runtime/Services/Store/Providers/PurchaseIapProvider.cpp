@@ -1,10 +1,12 @@
 #include "Runtime/Services/Store/Providers/PurchaseIapProvider.h"
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "API/Store/Errors.h"
 #include "Runtime/Services/Store/CustomPayloadKeys.h"
+#include "base/Console.h"
 
 namespace Corvana::Platform::Store {
 
@@ -56,10 +58,14 @@ void PurchaseIapProvider::Pay(const std::shared_ptr<Checkout>& checkout, const P
     self->Complete(checkout, purchase);
   };
   const auto failed = [self = shared_from_this(), checkout](const Purchases::PurchaseError& cause) {
+    // Billing also fails a payment whose content could not be given, which has had its answer then.
+    if (checkout->Stage == Checkout::Stage::Answered) return;
     const Error error =
         Errors::PurchaseFailed.WithMetadata({{"error", cause.Reason.empty() ? cause.ToString() : cause.Reason}});
     self->analyticsSender->IapFailed(checkout->Sku, checkout->ProductId, "", error.Code, error.Message);
-    if (self->TryEnd(checkout)) Notify(checkout->Failure, error);
+    if (!self->TryEnd(checkout)) return;
+    checkout->Stage = Checkout::Stage::Answered;
+    Notify(checkout->Failure, error);
   };
   const auto billing = purchases.lock();
   if (!billing) return failed({Purchases::PurchaseErrorType::NotInitialized, "The SDK was shut down."});
@@ -81,12 +87,22 @@ void PurchaseIapProvider::OnPendingPurchase(const Purchases::Purchase& purchase)
     return Complete(checkout, purchase);
   }
   logger->LogWarning("IAP Purchase Event completed for sku that was never request: {0}", purchase.Sku);
+  if (!latePurchase) throw std::runtime_error(fmt::format("Nothing gives the late purchase of {}.", purchase.Sku));
+  latePurchase(purchase);
 }
 
 void PurchaseIapProvider::Complete(const std::shared_ptr<Checkout>& checkout, const Purchases::Purchase& purchase) {
-  if (TryEnd(checkout)) {
+  if (!TryEnd(checkout)) return;
+  checkout->Stage = Checkout::Stage::Granting;
+  try {
     Notify(checkout->Success, IapOrder{{.ProductId = checkout->ProductId}, purchase.OrderId, purchase.Sku});
+  } catch (...) {
+    checkout->Stage = Checkout::Stage::Answered;
+    const std::string reason = Base::MessageOf(std::current_exception());
+    Notify(checkout->Failure, Errors::PurchaseFailed.WithMetadata({{"error", reason}}));
+    throw;  // The transaction stays open.
   }
+  checkout->Stage = Checkout::Stage::Answered;
 }
 
 bool PurchaseIapProvider::TryEnd(const std::shared_ptr<Checkout>& checkout) {

@@ -19,9 +19,13 @@ class IPurchaseIapProvider {
   /// Raised on the main thread.
   [[nodiscard]] virtual Base::Event<bool>& OnIapPendingInSessionChanged() = 0;
   [[nodiscard]] virtual bool IsIapPendingInSession() const = 0;
-  /// The transaction is finished when `success` returns.
+  /// The transaction is finished when `success` returns. If it throws, the transaction stays open and `failure` has
+  /// the answer.
   virtual void BuyProduct(IReadOnlyProduct& product, const PurchaseParams& params, Callback<IapOrder> success,
                           Callback<Error> failure) = 0;
+  /// Takes the payments that complete while no purchase of their SKU waits, late or at a later start. Its transaction
+  /// is finished when the handler returns; until there is a handler, or when it throws, the transaction stays open.
+  virtual void OnLatePurchase(Callback<Purchases::Purchase> handler) = 0;
   /// Stops listening to billing.
   virtual void Dispose() = 0;
 };
@@ -39,14 +43,18 @@ class PurchaseIapProvider final : public IPurchaseIapProvider,
   [[nodiscard]] bool IsIapPendingInSession() const override { return isIapPendingInSession; }
   void BuyProduct(IReadOnlyProduct& product, const PurchaseParams& params, Callback<IapOrder> success,
                   Callback<Error> failure) override;
+  void OnLatePurchase(Callback<Purchases::Purchase> handler) override { latePurchase = std::move(handler); }
   void Dispose() override { pendingSubscription.Reset(); }
 
  private:
   struct Checkout {
+    enum class Stage { Paying, Granting, Answered };
+
     std::string ProductId;
     std::string Sku;
     Callback<IapOrder> Success;
     Callback<Error> Failure;
+    Stage Stage = Stage::Paying;
   };
 
   void Pay(const std::shared_ptr<Checkout>& checkout, const PurchaseParams& params);
@@ -65,6 +73,7 @@ class PurchaseIapProvider final : public IPurchaseIapProvider,
   const std::shared_ptr<IPurchaseIapHandler> handler;
   const std::shared_ptr<IPlatformThreading> threading;
   Base::Event<bool> pendingChanged;
+  Callback<Purchases::Purchase> latePurchase;
   /// The checkout that waits for billing, whose callbacks own it.
   std::weak_ptr<Checkout> buyCompletion;
   bool isIapPendingInSession = false;

@@ -1,11 +1,23 @@
 #include "Runtime/Services/Store/Providers/PurchaseProvider.h"
 
+#include <algorithm>
 #include <exception>
+#include <span>
+#include <stdexcept>
 
 #include "API/Store/Errors.h"
+#include "Runtime/Services/Store/Cache/DeliveredOrders.h"
 #include "Runtime/Services/Store/Providers/Utils/PurchaseProductValidator.h"
+#include "base/Console.h"
 
 namespace Corvana::Platform::Store {
+namespace {
+
+AnalyticsPlacement ChargingReason(const auto& sale) {
+  return sale.Params.AnalyticsPlacement.value_or(AnalyticsPlacement::OptimisticPurchaseCharging);
+}
+
+}  // namespace
 
 void PurchaseProvider::Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) {
   const auto [product, error] = PurchaseProductValidator::Validate(*cache, params.ProductId);
@@ -20,53 +32,94 @@ void PurchaseProvider::Buy(IReadOnlyProduct& product, const PurchaseParams& para
   BuyWithCurrency(sale);
 }
 
+void PurchaseProvider::Listen() {
+  purchaseIapProvider->OnLatePurchase([weak = weak_from_this()](const Purchases::Purchase& purchase) {
+    const auto self = weak.lock();
+    if (!self) throw std::runtime_error("The store is gone.");
+    self->DeliverLate(purchase);
+  });
+}
+
+void PurchaseProvider::GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
+  GiveOnce(order, content);
+  DeliveredOrders::Claimed(order.TransactionId);
+}
+
 void PurchaseProvider::BuyWithMoney(const Sale& sale) {
   const auto paid = [self = shared_from_this(), sale](const IapOrder& order) {
-    self->threading->Dispatch([self, sale, order] { self->DeliverAndClaim(sale, order); }).Forget();
+    const Task<> delivered = self->threading->Dispatch([self, sale, order] { self->DeliverAndClaim(sale, order); });
+    // Billing answers on the main thread, where the delivery has run inside the call. What it threw keeps the
+    // transaction open.
+    if (delivered.IsCompleted()) delivered.Result();
   };
   purchaseIapProvider->BuyProduct(sale.Product, sale.Params, paid, sale.Failure);
 }
 
 void PurchaseProvider::DeliverAndClaim(const Sale& sale, IReadOnlyIapOrder& order) {
-  // An order that was not delivered stays unclaimed, so the service still knows that it is owed.
-  if (const auto error = Deliver(sale.Product)) return Notify(sale.Failure, *error);
+  GiveOnce(order, sale.Product.Content);
+  LowerSupply(sale.Product);
 
-  const auto claim = [claims = claimProductOrderProvider, sale, order] {
-    claims->ClaimProductOrder(order, sale.Success, sale.Failure);
-  };
+  const auto claim = [self = shared_from_this(), sale, order] { self->Claim(order, sale.Success, sale.Failure); };
   if (!webhookNotifier) return claim();
   webhookNotifier->SendNewPurchase(order.TransactionId, order.Sku, sale.Product.Id,
                                    sale.Params.CustomMetadata.value_or(Base::TextMap()), claim, sale.Failure);
 }
 
+void PurchaseProvider::DeliverLate(const Purchases::Purchase& purchase) {
+  const SharedStoreContent content = cache->StoreContent();
+  const auto products = content ? std::span(content->Products) : std::span<const Product>();
+  const auto product = std::ranges::find_if(
+      products, [&purchase](const Product& each) { return each.IsIap() && each.Price.Sku == purchase.Sku; });
+  if (product == products.end()) {
+    throw std::runtime_error(fmt::format("The catalogue has no product of the SKU {}.", purchase.Sku));
+  }
+  const IapOrder order{{.ProductId = product->Id}, purchase.OrderId, purchase.Sku};
+  GiveOnce(order, product->Content);
+  LowerSupply(*product);
+  // A claim that fails leaves the order pending on the service, where ClaimPendingOrders finds it.
+  Claim(order, {}, {});
+}
+
+void PurchaseProvider::Claim(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure) {
+  const auto claimed = [transactionId = order.TransactionId, success = std::move(success)](const Content& content) {
+    DeliveredOrders::Claimed(transactionId);
+    Notify(success, content);
+  };
+  claimProductOrderProvider->ClaimProductOrder(order, claimed, std::move(failure));
+}
+
 void PurchaseProvider::BuyWithCurrency(const Sale& sale) {
   if (const auto error = Charge(sale)) return Notify(sale.Failure, *error);
-  if (const auto error = Deliver(sale.Product)) return Notify(sale.Failure, *error);
+  try {
+    contentGiver->Give(sale.Product.Content);
+  } catch (...) {
+    const std::string reason = Base::MessageOf(std::current_exception());
+    currencyCharger->ReturnCurrencies(sale.Product.Price.Cost(), ChargingReason(sale).Value);
+    return Notify(sale.Failure, Errors::PurchaseFailed.WithMetadata({{"error", reason}}));
+  }
+  LowerSupply(sale.Product);
   purchaseUsingCurrencyProvider->BuyProduct(sale.Product, sale.Params, sale.Success, sale.Failure);
 }
 
 std::optional<Error> PurchaseProvider::Charge(const Sale& sale) {
-  const auto placement = sale.Params.AnalyticsPlacement.value_or(AnalyticsPlacement::OptimisticPurchaseCharging);
   try {
-    if (currencyCharger->SpendCurrencies(sale.Product.Price.Cost(), placement.Value)) return std::nullopt;
+    if (currencyCharger->SpendCurrencies(sale.Product.Price.Cost(), ChargingReason(sale).Value)) return std::nullopt;
     return Errors::InsufficientCurrencies;
   } catch (const std::exception& exception) {
     return Errors::InsufficientCurrencies.WithMetadata({{"error", exception.what()}});
   }
 }
 
-std::optional<Error> PurchaseProvider::Deliver(IReadOnlyProduct& product) {
-  try {
-    contentGiver->Give(product.Content);
-  } catch (const std::exception& exception) {
-    return Errors::PurchaseFailed.WithMetadata({{"error", exception.what()}});
-  }
+void PurchaseProvider::GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
+  DeliveredOrders::Deliver(order.TransactionId, [this, &content] { contentGiver->Give(content); });
+}
+
+void PurchaseProvider::LowerSupply(IReadOnlyProduct& product) {
   try {
     cache->DecreaseProductSupply(product.Id);
   } catch (const ProductNotFound&) {  // NOLINT(bugprone-empty-catch)
     // An offer, or a product that a refresh took away while the player paid.
   }
-  return std::nullopt;
 }
 
 }  // namespace Corvana::Platform::Store

@@ -13,7 +13,8 @@
 
 namespace Corvana::Platform::Store {
 
-/// Takes the payment and gives the content, then tells the service. A refusal there takes nothing back.
+/// Takes the payment and gives the content, then tells the service. A refusal there takes nothing back. Content that
+/// can't be given fails the purchase: a real-money one stays open, and a currency one is given back.
 class IPurchaseProvider {
  public:
   virtual ~IPurchaseProvider() = default;
@@ -22,6 +23,9 @@ class IPurchaseProvider {
   virtual void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) = 0;
   virtual void Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success,
                    Callback<Error> failure) = 0;
+  /// Gives what the service granted for a paid order, unless the order's content was given before. Throws what the
+  /// giver throws.
+  virtual void GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) = 0;
   virtual void Dispose() = 0;
 };
 
@@ -44,9 +48,13 @@ class PurchaseProvider final : public IPurchaseProvider, public std::enable_shar
         threading(std::move(threading)),
         webhookNotifier(std::move(webhookNotifier)) {}
 
+  /// Gives the real-money provider's late purchases. Call once, after construction.
+  void Listen();
+
   void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) override;
   void Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success,
            Callback<Error> failure) override;
+  void GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) override;
   void Dispose() override { purchaseIapProvider->Dispose(); }
 
  private:
@@ -58,11 +66,15 @@ class PurchaseProvider final : public IPurchaseProvider, public std::enable_shar
   };
 
   void BuyWithMoney(const Sale& sale);
+  /// Throws when the content can't be given, so that the payment's transaction stays open.
   void DeliverAndClaim(const Sale& sale, IReadOnlyIapOrder& order);
+  void DeliverLate(const Purchases::Purchase& purchase);
+  void Claim(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure);
   void BuyWithCurrency(const Sale& sale);
   [[nodiscard]] std::optional<Error> Charge(const Sale& sale);
-  /// Gives the content and lowers the supply.
-  [[nodiscard]] std::optional<Error> Deliver(IReadOnlyProduct& product);
+  /// Gives a paid order's content once, whatever the phone's store or the service repeat.
+  void GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content);
+  void LowerSupply(IReadOnlyProduct& product);
 
   const std::shared_ptr<ICharger> currencyCharger;
   const std::shared_ptr<IClaimProductOrderProvider> claimProductOrderProvider;

@@ -13,6 +13,13 @@ bool CurrencyCharger::SpendCurrencies(const CurrencyAmounts& currencies, const s
   return true;
 }
 
+void CurrencyCharger::ReturnCurrencies(const CurrencyAmounts& currencies, const std::string& reason) {
+  for (const auto& [type, amount] : currencies) {
+    cache->EarnCurrency(type, amount);
+    analyticsSender->EarnCurrency(type, amount, cache->Currency(type), reason);
+  }
+}
+
 bool CurrencyCharger::HasEnoughCurrency(const CurrencyAmounts& currencies) const {
   return std::ranges::all_of(currencies,
                              [this](const auto& entry) { return cache->CanSpendCurrency(entry.first, entry.second); });

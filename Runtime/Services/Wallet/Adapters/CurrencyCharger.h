@@ -18,6 +18,8 @@ class CurrencyCharger final : public Store::ICharger {
 
   [[nodiscard]] bool SpendCurrencies(const CurrencyAmounts& currencies, const std::string& reason) override;
   [[nodiscard]] bool HasEnoughCurrency(const CurrencyAmounts& currencies) const override;
+  /// In the cache alone, as the charge was.
+  void ReturnCurrencies(const CurrencyAmounts& currencies, const std::string& reason) override;
 
  private:
   const std::shared_ptr<IWalletCache> cache;
