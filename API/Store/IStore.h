@@ -32,7 +32,8 @@ class IStore : public IStoreService, public IPlatformService {
   virtual void RequestPendingOrders(Callback<std::vector<Order>> success, Callback<Error> failure) = 0;
   /// Those of the last request; nothing until the store is initialized.
   [[nodiscard]] virtual std::optional<std::vector<Order>> GetPendingOrders() const = 0;
-  /// Claims every pending real-money order, and gives no content. Of several failures the first order's is reported.
+  /// Claims every pending real-money order, and gives what each claim grants unless that order was given before. Of
+  /// several failures the first order's is reported.
   virtual void ClaimPendingOrders(Callback<std::vector<Order>> success, Callback<Error> failure) = 0;
 
   using IStoreService::Buy;
