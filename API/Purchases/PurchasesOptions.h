@@ -29,7 +29,7 @@ struct RetryPopupConfig final {
 struct PurchasesOptions {
   /// Of a repeated SKU the first counts.
   std::vector<ProductConfiguration> ProductConfigs;
-  /// Is given nothing when billing is ready, and otherwise the reason why not.
+  /// Is given nothing when billing is ready, and otherwise the reason why not, also when billing could not be built.
   Callback<std::optional<Purchases::PurchaseError>> PurchasesInitialized;
   Platform::RetryPopupConfig RetryPopupConfig;
   /// Has no effect on Android.

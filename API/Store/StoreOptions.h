@@ -21,8 +21,8 @@ struct StoreOptions {
   // Without a hook, the player counts as declining.
   std::shared_ptr<ICallIapToAcquireCurrencyHook> CallIapToAcquireCurrencyHook;
   std::shared_ptr<IConversionConfirmationHook> ConversionConfirmationHook;
-  /// Called once. The store is null when its content could not be fetched. After a failure of billing it works, without
-  /// real-money prices.
+  /// Called once. The store is null when it could not be built or its content could not be fetched. After a failure of
+  /// billing it works, without real-money prices.
   std::function<void(IStore*, const std::optional<Error>&)> StoreInitialized;
   std::int32_t StartPurchaseTimeoutInSeconds = 0;
 };

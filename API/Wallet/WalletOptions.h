@@ -10,7 +10,7 @@ namespace Corvana::Platform::Wallet {
 class IWallet;
 
 struct WalletOptions {
-  /// Called once. The wallet is null when its content could not be fetched.
+  /// Called once. The wallet is null when it could not be built or its content could not be fetched.
   std::function<void(IWallet*, const std::optional<WalletError>&)> Initialized;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "API/Store/Errors.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
@@ -10,6 +11,7 @@
 #include "Runtime/Services/Store/Store.h"
 #include "Runtime/Services/Wallet/Wallet.h"
 #include "base/Console.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -55,6 +57,14 @@ struct EconomyStart {
   }
 };
 
+/// A service that could not be built still answers its start-up callback once, after the build.
+template <class... Args>
+void AnswerLeftOut(const std::function<void(Args...)>& callback, std::decay_t<Args>... answer) {
+  if (callback) Engine::MainThread::Post([callback, answer...] { callback(answer...); });
+}
+
+constexpr auto NeedsAnalytics = "{} was not built, because it needs analytics: call WithAnalytics.";
+
 void InitializePurchases(Purchases::IPurchasesInternal& purchases, const PurchasesOptions& options) {
   purchases.Initialize(
       options, {}, [] { Base::Console::Log("Purchases initialization succeeded."); },
@@ -96,7 +106,10 @@ void SetupWallet(BuildContext& build) {
   if (!build.Plan.Wallet) return;
   ServiceSet& services = build.Facade.Services;
   if (!services.Analytics) {
-    return Base::Console::Warning("WalletOptions was set but not all dependencies are initialized.");
+    Base::Console::Warning("WalletOptions was set but not all dependencies are initialized.");
+    return AnswerLeftOut(
+        build.Plan.Wallet->Initialized, nullptr,
+        Wallet::WalletError{Wallet::WalletErrorType::NotInitialized, fmt::format(NeedsAnalytics, "The wallet")});
   }
   services.Wallet = std::make_shared<Wallet::Wallet>(services.Threading, services.Logger);
   build.EnabledServices.push_back(PlatformService::Wallet);
@@ -108,12 +121,22 @@ void SetupStore(BuildContext& build) {
     return std::make_shared<Purchases::Purchases>(services.Identification, services.Logger, services.Analytics);
   };
   if (!build.Plan.Store) {
-    if (build.Plan.Purchases && services.Analytics) services.Purchases = newPurchases();
+    if (!build.Plan.Purchases) return;
+    if (services.Analytics) {
+      services.Purchases = newPurchases();
+    } else {
+      AnswerLeftOut(build.Plan.Purchases->PurchasesInitialized,
+                    Purchases::PurchaseError{Purchases::PurchaseErrorType::FailedToInitialize,
+                                             fmt::format(NeedsAnalytics, "Billing")});
+    }
     return;
   }
   if (build.Plan.Purchases) Base::Console::Warning("PurchasesOptions will be ignored because StoreOptions are set.");
   if (!services.Analytics) {
-    return Base::Console::Warning("StoreOptions was set but not all dependencies are initialized.");
+    Base::Console::Warning("StoreOptions was set but not all dependencies are initialized.");
+    return AnswerLeftOut(
+        build.Plan.Store->StoreInitialized, nullptr,
+        Error{.Code = Store::Errors::NotInitialized.Code, .Message = fmt::format(NeedsAnalytics, "The store")});
   }
   services.Purchases = newPurchases();
   services.Store = std::make_shared<Store::Store>(services.Threading, services.Logger);

@@ -101,6 +101,32 @@ TEST_F(OptionalServicesTest, WhatNeedsAMissingServiceIsLeftOutWithItsOwnWarningO
   }
 }
 
+TEST_F(OptionalServicesTest, AServiceLeftOutForWantOfAnalyticsAnswersItsStartOnce) {
+  std::vector<std::string> answers;
+  Start(NewBuilder()
+            .WithPurchases(
+                {.PurchasesInitialized =
+                     [&answers](const auto& error) { answers.push_back(error ? error->ToString() : "ready"); }})
+            .WithWallet({[&answers](const auto* wallet, const auto& error) {
+              answers.push_back(fmt::format("{} {}", wallet ? "wallet" : "no wallet", error ? error->Reason : "ready"));
+            }}));
+  RunFrames(3);
+  EXPECT_THAT(answers,
+              UnorderedElementsAre(
+                  "no wallet The wallet was not built, because it needs analytics: call WithAnalytics.",
+                  "FailedToInitialize: Billing was not built, because it needs analytics: call WithAnalytics."));
+
+  Restart();
+  answers.clear();
+  Start(NewBuilder().WithStore({.StoreInitialized = [&answers](const auto* store, const auto& error) {
+    answers.push_back(fmt::format("{} {}: {}", store ? "store" : "no store", error->Code, error->Message));
+  }}));
+  RunFrames(3);
+  EXPECT_THAT(answers, ElementsAre("no store NotInitialized: The store was not built, because it needs analytics: call "
+                                   "WithAnalytics."));
+  std::ignore = console.TakeWarnings();
+}
+
 TEST_F(OptionalServicesTest, BillingWithoutAStoreStartsAtOnceAndStaysOffTheList) {
   Start(NewBuilder().WithPurchases({}).WithAnalytics("app", {.CustomAnalytics = analytics}));
   EXPECT_NE(platform->Purchases(), nullptr);
