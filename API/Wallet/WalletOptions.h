@@ -10,7 +10,8 @@ namespace Corvana::Platform::Wallet {
 class IWallet;
 
 struct WalletOptions {
-  /// Called once. The wallet is null when it could not be built or its content could not be fetched.
+  /// Called once, when the start ends; it waits for the first sign-in of the run that succeeds. The wallet is null when
+  /// it could not be built or its content could not be fetched.
   std::function<void(IWallet*, const std::optional<WalletError>&)> Initialized;
 };
 

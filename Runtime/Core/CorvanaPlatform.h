@@ -102,6 +102,8 @@ class CorvanaPlatform final : public ICorvanaPlatform {
   ServiceSet Services;
   /// Hear the start-up authentication's result, in this order: the app's own, then those of optional services.
   std::vector<AuthenticationResultHandler> AuthenticationResultHandlers;
+  /// Starts the wallet and the store at the first sign-in of the run that succeeds.
+  Base::Subscription EconomyStart;
 
   [[nodiscard]] PlatformEnvironment Environment() const override { return environment; }
   [[nodiscard]] IPlatformAccountManager& Account() const override;

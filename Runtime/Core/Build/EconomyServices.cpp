@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "API/Store/Errors.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
@@ -26,17 +27,6 @@ struct EconomyStart {
     if (Services.Wallet && Services.Store) return InitializeStoreWithWallet();
     if (Services.Store) return InitializeStore(StoreOptions);
     InitializeWallet();
-  }
-
-  void Fail(const PlatformAccountError& error) const {
-    if (Services.Wallet) {
-      Notify(WalletOptions.Initialized, Services.Wallet.get(),
-             Wallet::WalletError{Wallet::WalletErrorType::NotInitialized, error.Message});
-    }
-    if (Services.Store) {
-      Notify(StoreOptions.StoreInitialized, Services.Store.get(),
-             Error{.Code = std::to_string(error.Code), .Message = error.Message});
-    }
   }
 
   void InitializeWallet() const {
@@ -93,10 +83,10 @@ void StartWhenAuthenticated(BuildContext& build) {
   if (services.Wallet && services.Store) WarnOfOwnAdapters(start.StoreOptions, *services.Logger);
 
   if (services.Account->AuthenticationStatus() == AuthenticationStatus::Authenticated) return start.Initialize();
-  build.Facade.AuthenticationResultHandlers.emplace_back(
-      [start](ICorvanaPlatform&, IPlatformAuthenticationResult& result) {
-        if (result.Error) return start.Fail(*result.Error);
-        start.Initialize();
+  // A phone is often offline at launch, so a failed sign-in is not the end: any later one of the run will do.
+  build.Facade.EconomyStart =
+      services.Account->OnAuthenticated().Subscribe([start, hasStarted = std::make_shared<bool>(false)] {
+        if (!std::exchange(*hasStarted, true)) start.Initialize();
       });
 }
 

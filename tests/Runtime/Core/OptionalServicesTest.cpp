@@ -134,7 +134,7 @@ TEST_F(OptionalServicesTest, BillingWithoutAStoreStartsAtOnceAndStaysOffTheList)
   EXPECT_THAT(EnabledServices(), EndsWith("Telemetry;Analytics"));
 }
 
-TEST_F(OptionalServicesTest, WithoutTheStartUpSignInTheEconomyNeverStartsButBillingAloneDoes) {
+TEST_F(OptionalServicesTest, WithoutASignInTheEconomyWaitsButBillingAloneStarts) {
   int results = 0;
   Start(Builder({.ProjectId = "p1", .Environment = PlatformEnvironment::Development, .ShouldSkipAuthentication = true})
             .WithAuthenticationResultHandler([&results](auto&, auto&) { ++results; })

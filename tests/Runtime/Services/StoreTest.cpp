@@ -218,11 +218,18 @@ TEST_F(StoreTest, AnOwnAdapterBesideTheWalletIsWarnedOf) {
   EXPECT_THAT(warnings, Not(Contains(HasSubstr("provided a charger"))));
 }
 
-TEST_F(StoreTest, AFailedAuthenticationReachesBothServices) {
-  backEnd.On("POST /accounts", Http(403));
-  EXPECT_THAT(Open(), ElementsAre(StartsWith("wallet: NotInitialized"), "store: 403"));
+TEST_F(StoreTest, TheEconomyStartsAtTheFirstSignInOfTheRunThatSucceeds) {
+  backEnd.On("POST /accounts", Offline(), Http(403), AccountAnswer(AccountId, Token));
+  EXPECT_THAT(Open(), IsEmpty());
   Buy("hat");
   EXPECT_THAT(Story(), ElementsAre("=> NotInitialized"));
+
+  for (int signIn = 0; signIn < 3; ++signIn) platform->Account().CreateOrAuthenticate({});
+  EXPECT_THAT(Story(), ElementsAre("wallet: ready", "StoreContentUpdated", StartsWith("Init("),
+                                   StartsWith("SetCustomPlayerId("), "store: ready"));
+  Buy("hat");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+  EXPECT_THAT(backEnd.RequestsTo(ContentRoute), SizeIs(1));
 }
 
 TEST_F(StoreTest, WithoutBillingAWalletOrAdaptersItSellsForFree) {
