@@ -86,9 +86,11 @@ void MetagameBus::OnGameplayLoaded() {
 Task<> MetagameBus::LevelLost() {
   if (!TryEndLevel()) co_return;
   Player().AddLives(-1);
-  co_await Popups().ShowPopup<UI::LostPopup>(
+  const bool triesAgain = co_await Popups().ShowPopup<UI::LostPopup>(
       [](UI::LostPopup& popup) { popup.Setup(UI::LevelTitle(Player().CurrentLevel())); });
   co_await DestroyGameplay();
+  // The button needs a life, which the refill may have brought back or a purchase taken away meanwhile.
+  if (triesAgain && Player().Lives() > 0) co_await PlayCurrentLevel();
 }
 
 Task<> MetagameBus::DestroyGameplay() {

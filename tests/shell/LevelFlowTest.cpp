@@ -70,8 +70,29 @@ TEST_F(LevelFlowTest, AContinueIsBoughtWhileTheCoinsLast) {
   EXPECT_EQ(TextOf("LostPopup/Title"), "Level 1");
   EXPECT_EQ(Player().Lives(), 4);
 
-  Tap("LostPopup/Accept");
+  Tap("LostPopup/Close");
   EXPECT_TRUE(ReachesHome());
+}
+
+TEST_F(LevelFlowTest, TryingAgainStartsTheSameLevelWhileALifeIsLeft) {
+  Start(R"({"Lives": 2, "CurrentLevel": 6})");
+  Play();
+  Lose().Forget();
+  Tap("ContinuePopup/Close");
+  Tap("LostPopup/Accept");
+  ASSERT_TRUE(RunUntil([] { return Find("ItemBar"); }));
+  RunFor(0.3s);
+  EXPECT_THAT(Game().StartedLevels, ElementsAre(6, 6));
+  EXPECT_EQ(Game().Unloads, 1);
+  EXPECT_EQ(Player().Lives(), 1);
+
+  Lose().Forget();
+  Tap("ContinuePopup/Close");
+  EXPECT_FALSE(CanPress("LostPopup/Accept"));
+  Tap("LostPopup/Accept");
+  Tap("LostPopup/Close");
+  ASSERT_TRUE(ReachesHome());
+  EXPECT_THAT(Game().StartedLevels, SizeIs(2));
 }
 
 TEST_F(LevelFlowTest, StayingResumesTheGame) {
