@@ -86,7 +86,7 @@ TEST_F(PlayTest, ALossCostsALifeThatComesBackWhileTheGameIsClosed) {
   PlayUntil("ContinuePopup", /*carefully=*/false);
   Tap("ContinuePopup/Close");
   RunFor(0.5s);
-  Tap("LostPopup/Accept");
+  Tap("LostPopup/Close");
   ASSERT_TRUE(ReachesHome());
 
   Start();
@@ -158,7 +158,7 @@ TEST_F(PlayTest, AnItemBoughtForAnEmptyStockSurvivesQuittingWithItChosen) {
   RunFor(0.5s);
   Tap("QuitPopup/Accept");
   RunFor(0.5s);
-  Tap("LostPopup/Accept");
+  Tap("LostPopup/Close");
   ASSERT_TRUE(ReachesHome());
   Play();
   Tap("Item4");
