@@ -1,5 +1,8 @@
 #include "app/BotRun.h"
 
+#include <string>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/Application.h"
@@ -15,13 +18,22 @@ using namespace Engine;
 
 namespace {
 
-/// Takes the shell's place: there is no player, so nothing is earned or paid.
+/// Takes the shell's place: there is no player, so nothing is earned or paid, but the continues are counted.
 class BotBus final : public Metagame::IMetagameBus {
  public:
   Task<> OnLevelWon(int, Base::TextMap) override { co_return; }
-  Task<bool> OnLevelLost(std::string, int, Base::TextMap) override { co_return true; }
+  Task<bool> OnLevelLost(std::string, int, Base::TextMap) override {
+    ++continues;
+    co_return true;
+  }
   void OnGameplayAnalyticsEventTriggered(const std::string&, const Base::TextMap&, bool) override {}
   void OnGameplayLoaded() override {}
+
+  /// Those bought since the last call.
+  int TakeContinues() { return std::exchange(continues, 0); }
+
+ private:
+  int continues = 0;
 };
 
 }  // namespace
@@ -30,13 +42,17 @@ bool RunBot(Traffic::LevelRange levels, const Metagame::IConfigProvider& configu
             const std::function<void(std::string_view)>& print) {
   Traffic::RegisterGameplayAssets();
   SceneObject& object = World::Current().ActiveScene().AddChild("Bot");
-  object.Add<Traffic::Factory>().InjectDependencies(configuration, std::make_shared<BotBus>());
+  const auto bus = std::make_shared<BotBus>();
+  object.Add<Traffic::Factory>().InjectDependencies(configuration, bus);
   auto& bot = object.Add<Traffic::GameplayBotAllLevels>();
 
   int cleared = 0;
+  int clearedWithContinues = 0;
   const Base::Subscription reporting = bot.LevelFinished.Subscribe([&](const Traffic::BotResult& result) {
-    if (result.IsCleared) ++cleared;
-    print(fmt::format("Level {}: {} ({})", result.Level, result.IsCleared ? "cleared" : "NOT cleared", result.Details));
+    const int continues = bus->TakeContinues();
+    if (result.IsCleared) ++(continues == 0 ? cleared : clearedWithContinues);
+    print(fmt::format("Level {}: {} ({}, continues {})", result.Level, result.IsCleared ? "cleared" : "NOT cleared",
+                      result.Details, continues));
   });
 
   const Task<> run = bot.Run(levels);
@@ -44,7 +60,9 @@ bool RunBot(Traffic::LevelRange levels, const Metagame::IConfigProvider& configu
   if (run.IsCompleted()) run.Result();
 
   const int total = levels.Last - levels.First + 1;
-  print(fmt::format("{} of {} levels cleared", cleared, total));
+  const std::string others =
+      clearedWithContinues > 0 ? fmt::format(", {} more only with continues", clearedWithContinues) : "";
+  print(fmt::format("{} of {} levels cleared within their limits{}", cleared, total, others));
   return cleared == total;
 }
 

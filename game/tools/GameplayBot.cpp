@@ -1,5 +1,7 @@
 #include "game/tools/GameplayBot.h"
 
+#include <algorithm>
+
 #include "base/Console.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Input.h"
@@ -23,6 +25,11 @@ void GameplayBot::OnUpdate(float /*deltaTime*/) {
   const GameState& state = engine.Session().State();
   const Seconds now = Time::Current().Now();
   if (!running || now < nextRun || state.Phase != GamePhase::Moving || state.IsMoveUnresolved()) return;
+  // The hint doesn't look at the lights, and a red one costs a crash: set off only early in a green phase.
+  const auto isLongGreen = [](const TrafficLightState& light) {
+    return light.IsOpen && light.RemainingTimeInState > 3;
+  };
+  if (!std::ranges::all_of(state.TrafficLights, isLongGreen)) return;
   MoveBestCar();
   nextRun = now + 1s;
 }
