@@ -16,7 +16,7 @@ std::shared_ptr<IAnalytics> CreateAnalytics(IAnalyticsOptions& options, const Se
   if (options.CustomAnalytics) return options.CustomAnalytics;
   auto vexil = std::make_shared<VexilAnalyticsLogger>(*services.Identification, services.Threading, *services.Telemetry,
                                                       /*isDebugBuild=*/false, options);
-  return std::make_shared<Analytics>(options, *services.Identification, std::move(vexil));
+  return Analytics::Create(options, *services.Identification, std::move(vexil));
 }
 
 std::shared_ptr<INotificationCenter> CreateNotificationCenter(const BuildPlan& plan, const ServiceSet& services) {
@@ -41,7 +41,7 @@ void SetupAnalytics(BuildContext& build) {
 void SetupSingular(BuildContext& build) {
   if (!build.Plan.ShouldUseSingular) return;
   ServiceSet& services = build.Facade.Services;
-  services.Singular = std::make_shared<SingularImp>(*services.Identification, build.Plan.Options.Environment);
+  services.Singular = SingularImp::Create(*services.Identification, build.Plan.Options.Environment);
   build.EnabledServices.push_back(PlatformService::Singular);
 }
 

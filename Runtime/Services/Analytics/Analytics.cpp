@@ -4,6 +4,7 @@
 #include <array>
 
 #include "API/Analytics/AnalyticsConstants.h"
+#include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Analytics/ProtobufVexilParser.h"
 
 namespace Corvana::Platform {
@@ -14,12 +15,18 @@ constexpr std::array ReservedIdentifierKeys{AnalyticsConstants::ReservedAccountI
 
 }  // namespace
 
+std::shared_ptr<Analytics> Analytics::Create(IAnalyticsOptions& options, IPlatformIdentification& identification,
+                                             std::shared_ptr<IVexil> vexil) {
+  const std::shared_ptr<Analytics> analytics(new Analytics(options, identification, std::move(vexil)));
+  analytics->playerSubscription =
+      identification.PlayerUpdated().Subscribe(Weakly(analytics, &Analytics::OnPlayerUpdated));
+  return analytics;
+}
+
 Analytics::Analytics(IAnalyticsOptions& options, IPlatformIdentification& identification, std::shared_ptr<IVexil> vexil)
     : vexil(std::move(vexil)) {
   for (const auto& logger : options.Loggers) AddLogger(logger);
   UpdatePlayerId(identification.Player());
-  playerSubscription =
-      identification.PlayerUpdated().Subscribe([this](IPlatformPlayer& player) { OnPlayerUpdated(player); });
 }
 
 void Analytics::SendEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) {

@@ -8,9 +8,13 @@
 
 namespace Corvana::Platform {
 
+/// Hears of the player through a weak handler, so that a player update raised on another thread can't reach it while it
+/// is dropped.
 class Analytics final : public IAnalytics {
  public:
-  Analytics(IAnalyticsOptions& options, IPlatformIdentification& identification, std::shared_ptr<IVexil> vexil);
+  [[nodiscard]] static std::shared_ptr<Analytics> Create(IAnalyticsOptions& options,
+                                                         IPlatformIdentification& identification,
+                                                         std::shared_ptr<IVexil> vexil);
 
   [[nodiscard]] bool IsInitialized() const override { return true; }
 
@@ -28,6 +32,8 @@ class Analytics final : public IAnalytics {
   void Dispose() override;
 
  private:
+  Analytics(IAnalyticsOptions& options, IPlatformIdentification& identification, std::shared_ptr<IVexil> vexil);
+
   void OnPlayerUpdated(IPlatformPlayer& player);
   void UpdatePlayerId(IPlatformPlayer& player);
 

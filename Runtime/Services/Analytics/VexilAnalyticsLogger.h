@@ -19,6 +19,8 @@ class IVexil : public IAnalyticsLogger {
   virtual void TriggerAllEventsUpload() = 0;
 };
 
+/// Its handler of the consent reaches it by pointer, which is safe: the event belongs to its own binding, and is raised
+/// only inside its own calls.
 class VexilAnalyticsLogger final : public IVexil, private Base::Owner {
  public:
   VexilAnalyticsLogger(const IPlatformIdentification& identification, std::shared_ptr<IPlatformThreading> threading,

@@ -1,10 +1,19 @@
 #include "Runtime/Services/Singular/SingularImp.h"
 
+#include "Runtime/Core/Utilities/Weakly.h"
 #include "engine/Application.h"
 
 namespace Corvana::Platform {
 
 using namespace Engine;
+
+std::shared_ptr<SingularImp> SingularImp::Create(IPlatformIdentification& identification,
+                                                 PlatformEnvironment environment) {
+  const std::shared_ptr<SingularImp> singular(new SingularImp(identification, environment));
+  singular->playerSubscription =
+      identification.PlayerUpdated().Subscribe(Weakly(singular, &SingularImp::SetCustomUserId));
+  return singular;
+}
 
 SingularImp::SingularImp(IPlatformIdentification& identification, PlatformEnvironment environment) {
   SetGlobalProperty("fiu", identification.DeviceId(), /*overrideExisting=*/true);
@@ -12,8 +21,6 @@ SingularImp::SingularImp(IPlatformIdentification& identification, PlatformEnviro
   const std::string pair = environment == PlatformEnvironment::Production ? "ProdSingular" : "StagSingular";
   java.CallStatic("InitializeSingularSDK", settings.Get(pair + "ApiKey"), settings.Get(pair + "ApiSecret"));
   SetCustomUserId(identification.Player());
-  playerSubscription =
-      identification.PlayerUpdated().Subscribe([this](IPlatformPlayer& player) { SetCustomUserId(player); });
 }
 
 void SingularImp::SetSingularLinkHandler(std::shared_ptr<SingularLinkHandler> handler) {

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/Singular/ISingular.h"
 #include "engine/java/JavaBridge.h"
 
 namespace Corvana::Platform {
 
+/// Hears of the player through a weak handler, so that a player update raised on another thread can't reach it while it
+/// is dropped.
 class SingularImp final : public ISingular {
  public:
   /// Starts the Singular SDK with the environment's keys from the settings.
-  SingularImp(IPlatformIdentification& identification, PlatformEnvironment environment);
+  [[nodiscard]] static std::shared_ptr<SingularImp> Create(IPlatformIdentification& identification,
+                                                           PlatformEnvironment environment);
 
   [[nodiscard]] Base::TextMap GetGlobalProperties() const override {
     return Base::FromJsonText<Base::TextMap>(java.CallStatic<std::string>("GetGlobalProperties"));
@@ -27,6 +32,8 @@ class SingularImp final : public ISingular {
   }
 
  private:
+  SingularImp(IPlatformIdentification& identification, PlatformEnvironment environment);
+
   void SetCustomUserId(IPlatformPlayer& player) const;
 
   const Engine::JavaClass java{"com.corvanaworks.platform.attribution.SingularSDK"};

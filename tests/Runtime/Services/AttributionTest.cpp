@@ -89,7 +89,7 @@ TEST_F(AttributionTest, SingularFollowsThePlayerForAsLongAsItLives) {
   Start();
   IPlatformIdentification& identification = platform->Identification();
   {
-    const SingularImp singular(identification, PlatformEnvironment::Staging);
+    const auto singular = SingularImp::Create(identification, PlatformEnvironment::Staging);
     identification.PlayerUpdated().Raise({.AccountId = "new"});
   }
   identification.PlayerUpdated().Raise({.AccountId = "too late"});
