@@ -122,10 +122,14 @@ bool CurlTransfer::FollowRedirect(long status, const std::string& location) {
     return Answer(WebResponse::ConnectionFailed("Refused a redirect to an insecure address"));
   }
 
-  if (!target->HasOriginOf(*url)) request.Headers = {};
   if (status == 303 || (status <= 302 && request.Method == "POST")) {
     request.Method = "GET";
     request.Body.clear();
+  }
+  if (!target->HasOriginOf(*url)) {
+    // A body is as much the caller's as its headers, and is not for another server either.
+    if (!request.Body.empty()) return Answer(WebResponse::ConnectionFailed("Refused a redirect of a body elsewhere"));
+    request.Headers = {};
   }
   request.Url = location;
   url = std::move(target);
