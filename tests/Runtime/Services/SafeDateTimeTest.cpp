@@ -329,9 +329,39 @@ TEST(SntpClientTest, ReadsTheTransmitTimeToTheMillisecond) {
   for (const auto [index, value] : {std::pair{40, 0xE9}, {41, 0x3C}, {42, 0x7F}, {43, 0x00}, {44, 0x80}}) {
     packet[index] = static_cast<std::uint8_t>(value);
   }
-  EXPECT_EQ(SntpClient::ReadAnswer(packet), DateTime::Utc({2024, 1, 1, 0, 0, 0, 500ms}));
+  const DateTime device = DateTime::Utc({2023, 12, 31});
+  EXPECT_EQ(SntpClient::ReadAnswer(packet, device), DateTime::Utc({2024, 1, 1, 0, 0, 0, 500ms}));
   packet[47] = 1;
-  EXPECT_EQ(SntpClient::ReadAnswer(packet), DateTime::Utc({2024, 1, 1, 0, 0, 0, 500ms}));
+  EXPECT_EQ(SntpClient::ReadAnswer(packet, device), DateTime::Utc({2024, 1, 1, 0, 0, 0, 500ms}));
+}
+
+TEST(SntpClientTest, ReadsTheSecondsInTheEraNearestTheDevicesClock) {
+  // The seconds wrap at 2036-02-07T06:28:16Z.
+  const std::pair<DateTime, DateTime> cases[] = {
+      {DateTime::Utc({2036, 2, 7, 6, 28, 15}), DateTime::Utc({2036, 2, 7, 6, 28, 20})},
+      {DateTime::Utc({2036, 2, 7, 6, 28, 17}), DateTime::Utc({2036, 2, 7, 6, 28, 10})},
+      {DateTime::Utc({2040, 7, 1, 12}), DateTime::Utc({2024, 3, 5})},
+      {DateTime::Utc({2150, 1, 1}), DateTime::Utc({2149, 1, 1})},
+      {DateTime::Utc({1990, 1, 1}), DateTime::Utc({2040, 1, 1})},
+  };
+  for (const auto& [server, device] : cases) {
+    EXPECT_EQ(SntpClient::ReadAnswer(NtpServer::AnswerGiving(server), device), server) << device.ToString();
+  }
+}
+
+TEST_F(ClockTest, AnAnswerAfterTheSecondsWrapIsAfterThem) {
+  NtpServer server;
+  UseTimeServers({"127.0.0.1"}, server);
+  const DateTime later = DateTime::Utc({2040, 7, 1, 12});
+  host.SetClock(later - 3min);
+  server.AnswerWith(NtpServer::AnswerGiving(later));
+  Clock clock;
+
+  EXPECT_TRUE(clock.Sync().Success);
+  EXPECT_EQ(clock.Ntp.GetServerTime(), later);
+  NtpServer::Packet request(SntpClient::PacketSize);
+  request[0] = 0x23;
+  EXPECT_THAT(server.Requests(), ElementsAre(request));
 }
 
 TEST_F(ClockTest, ANewerSyncOrTheEndOfTheRunLeavesAnOlderExchangeNothingToTouch) {
