@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/host/Host.h"
 #include "engine/loop/MainThread.h"
 
 namespace Engine {
@@ -27,6 +28,7 @@ bool IsWellFormed(const WebRequest& request) {
 Task<WebResponse> WebClient::Send(WebRequest request) {
   const CompletionSource<WebResponse> outcome;
   const auto complete = [outcome](WebResponse response) {
+    if (const Host* host = Host::CurrentOrNull()) response.ReceivedAt = host->Uptime();
     MainThread::Post(
         [outcome, response = std::move(response)]() mutable { outcome.TrySetResult(std::move(response)); });
   };

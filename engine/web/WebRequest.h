@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "base/Enum.h"
 
 namespace Engine {
@@ -60,6 +61,8 @@ struct WebResponse {
   int StatusCode = 0;
   HttpHeaders Headers;
   std::string Body;
+  /// The host's uptime when the transport had the answer, before it waited for the main thread.
+  Base::TimeSpan ReceivedAt{0};
 };
 
 }  // namespace Engine

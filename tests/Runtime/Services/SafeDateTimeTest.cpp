@@ -120,13 +120,13 @@ TEST_F(SafeDateTimeTest, AFirstStartTrustsNothingUntilAClockAnswers) {
   backEnd.Answer(TimeRoute, Http(200, ServerAnswer));
   RunFrames();
   EXPECT_TRUE(SafeDateTime::Validated());
-  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime);
+  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 20ms);
   RunFrames(5);
-  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 100ms);
+  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 120ms);
 
-  // The device's clock read 07:08:09.22 when the answer came, five hours after the device started.
-  EXPECT_EQ(Stored(OffsetKey), "00:21:50.7800000");
-  EXPECT_EQ(Stored(LatestValidTimeKey), "2024-03-05T07:30:00.0000000Z");
+  // The device's clock read 07:08:09.20 when the answer came, five hours after the device started.
+  EXPECT_EQ(Stored(OffsetKey), "00:21:50.8000000");
+  EXPECT_EQ(Stored(LatestValidTimeKey), "2024-03-05T07:30:00.0200000Z");
   EXPECT_EQ(Stored(BootKey), "03/05/2024 02:08:09");
 
   Corvana::Services::DateTime::SafeDateTimeEngineListener::Create();
@@ -192,7 +192,7 @@ TEST_F(SafeDateTimeTest, AClockSetWhilePausedStopsTheTimeUntilTheNextResumeSyncs
   backEnd.Answer(TimeRoute, Http(200, ServerAnswer));
   RunFrames();
   EXPECT_TRUE(SafeDateTime::Validated());
-  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime);
+  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 20ms);
   EXPECT_EQ(Stored(BootKey), "03/05/2024 01:08:09");
 }
 
@@ -248,6 +248,18 @@ TEST_F(SafeDateTimeTest, TheHttpClockTakesOnlyADecimalUnixTime) {
   EXPECT_THAT(outcomes, IsEmpty());
   EXPECT_FALSE(clock.IsReady());
   EXPECT_THAT(backEnd.RequestsTo(TimeRoute), SizeIs(std::size(cases) + 1));
+}
+
+TEST_F(SafeDateTimeTest, TheHttpTimeKeepsTheTimeItWaitedForItsFrame) {
+  std::ignore = SafeDateTime::UtcNow();
+  RunFrames();
+  backEnd.Answer(TimeRoute, Http(200, ServerAnswer));
+  host.PassTime(5s);
+  RunFrames();
+
+  // The device's clock read 07:08:09.02 when the answer came.
+  EXPECT_EQ(Stored(OffsetKey), "00:21:50.9800000");
+  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 5s + 20ms);
 }
 
 TEST_F(SafeDateTimeTest, TheNtpTimeWinsAndKeepsTheTimeItWaitedForItsFrame) {
