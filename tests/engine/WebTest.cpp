@@ -156,12 +156,26 @@ TEST_F(WebTest, ASilentServerEndsByTheTimeoutOrElseByItself) {
   EXPECT_THAT(Fetch({.Url = Origin + "/silent"}), Is(ConnectionError, 0));
 }
 
-TEST_F(WebTest, AnAnswerThatIsTooLargeIsADataProcessingError) {
+TEST_F(WebTest, AnAnswerLongerThanTheRequestOrTheTransportTakesIsTooLarge) {
   CurlOptions small = server.ClientOptions();
   small.LargestBody = 100;
   Connect(small);
-
-  EXPECT_EQ(Fetch(Post("/echo", std::string(100, 'x'))).State, DataProcessingError);
+  struct Case {
+    /// Of the body sent, which the answer has after "POST ".
+    std::size_t Size;
+    std::size_t LargestBody;
+    bool IsKept;
+  };
+  const Case cases[] = {{95, 0, true}, {96, 0, false}, {50, 55, true}, {51, 55, false}, {96, 200, false}};
+  for (const auto& [size, largest, isKept] : cases) {
+    SCOPED_TRACE(std::to_string(size) + " " + std::to_string(largest));
+    WebRequest request = Post("/echo", std::string(size, 'x'));
+    request.LargestBody = largest;
+    const WebResponse response = Fetch(std::move(request));
+    EXPECT_EQ(response.State, isKept ? Success : DataProcessingError);
+    EXPECT_EQ(response.Body.size(), isKept ? size + 5 : 0);
+    if (!isKept) EXPECT_EQ(response.Error, "The answer is too large");
+  }
 }
 
 TEST_F(WebTest, ATransferCutOffAfterItsStatusIsAConnectionErrorWithoutItsPart) {
