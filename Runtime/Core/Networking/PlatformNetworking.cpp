@@ -156,7 +156,8 @@ Engine::WebRequest PlatformNetworking::BuildRequest(const RequestInfo& info, con
   Engine::WebRequest request{.Method = info.Method,
                              .Url = info.Url,
                              .Body = info.Body,
-                             .Timeout = std::chrono::seconds(info.Options.RequestTimeoutInSeconds)};
+                             .Timeout = std::chrono::seconds(info.Options.RequestTimeoutInSeconds),
+                             .LargestBody = LargestAnswer};
   request.Headers.Set("Content-Type", "application/json; charset=UTF-8");
 
   for (const auto& [name, values] : LastToFirst(info.Headers)) {
