@@ -48,7 +48,10 @@ TEST_F(NetworkingTest, ThePlatformHeadersGoToAPlatformHostOnlyOverHttps) {
     Send({.Method = HTTPMethod::Post, .Url = scheme + "://wallet.corvana.invalid/x", .Body = 1});
     ASSERT_TRUE(WaitUntil([&, before = statuses.size()] { return statuses.size() > before; }));
   }
-  EXPECT_EQ(secure.Requests().back().Headers.Get("Corvana-Platform-Player-Token"), Token);
+  const auto sent = secure.Requests();
+  const auto overHttps = std::ranges::find(sent, "https://wallet.corvana.invalid/x", &Engine::WebRequest::Url);
+  ASSERT_NE(overHttps, sent.end());
+  EXPECT_EQ(overHttps->Headers.Get("Corvana-Platform-Player-Token"), Token);
   ASSERT_THAT(plain.Requests(), SizeIs(1));
   EXPECT_EQ(plain.Requests()[0].Url, "http://wallet.corvana.invalid/x");
   EXPECT_EQ(plain.Requests()[0].Body, "1");

@@ -322,10 +322,10 @@ TEST_F(LeaderboardsTest, BoardsWhoseKeysHashAlikeShareAPlaceInTheFileButNotTheir
     SCOPED_TRACE(board);
     backEnd.On(TopRoute(board), Members({member}));
     EXPECT_TRUE(Await(Board(board)->FetchTopEntities(10)).IsSuccessful());
-    for (const auto& [other, unused, unusedEntity] : boards) {
+    for (const std::string other : {"b88849", "b121588"}) {
       std::optional<std::vector<Entity<>>> entities;
       const bool isOwn = other == board;
-      EXPECT_EQ(Board(other)->TryGetCachedTopEntities(entities, 10), isOwn);
+      EXPECT_EQ(Board(other)->TryGetCachedTopEntities(entities, 10), isOwn) << other;
       EXPECT_EQ(entities, isOwn ? std::vector{entity} : std::vector<Entity<>>());
     }
     EXPECT_THAT(CacheFile(), SizeIs(1));
