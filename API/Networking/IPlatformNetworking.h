@@ -28,7 +28,8 @@ struct NetworkRequest {
   NameValueCollection Headers;
 };
 
-/// The SDK's HTTP client. Requests to the platform's hosts carry the platform headers, the player's token among them.
+/// The SDK's HTTP client. HTTPS requests to the platform's hosts carry the platform headers, the player's token among
+/// them.
 class IPlatformNetworking {
  public:
   using RawCallback = std::function<void(RawNetworkResponse)>;

@@ -37,8 +37,9 @@ bool CurlTransfer::BeginHop() {
 
 bool CurlTransfer::EndHop(CURLcode result) {
   if (result == CURLE_OPERATION_TIMEDOUT) return Answer(WebResponse::ConnectionFailed(WebResponse::TimeoutError));
-  if (result == CURLE_WRITE_ERROR || result == CURLE_BAD_CONTENT_ENCODING) {
-    return Answer({.State = WebRequestState::DataProcessingError, .Error = "The answer is too large or can't be read"});
+  if (result == CURLE_WRITE_ERROR) return Answer(WebResponse::TooLarge());
+  if (result == CURLE_BAD_CONTENT_ENCODING) {
+    return Answer({.State = WebRequestState::DataProcessingError, .Error = "The answer can't be read"});
   }
   if (result != CURLE_OK) return Answer(WebResponse::ConnectionFailed(curl_easy_strerror(result)));
 
@@ -52,7 +53,10 @@ bool CurlTransfer::EndHop(CURLcode result) {
 
 std::size_t CurlTransfer::Receive(char* bytes, std::size_t size, std::size_t count, void* transfer) {
   auto& self = *static_cast<CurlTransfer*>(transfer);
-  if (self.received.size() + size * count > self.options.LargestBody) return CURL_WRITEFUNC_ERROR;
+  const std::size_t largest = self.request.LargestBody == 0
+                                  ? self.options.LargestBody
+                                  : std::min(self.request.LargestBody, self.options.LargestBody);
+  if (self.received.size() + size * count > largest) return CURL_WRITEFUNC_ERROR;
   self.received.append(bytes, size * count);
   return size * count;
 }
@@ -122,10 +126,14 @@ bool CurlTransfer::FollowRedirect(long status, const std::string& location) {
     return Answer(WebResponse::ConnectionFailed("Refused a redirect to an insecure address"));
   }
 
-  if (!target->HasOriginOf(*url)) request.Headers = {};
   if (status == 303 || (status <= 302 && request.Method == "POST")) {
     request.Method = "GET";
     request.Body.clear();
+  }
+  if (!target->HasOriginOf(*url)) {
+    // A body is as much the caller's as its headers, and is not for another server either.
+    if (!request.Body.empty()) return Answer(WebResponse::ConnectionFailed("Refused a redirect of a body elsewhere"));
+    request.Headers = {};
   }
   request.Url = location;
   url = std::move(target);

@@ -27,7 +27,8 @@ struct CurlOptions {
 
 /// HTTP and HTTPS through libcurl on a thread of its own. It reuses connections and always verifies TLS. A host under
 /// ".invalid" fails at once, without a look-up, unless ConnectTo leads elsewhere. Redirects are followed, but never
-/// from HTTPS to HTTP, and to another origin only without the caller's headers.
+/// from HTTPS to HTTP, and to another origin only without the caller's headers and body: one that would carry a body
+/// there fails.
 [[nodiscard]] std::unique_ptr<IWebTransport> MakeCurlTransport(CurlOptions options);
 
 }  // namespace Engine

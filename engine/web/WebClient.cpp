@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/host/Host.h"
 #include "engine/loop/MainThread.h"
 
 namespace Engine {
@@ -26,7 +27,9 @@ bool IsWellFormed(const WebRequest& request) {
 
 Task<WebResponse> WebClient::Send(WebRequest request) {
   const CompletionSource<WebResponse> outcome;
-  const auto complete = [outcome](WebResponse response) {
+  const auto complete = [outcome, largest = request.LargestBody](WebResponse response) {
+    if (largest != 0 && response.Body.size() > largest) response = WebResponse::TooLarge();
+    if (const Host* host = Host::CurrentOrNull()) response.ReceivedAt = host->Uptime();
     MainThread::Post(
         [outcome, response = std::move(response)]() mutable { outcome.TrySetResult(std::move(response)); });
   };

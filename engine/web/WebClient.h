@@ -26,7 +26,8 @@ class WebClient : public Ambient<WebClient> {
   explicit WebClient(std::unique_ptr<IWebTransport> transport) : transport(std::move(transport)) {}
 
   /// Completes on the main thread, in a later frame, and reports every failure as a response. A request whose method,
-  /// URL or headers could break out of their place on the wire is not sent, and ends as a connection error.
+  /// URL or headers could break out of their place on the wire is not sent, and ends as a connection error. An answer
+  /// longer than the request's LargestBody ends as too large, whatever the transport.
   Task<WebResponse> Send(WebRequest request);
 
  private:

@@ -37,4 +37,8 @@ WebResponse WebResponse::ConnectionFailed(std::string_view error) {
   return {.State = WebRequestState::ConnectionError, .Error = std::string(error)};
 }
 
+WebResponse WebResponse::TooLarge() {
+  return {.State = WebRequestState::DataProcessingError, .Error = "The answer is too large"};
+}
+
 }  // namespace Engine

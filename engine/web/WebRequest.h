@@ -1,12 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "base/Enum.h"
 
 namespace Engine {
@@ -33,6 +35,9 @@ struct WebRequest {
   std::string Body;
   /// For the whole request, redirects included. Zero means none; a dead connection ends by itself all the same.
   std::chrono::milliseconds Timeout{0};
+  /// The longest body that the caller takes, in bytes: a longer answer is not kept, and fails as too large. Zero
+  /// leaves only the transport's own limit.
+  std::size_t LargestBody = 0;
 };
 
 enum class WebRequestState { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
@@ -52,6 +57,8 @@ struct WebResponse {
   /// A success, or a protocol error for a status from 400 up.
   [[nodiscard]] static WebResponse Answered(int statusCode, std::string body, HttpHeaders headers = {});
   [[nodiscard]] static WebResponse ConnectionFailed(std::string_view error);
+  /// A data processing error, without the body.
+  [[nodiscard]] static WebResponse TooLarge();
 
   WebRequestState State = WebRequestState::InProgress;
   /// Empty on success. It never quotes the URL or a header.
@@ -60,6 +67,8 @@ struct WebResponse {
   int StatusCode = 0;
   HttpHeaders Headers;
   std::string Body;
+  /// The host's uptime when the transport had the answer, before it waited for the main thread.
+  Base::TimeSpan ReceivedAt{0};
 };
 
 }  // namespace Engine

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   machine.Engine.BackEnd.Answer = isNtp ? Engine::WebResponse::ConnectionFailed("Nobody answers.")
                                         : Engine::WebResponse::Answered(200, std::string(answer));
   std::ignore = Corvana::Services::DateTime::SntpClient::ReadAnswer(
-      std::span(reinterpret_cast<const std::uint8_t*>(answer.data()), answer.size()));
+      std::span(reinterpret_cast<const std::uint8_t*>(answer.data()), answer.size()), machine.Engine.Host.UtcNow());
 
   machine.NtpAnswered = false;
   SafeDateTime::SyncClock();

@@ -15,6 +15,8 @@ namespace {
 
 // The player waits at the splash meanwhile.
 constexpr std::chrono::seconds DownloadTimeout{4};
+// Fifteen times the bundled document. Reading one costs some twenty times its size, which a larger one would not leave.
+constexpr std::size_t LargestDocument = std::size_t{1} << 20;
 
 std::string DocumentUrl(std::string_view baseUrl) {
   const bool isProduction = Core::Defines::Current().CurrentEnvironmentData.MetagameType == "prod";
@@ -26,7 +28,8 @@ Task<std::string> FetchDocument() {
   const std::string baseUrl = Application::Current().Info().Settings.Get("ConfigurationBaseUrl");
   if (baseUrl.empty()) co_return Assets::ReadFile("config.json").value_or("{}");
 
-  WebResponse response = co_await WebClient::Current().Send({.Url = DocumentUrl(baseUrl), .Timeout = DownloadTimeout});
+  WebResponse response = co_await WebClient::Current().Send(
+      {.Url = DocumentUrl(baseUrl), .Timeout = DownloadTimeout, .LargestBody = LargestDocument});
   if (response.State == WebRequestState::Success) co_return std::move(response.Body);
   Base::Console::Error("The configuration was not downloaded, so the defaults hold: {}", response.Error);
   co_return "{}";

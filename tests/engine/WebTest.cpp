@@ -26,6 +26,9 @@ WebResponse Serve(const WebRequest& request) {
   if (path == "/downgrade") return RedirectTo(302, "http://one.corvana.invalid/echo");
   if (path == "/loop") return RedirectTo(302, "/loop");
   if (path == "/broken") return LoopbackServer::CutOff(Http(200, "0123456789"), 4);
+  if (const auto status = Base::ParseNumber<int>(path.substr(1))) {
+    return RedirectTo(*status, "https://two.corvana.invalid/echo");
+  }
   return Http(200, request.Method + " " + request.Body);
 }
 
@@ -95,6 +98,41 @@ TEST_F(WebTest, HeadersFollowARedirectOnlyWithinTheirOrigin) {
   EXPECT_EQ(Fetch(Post("/loop", "")).Error, "Too many redirects");
 }
 
+TEST_F(WebTest, ABodyIsNeverRedirectedToAnotherOrigin) {
+  struct Case {
+    std::string Method;
+    int Status;
+    std::string Body;
+    /// The method and body that reach the other origin, if anything does.
+    std::optional<std::string> Received;
+  };
+  const Case cases[] = {
+      {"POST", 307, "token", std::nullopt}, {"POST", 308, "token", std::nullopt}, {"PUT", 301, "token", std::nullopt},
+      {"POST", 302, "token", "GET "},       {"POST", 303, "token", "GET "},       {"PUT", 308, "", "PUT "},
+  };
+  for (const auto& [method, status, body, received] : cases) {
+    SCOPED_TRACE(method + " " + std::to_string(status));
+    const std::size_t before = server.Requests().size();
+    WebRequest request = Post("/" + std::to_string(status), body);
+    request.Method = method;
+    const WebResponse response = Fetch(std::move(request));
+
+    const auto hops = server.Requests();
+    std::vector<std::string> elsewhere;
+    for (auto hop = hops.begin() + static_cast<std::ptrdiff_t>(before); hop != hops.end(); ++hop) {
+      if (hop->Url.starts_with("https://two.")) elsewhere.push_back(hop->Method + " " + hop->Body);
+    }
+    if (received) {
+      EXPECT_THAT(response, Is(Success, 200));
+      EXPECT_THAT(elsewhere, testing::ElementsAre(*received));
+    } else {
+      EXPECT_THAT(response, Is(ConnectionError, 0));
+      EXPECT_EQ(response.Error, "Refused a redirect of a body elsewhere");
+      EXPECT_THAT(elsewhere, IsEmpty());
+    }
+  }
+}
+
 TEST_F(WebTest, WhatMustNotBeSentFailsWithoutLeavingTheMachine) {
   for (const WebRequest& request : {Post("/echo", "", "a\r\nInjected: 1"), Post("/echo\nInjected", ""),
                                     WebRequest{.Method = "GET /", .Url = Origin},
@@ -118,12 +156,26 @@ TEST_F(WebTest, ASilentServerEndsByTheTimeoutOrElseByItself) {
   EXPECT_THAT(Fetch({.Url = Origin + "/silent"}), Is(ConnectionError, 0));
 }
 
-TEST_F(WebTest, AnAnswerThatIsTooLargeIsADataProcessingError) {
+TEST_F(WebTest, AnAnswerLongerThanTheRequestOrTheTransportTakesIsTooLarge) {
   CurlOptions small = server.ClientOptions();
   small.LargestBody = 100;
   Connect(small);
-
-  EXPECT_EQ(Fetch(Post("/echo", std::string(100, 'x'))).State, DataProcessingError);
+  struct Case {
+    /// Of the body sent, which the answer has after "POST ".
+    std::size_t Size;
+    std::size_t LargestBody;
+    bool IsKept;
+  };
+  const Case cases[] = {{95, 0, true}, {96, 0, false}, {50, 55, true}, {51, 55, false}, {96, 200, false}};
+  for (const auto& [size, largest, isKept] : cases) {
+    SCOPED_TRACE(std::to_string(size) + " " + std::to_string(largest));
+    WebRequest request = Post("/echo", std::string(size, 'x'));
+    request.LargestBody = largest;
+    const WebResponse response = Fetch(std::move(request));
+    EXPECT_EQ(response.State, isKept ? Success : DataProcessingError);
+    EXPECT_EQ(response.Body.size(), isKept ? size + 5 : 0);
+    if (!isKept) EXPECT_EQ(response.Error, "The answer is too large");
+  }
 }
 
 TEST_F(WebTest, ATransferCutOffAfterItsStatusIsAConnectionErrorWithoutItsPart) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <thread>
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include "tests/support/TestCertificate.h"
@@ -23,26 +24,31 @@ constexpr const char* CutOffHeader = "Loopback-Cut-Off";
 
 class LoopbackServer::Impl {
  public:
-  explicit Impl(Handler handler) : handler(std::move(handler)) {
+  Impl(Handler handler, Protocol protocol)
+      : scheme(protocol == Protocol::Https ? "https" : "http"),
+        server(protocol == Protocol::Https
+                   ? std::make_unique<httplib::SSLServer>(Self.Certificate.get(), Self.Key.get())
+                   : std::make_unique<httplib::Server>()),
+        handler(std::move(handler)) {
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
       Serve(request, response);
     };
-    server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve);
-    server.set_keep_alive_max_count(std::numeric_limits<int>::max()).set_keep_alive_timeout(1).set_tcp_nodelay(true);
+    server->Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve);
+    server->set_keep_alive_max_count(std::numeric_limits<int>::max()).set_keep_alive_timeout(1).set_tcp_nodelay(true);
 
     // The pool is asked for once the server runs, and only a server that runs can be stopped.
-    server.new_task_queue = [this] {
+    server->new_task_queue = [this] {
       running.count_down();
       return new httplib::ThreadPool(8);
     };
-    Port = server.bind_to_any_port("127.0.0.1");
-    listener = std::jthread([this] { server.listen_after_bind(); });
+    Port = server->bind_to_any_port("127.0.0.1");
+    listener = std::jthread([this] { server->listen_after_bind(); });
     running.wait();
   }
 
   ~Impl() {
     stopping.count_down();
-    server.stop();
+    server->stop();
   }
 
   TestCertificate Self{"DNS:*.corvana.invalid"};
@@ -54,7 +60,7 @@ class LoopbackServer::Impl {
  private:
   void Serve(const httplib::Request& received, httplib::Response& response) {
     WebRequest request{.Method = received.method,
-                       .Url = "https://" + received.get_header_value("Host") + received.target,
+                       .Url = scheme + "://" + received.get_header_value("Host") + received.target,
                        .Body = received.body};
     for (const auto& [name, value] : received.headers) request.Headers.Set(name, value);
     {
@@ -82,14 +88,16 @@ class LoopbackServer::Impl {
                                   });
   }
 
+  const std::string scheme;
+  const std::unique_ptr<httplib::Server> server;
   Handler handler;
   std::latch running{1};
   std::latch stopping{1};
-  httplib::SSLServer server{Self.Certificate.get(), Self.Key.get()};
   std::jthread listener;
 };
 
-LoopbackServer::LoopbackServer(Handler handler) : impl(std::make_unique<Impl>(std::move(handler))) {}
+LoopbackServer::LoopbackServer(Handler handler, Protocol protocol)
+    : impl(std::make_unique<Impl>(std::move(handler), protocol)) {}
 
 LoopbackServer::~LoopbackServer() = default;
 
@@ -101,6 +109,8 @@ WebResponse LoopbackServer::CutOff(WebResponse answer, std::size_t sentBytes) {
 Engine::CurlOptions LoopbackServer::ClientOptions() const {
   return {.CaFile = impl->Self.CertificateFile, .ConnectTo = {"::127.0.0.1:" + std::to_string(impl->Port)}};
 }
+
+std::string LoopbackServer::ConnectFrom(int port) const { return fmt::format(":{}:127.0.0.1:{}", port, impl->Port); }
 
 std::vector<WebRequest> LoopbackServer::Requests() const {
   const std::scoped_lock lock(impl->Mutex);

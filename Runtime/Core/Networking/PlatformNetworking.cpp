@@ -143,7 +143,7 @@ Task<> PlatformNetworking::PerformRequest(RequestInfo info, RawCallback callback
 
   for (int attempt = 1;; ++attempt) {
     const Base::DateTime requestStartTime = Engine::Host::Current().UtcNow();
-    auto result = co_await transport->SendWebRequest(BuildRequest(info, url->Host));
+    auto result = co_await transport->SendWebRequest(BuildRequest(info, *url));
     if (!IsWorthRetrying(result) || attempt >= info.Options.ExponentialBackoffMaxAttempts) {
       RecordDuration(Engine::Host::Current().UtcNow() - requestStartTime, info.Method, url->Host, result);
       co_return Notify(callback, ToResponse(std::move(result)));
@@ -152,11 +152,12 @@ Task<> PlatformNetworking::PerformRequest(RequestInfo info, RawCallback callback
   }
 }
 
-Engine::WebRequest PlatformNetworking::BuildRequest(const RequestInfo& info, const std::string& host) const {
+Engine::WebRequest PlatformNetworking::BuildRequest(const RequestInfo& info, const Engine::Url& url) const {
   Engine::WebRequest request{.Method = info.Method,
                              .Url = info.Url,
                              .Body = info.Body,
-                             .Timeout = std::chrono::seconds(info.Options.RequestTimeoutInSeconds)};
+                             .Timeout = std::chrono::seconds(info.Options.RequestTimeoutInSeconds),
+                             .LargestBody = LargestAnswer};
   request.Headers.Set("Content-Type", "application/json; charset=UTF-8");
 
   for (const auto& [name, values] : LastToFirst(info.Headers)) {
@@ -169,7 +170,8 @@ Engine::WebRequest PlatformNetworking::BuildRequest(const RequestInfo& info, con
     }
   }
 
-  if (platformHosts.contains(host)) {
+  // Over plain HTTP anybody on the way would read the player's token.
+  if (url.Scheme == "https" && platformHosts.contains(url.Host)) {
     for (const auto& [key, header] : persistentHeaders) request.Headers.Set(header.first, header.second);
   }
   return request;

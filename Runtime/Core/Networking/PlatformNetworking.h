@@ -11,6 +11,10 @@
 #include "Runtime/Core/Networking/PlatformEngineWebRequest.h"
 #include "base/Event.h"
 
+namespace Engine {
+struct Url;
+}  // namespace Engine
+
 namespace Corvana::Platform {
 
 class IHistogram;
@@ -59,7 +63,7 @@ class PlatformNetworking final : public IPlatformNetworkingInternal,
   };
 
   Task<> PerformRequest(RequestInfo info, RawCallback callback);
-  [[nodiscard]] Engine::WebRequest BuildRequest(const RequestInfo& info, const std::string& host) const;
+  [[nodiscard]] Engine::WebRequest BuildRequest(const RequestInfo& info, const Engine::Url& url) const;
   void RecordDuration(Base::TimeSpan duration, const std::string& method, const std::string& host,
                       IPlatformEngineWebRequestResponse& result) const;
   void OnAccountDataReceived(IPlayerAccount& account);

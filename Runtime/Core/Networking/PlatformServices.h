@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,10 @@ inline constexpr ServiceHost WalletHost{"WalletHost"};
 inline constexpr std::array Hosts{AudienceHost,      AuthenticationHost, ClansHost,   CloudSaveHost,
                                   ConfigurationHost, DeepLinkHost,       FriendsHost, LeaderboardsHost,
                                   RemoteLoggingHost, StoreHost,          WalletHost};
+
+/// The longest answer that a service takes, in bytes; a longer one fails before it is read. The largest that the
+/// services expect, configuration scopes and documents, are tens of kilobytes, and reading costs many times the size.
+inline constexpr std::size_t LargestAnswer = std::size_t{1} << 20;
 
 inline constexpr const char* BundleIdHeader = "Corvana-Platform-Bundle-Id";
 inline constexpr const char* PlayerIdHeader = "Corvana-Platform-Player-Id";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -55,6 +56,19 @@ std::string CreateRequestUri(std::string_view url, const Base::TextMap& queryPar
     uri += fmt::format("{}{}={}", std::exchange(separator, '&'), PercentEncode(name), PercentEncode(value));
   }
   return uri;
+}
+
+bool IsOneSegmentDecoded(std::string_view piece) {
+  std::string decoded;
+  for (std::size_t index = 0; index < piece.size(); ++index) {
+    if (IsEscapeAt(piece, index)) {
+      decoded += static_cast<char>(std::stoi(std::string(piece.substr(index + 1, 2)), nullptr, 16));
+      index += 2;
+    } else {
+      decoded += piece[index];
+    }
+  }
+  return decoded.find_first_of("/\\") == std::string::npos && decoded != "." && decoded != "..";
 }
 
 bool HasDotSegment(std::string_view url) {

@@ -22,4 +22,8 @@ namespace Corvana::Platform {
 /// Whether a segment of the path is "." or "..", escaped or not. No encoding keeps those from changing the route.
 [[nodiscard]] bool HasDotSegment(std::string_view url);
 
+/// Whether a piece of a path is still one segment, neither "." nor "..", once its escapes are decoded: it holds no "/"
+/// or "\". A server that decodes the path before routing it would otherwise go elsewhere.
+[[nodiscard]] bool IsOneSegmentDecoded(std::string_view piece);
+
 }  // namespace Corvana::Platform

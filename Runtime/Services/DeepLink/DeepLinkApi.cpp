@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Networking/AwaitResponse.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
+#include "Runtime/Core/Networking/UrlEncoding.h"
 
 namespace Corvana::Platform::DeepLink {
 namespace {
@@ -19,6 +20,11 @@ Engine::Task<Result<Answer>> Send(std::shared_ptr<IPlatformNetworking> networkin
   co_return Result<Answer>::Success(*response.Data);
 }
 
+template <class Answer>
+Engine::Task<Result<Answer>> Refuse(std::string message) {
+  co_return Result<Answer>::Error(std::invalid_argument(std::move(message)));
+}
+
 }  // namespace
 
 Engine::Task<Result<CreateDeepLinkResponse>> DeepLinkApi::CreateDeepLink(CreateDeepLinkRequest request) {
@@ -27,7 +33,8 @@ Engine::Task<Result<CreateDeepLinkResponse>> DeepLinkApi::CreateDeepLink(CreateD
 }
 
 Engine::Task<Result<CreateDeepLinkResponse>> DeepLinkApi::GetDeepLink(std::string shortId) {
-  // The client refuses an id that is "." or "..", however it is escaped, without sending anything.
+  // Its escapes stay, so an id must not turn into another path where the server decodes them.
+  if (!IsOneSegmentDecoded(shortId)) return Refuse<CreateDeepLinkResponse>("The short id is not one segment.");
   const std::string url = DeepLinkHost.Url("/deeplink/") + PercentEncodeKeepingEscapes(shortId);
   return Send<CreateDeepLinkResponse>(networking, {.Method = HTTPMethod::Get, .Url = url});
 }

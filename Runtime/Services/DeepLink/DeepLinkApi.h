@@ -17,7 +17,8 @@ class IDeepLinkApi {
   virtual ~IDeepLinkApi() = default;
 
   [[nodiscard]] virtual Engine::Task<Result<CreateDeepLinkResponse>> CreateDeepLink(CreateDeepLinkRequest request) = 0;
-  /// The short id is one segment of the path; its escapes stay as they are.
+  /// The short id is one segment of the path; its escapes stay as they are. One that decodes to more or other than one
+  /// segment ("/", "\", "." or "..") fails without a request.
   [[nodiscard]] virtual Engine::Task<Result<CreateDeepLinkResponse>> GetDeepLink(std::string shortId) = 0;
   [[nodiscard]] virtual Engine::Task<Result<CreateInstallEventResponse>> CreateInstallEvent(
       CreateInstallEventRequest request) = 0;

@@ -31,30 +31,30 @@ std::vector<std::string> IdsOf(const std::vector<JsonEntity>& entities) {
 
 void ITollaroCache::CacheMemberScoreAndRank(std::string_view leaderboardId, std::string_view typeName,
                                             const JsonEntity& entity) {
-  AddCacheEntry(GetKey(MemberScoreAndRank, leaderboardId, typeName, {}, {entity.Id}), {entity});
+  AddCacheEntry(KeyOf(MemberScoreAndRank, leaderboardId, typeName, {}, {entity.Id}), {entity});
 }
 
 void ITollaroCache::CacheMultipleMembersScoreAndRank(std::string_view leaderboardId, std::string_view typeName,
                                                      const std::vector<JsonEntity>& entities) {
-  AddCacheEntry(GetKey(MultipleMembersScoreAndRank, leaderboardId, typeName, {}, IdsOf(entities)), entities);
+  AddCacheEntry(KeyOf(MultipleMembersScoreAndRank, leaderboardId, typeName, {}, IdsOf(entities)), entities);
 }
 
 void ITollaroCache::CacheMembersAroundMember(std::string_view leaderboardId, std::string_view typeName,
                                              const std::string& entityId, std::int32_t pageSize,
                                              const std::vector<JsonEntity>& entities) {
-  AddCacheEntry(GetKey(MembersAroundMember, leaderboardId, typeName, {entityId, std::to_string(pageSize)}, {}),
+  AddCacheEntry(KeyOf(MembersAroundMember, leaderboardId, typeName, {entityId, std::to_string(pageSize)}, {}),
                 entities);
 }
 
 void ITollaroCache::CacheTopNMembers(std::string_view leaderboardId, std::string_view typeName, std::int32_t pageSize,
                                      const std::vector<JsonEntity>& entities) {
-  AddCacheEntry(GetKey(TopNMembers, leaderboardId, typeName, {std::to_string(pageSize)}, {}), entities);
+  AddCacheEntry(KeyOf(TopNMembers, leaderboardId, typeName, {std::to_string(pageSize)}, {}), entities);
 }
 
 bool ITollaroCache::TryGetMemberScoreAndRank(std::string_view leaderboardId, std::string_view typeName,
                                              const std::string& entityId, JsonEntity& entity) const {
   std::vector<JsonEntity> entities;
-  const bool isHit = TryGetCacheEntry(GetKey(MemberScoreAndRank, leaderboardId, typeName, {}, {entityId}), entities) &&
+  const bool isHit = TryGetCacheEntry(KeyOf(MemberScoreAndRank, leaderboardId, typeName, {}, {entityId}), entities) &&
                      !entities.empty();
   entity = isHit ? entities.front() : JsonEntity();
   return isHit;
@@ -63,30 +63,31 @@ bool ITollaroCache::TryGetMemberScoreAndRank(std::string_view leaderboardId, std
 bool ITollaroCache::TryGetMultipleMembersScoreAndRank(std::string_view leaderboardId, std::string_view typeName,
                                                       const std::vector<std::string>& entityIds,
                                                       std::vector<JsonEntity>& entities) const {
-  return TryGetCacheEntry(GetKey(MultipleMembersScoreAndRank, leaderboardId, typeName, {}, entityIds), entities);
+  return TryGetCacheEntry(KeyOf(MultipleMembersScoreAndRank, leaderboardId, typeName, {}, entityIds), entities);
 }
 
 bool ITollaroCache::TryGetMembersAroundMember(std::string_view leaderboardId, std::string_view typeName,
                                               const std::string& entityId, std::int32_t pageSize,
                                               std::vector<JsonEntity>& entities) const {
-  return TryGetCacheEntry(
-      GetKey(MembersAroundMember, leaderboardId, typeName, {entityId, std::to_string(pageSize)}, {}), entities);
+  return TryGetCacheEntry(KeyOf(MembersAroundMember, leaderboardId, typeName, {entityId, std::to_string(pageSize)}, {}),
+                          entities);
 }
 
 bool ITollaroCache::TryGetCacheTopNMembers(std::string_view leaderboardId, std::string_view typeName,
                                            std::int32_t pageSize, std::vector<JsonEntity>& entities) const {
-  return TryGetCacheEntry(GetKey(TopNMembers, leaderboardId, typeName, {std::to_string(pageSize)}, {}), entities);
+  return TryGetCacheEntry(KeyOf(TopNMembers, leaderboardId, typeName, {std::to_string(pageSize)}, {}), entities);
 }
 
-std::int32_t ITollaroCache::GetKey(std::string_view operation, std::string_view leaderboardId,
-                                   std::string_view typeName, std::vector<std::string> extraTexts,
-                                   std::vector<std::string> idTexts) {
+TollaroCacheKey ITollaroCache::KeyOf(std::string_view operation, std::string_view leaderboardId,
+                                     std::string_view typeName, std::vector<std::string> extraTexts,
+                                     std::vector<std::string> idTexts) {
   std::ranges::sort(extraTexts);
   std::ranges::sort(idTexts);
-  std::vector<std::string_view> texts{operation, leaderboardId, typeName};
-  texts.insert(texts.end(), extraTexts.begin(), extraTexts.end());
-  texts.insert(texts.end(), idTexts.begin(), idTexts.end());
-  return Hash(fmt::to_string(fmt::join(texts, "_")));
+  TollaroCacheKey key{.Texts = {std::string(operation), std::string(leaderboardId), std::string(typeName)}};
+  key.Texts.insert(key.Texts.end(), extraTexts.begin(), extraTexts.end());
+  key.Texts.insert(key.Texts.end(), idTexts.begin(), idTexts.end());
+  key.Hash = Hash(fmt::to_string(fmt::join(key.Texts, "_")));
+  return key;
 }
 
 std::int32_t ITollaroCache::Hash(std::string_view text) {
@@ -123,16 +124,18 @@ TollaroCache::TollaroCache(std::shared_ptr<const IFilePersistency> file, IPlatfo
   }
 }
 
-void TollaroCache::AddCacheEntry(std::int32_t key, std::vector<JsonEntity> entities) {
-  cache.insert_or_assign(
-      key, TollaroCacheData{.WriteTime = Engine::Host::Current().UtcNow(), .Entities = std::move(entities)});
+void TollaroCache::AddCacheEntry(const TollaroCacheKey& key, std::vector<JsonEntity> entities) {
+  cache.insert_or_assign(key.Hash, TollaroCacheData{.WriteTime = Engine::Host::Current().UtcNow(),
+                                                    .Entities = std::move(entities),
+                                                    .Query = key.Texts});
   Save();
 }
 
-bool TollaroCache::TryGetCacheEntry(std::int32_t key, std::vector<JsonEntity>& entities) const {
-  const auto found = cache.find(key);
-  entities = found == cache.end() ? std::vector<JsonEntity>() : found->second.Entities;
-  return found != cache.end();
+bool TollaroCache::TryGetCacheEntry(const TollaroCacheKey& key, std::vector<JsonEntity>& entities) const {
+  const auto found = cache.find(key.Hash);
+  const bool isHit = found != cache.end() && found->second.Query == key.Texts;
+  entities = isHit ? found->second.Entities : std::vector<JsonEntity>();
+  return isHit;
 }
 
 }  // namespace Corvana::Platform::Leaderboards

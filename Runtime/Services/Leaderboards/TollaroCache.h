@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "API/Leaderboards/Entity.h"
@@ -22,13 +23,23 @@ struct TollaroCacheData {
   /// In UTC.
   Base::DateTime WriteTime;
   std::vector<JsonEntity> Entities;
+  /// The texts of that query, since another one may hash alike. Empty in an entry that older versions wrote.
+  std::vector<std::string> Query;
 
-  static constexpr auto Fields = std::tuple{Base::Key{"WriteTime", &TollaroCacheData::WriteTime},
-                                            Base::Key{"Entities", &TollaroCacheData::Entities}};
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"WriteTime", &TollaroCacheData::WriteTime},
+                 Base::Key{"Entities", &TollaroCacheData::Entities}, Base::Key{"Query", &TollaroCacheData::Query}};
+};
+
+/// A query's texts, and their hash, under which the cache file keeps its entry.
+struct TollaroCacheKey {
+  std::vector<std::string> Texts;
+  std::int32_t Hash = 0;
 };
 
 /// What earlier fetches returned, by a key of their query: its operation, leaderboard, metadata type's name, its other
-/// texts and the ids of what it asked for or got. Queries whose keys collide share an entry.
+/// texts and the ids of what it asked for or got. Queries whose keys hash alike share a place in the file: the later
+/// store replaces the earlier, and a lookup finds only what its own query stored.
 class ITollaroCache {
  public:
   virtual ~ITollaroCache() = default;
@@ -56,18 +67,25 @@ class ITollaroCache {
   [[nodiscard]] bool TryGetCacheTopNMembers(std::string_view leaderboardId, std::string_view typeName,
                                             std::int32_t pageSize, std::vector<JsonEntity>& entities) const;
 
-  /// The key of a query, which the cache file keeps: its texts, the others and the ids each in byte order, joined
-  /// with "_" and hashed.
+  /// The key of a query: its texts, the others and the ids each in byte order, and the hash of them all joined with
+  /// "_".
+  [[nodiscard]] static TollaroCacheKey KeyOf(std::string_view operation, std::string_view leaderboardId,
+                                             std::string_view typeName, std::vector<std::string> extraTexts,
+                                             std::vector<std::string> idTexts);
+  /// The hash of that key, which the cache file keeps.
   [[nodiscard]] static std::int32_t GetKey(std::string_view operation, std::string_view leaderboardId,
                                            std::string_view typeName, std::vector<std::string> extraTexts,
-                                           std::vector<std::string> idTexts);
+                                           std::vector<std::string> idTexts) {
+    return KeyOf(operation, leaderboardId, typeName, std::move(extraTexts), std::move(idTexts)).Hash;
+  }
   /// Of the text's UTF-16 units up to the first zero, the same in every run on every device.
   [[nodiscard]] static std::int32_t Hash(std::string_view text);
 
  protected:
-  /// Replaces what the key had.
-  virtual void AddCacheEntry(std::int32_t key, std::vector<JsonEntity> entities) = 0;
-  [[nodiscard]] virtual bool TryGetCacheEntry(std::int32_t key, std::vector<JsonEntity>& entities) const = 0;
+  /// Replaces what the key's hash had.
+  virtual void AddCacheEntry(const TollaroCacheKey& key, std::vector<JsonEntity> entities) = 0;
+  /// Finds only an entry stored under the same texts.
+  [[nodiscard]] virtual bool TryGetCacheEntry(const TollaroCacheKey& key, std::vector<JsonEntity>& entities) const = 0;
 };
 
 /// Kept whole in memory and in one file, which every store rewrites. Entries older than 12 hours are dropped when the
@@ -79,8 +97,8 @@ class TollaroCache final : public ITollaroCache {
 
  protected:
   /// Throws std::system_error when the file can't be written, and keeps the entry all the same.
-  void AddCacheEntry(std::int32_t key, std::vector<JsonEntity> entities) override;
-  [[nodiscard]] bool TryGetCacheEntry(std::int32_t key, std::vector<JsonEntity>& entities) const override;
+  void AddCacheEntry(const TollaroCacheKey& key, std::vector<JsonEntity> entities) override;
+  [[nodiscard]] bool TryGetCacheEntry(const TollaroCacheKey& key, std::vector<JsonEntity>& entities) const override;
 
  private:
   using Map = std::map<std::int32_t, TollaroCacheData>;

@@ -8,6 +8,7 @@
 
 #include "API/SafeDateTime/SafeDateTime.h"
 #include "API/SecureNetworking/SecureNetworking.h"
+#include "Runtime/Core/Networking/PlatformServices.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfigAndroidBinding.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfigEngineListener.h"
 #include "base/Console.h"
@@ -196,7 +197,10 @@ void RemoteConfig::DefaultDownload(const std::string& url, const std::string& pa
     callback(true, response->StatusCode() == 304 ? self->Data() : response->DataAsText());
   };
   try {
-    SecureNetworking::Get(url, path, login, password, answer, query);
+    Engine::WebRequest request =
+        SecureNetworking::CreateRequest(url, path, "GET", login, password, std::nullopt, query, std::nullopt);
+    request.LargestBody = PlatformServices::LargestAnswer;
+    SecureNetworking::GetResponse(std::move(request), answer);
   } catch (const std::invalid_argument&) {
     // The endpoint's setting makes no address, so nothing could be sent.
     callback(false, "");

@@ -5,7 +5,6 @@
 #include "API/SafeDateTime/DateTimeExtensions.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
 #include "base/Text.h"
-#include "engine/host/Host.h"
 #include "engine/web/WebClient.h"
 
 namespace Corvana::Services::DateTime {
@@ -33,7 +32,7 @@ std::optional<Base::DateTime> ParseServerTime(std::string_view body) {
 Engine::Task<HttpTimeAnswer> RequestHttpTime() {
   const std::string url = Platform::PlatformServices::TimeHost.Url("/");
   const Engine::WebResponse response = co_await Engine::WebClient::Current().Send({.Method = "GET", .Url = url});
-  HttpTimeAnswer answer{.ReceivedAt = Engine::Host::Current().Uptime()};
+  HttpTimeAnswer answer{.ReceivedAt = response.ReceivedAt};
   if (response.State != Engine::WebRequestState::Success) {
     answer.Error = response.Error;
     co_return answer;

@@ -93,7 +93,8 @@ class SntpClient::Pending : public std::enable_shared_from_this<Pending> {
     // Measured at once, so that the time that the answer then waits for the main thread counts as the server's.
     const Engine::Host* const host = Engine::Host::CurrentOrNull();
     if (!host) return;
-    SntpOutcome outcome{.ServerTime = ReadAnswer(std::span(packet).first(count)), .ReceivedAt = host->Uptime()};
+    SntpOutcome outcome{.ServerTime = ReadAnswer(std::span(packet).first(count), host->UtcNow()),
+                        .ReceivedAt = host->Uptime()};
     Stop();
     if (!outcome.ServerTime) {
       outcome.Message = "The time server's answer holds no time.";
@@ -161,7 +162,7 @@ Base::DateTime SntpClient::ServerTime() const { return IsReady() ? reading->Serv
 
 Base::TimeSpan SntpClient::ReceivedAt() const { return IsReady() ? reading->ReceivedAt : Base::TimeSpan(0); }
 
-std::optional<Base::DateTime> SntpClient::ReadAnswer(std::span<const std::uint8_t> packet) {
+std::optional<Base::DateTime> SntpClient::ReadAnswer(std::span<const std::uint8_t> packet, Base::DateTime deviceNow) {
   constexpr unsigned ServerMode = 4, Unsynchronized = 3, LastStratum = 15;
   if (packet.size() < PacketSize) return std::nullopt;
   const unsigned leap = packet[0] >> 6u, mode = packet[0] & 7u, stratum = packet[1];
@@ -172,9 +173,13 @@ std::optional<Base::DateTime> SntpClient::ReadAnswer(std::span<const std::uint8_
     return std::nullopt;
   }
 
+  // The seconds wrap every 136 years, first in 2036: of the eras, the one nearest the device's clock is meant.
   static const Base::DateTime Era = Base::DateTime::Utc({.Year = 1900});
-  const std::uint64_t milliseconds = seconds * 1000 + ((fraction * 1000) >> 32);
-  return Era + std::chrono::milliseconds(milliseconds);
+  const auto deviceSeconds = std::chrono::floor<std::chrono::seconds>(deviceNow - Era).count();
+  const auto ahead =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(seconds) - static_cast<std::uint32_t>(deviceSeconds));
+  const std::chrono::seconds sinceEra(deviceSeconds + ahead);
+  return Era + sinceEra + std::chrono::milliseconds((fraction * 1000) >> 32);
 }
 
 }  // namespace Corvana::Services::DateTime

@@ -54,8 +54,10 @@ class SntpClient {
   [[nodiscard]] Base::DateTime ServerTime() const;
   [[nodiscard]] Base::TimeSpan ReceivedAt() const;
 
-  /// The server's transmit time in an answer; nothing when the packet is too short or says that it gives no time.
-  [[nodiscard]] static std::optional<Base::DateTime> ReadAnswer(std::span<const std::uint8_t> packet);
+  /// The server's transmit time in an answer, in the era of NTP seconds nearest the device's time; nothing when the
+  /// packet is too short or says that it gives no time.
+  [[nodiscard]] static std::optional<Base::DateTime> ReadAnswer(std::span<const std::uint8_t> packet,
+                                                                Base::DateTime deviceNow);
 
  private:
   class Pending;

@@ -1,6 +1,7 @@
 #include "API/CloudSave/IPlatformCloudSave.h"
 #include "API/PlayerProfile/IPlayerProfileManager.h"
 #include "server/protos/authenticate_args.pb.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Corvana::Platform {
@@ -31,6 +32,30 @@ TEST_F(NetworkingTest, QueriesAreEncodedAndPlatformHeadersCannotBeReplaced) {
   EXPECT_EQ(backEnd.Requests().back().Url, Url + "?b%26=1%3D%C3%A9:@&a=x,%20y");
   EXPECT_EQ(backEnd.Requests().back().Headers.Get("Corvana-Platform-Player-Id"), AccountId);
   EXPECT_EQ(*phone->PlatformHeaders->Get().Find("Corvana-Platform-Player-Token"), Token);
+}
+
+TEST_F(NetworkingTest, ThePlatformHeadersGoToAPlatformHostOnlyOverHttps) {
+  const LoopbackServer secure([](const auto&) { return AccountAnswer(AccountId, Token); });
+  const LoopbackServer plain([](const auto&) { return Http(200, "1"); }, LoopbackServer::Protocol::Http);
+  Engine::CurlOptions options = secure.ClientOptions();
+  options.ConnectTo = {secure.ConnectFrom(443), plain.ConnectFrom(80)};
+  Restart(Engine::MakeCurlTransport(options));
+  bool isAuthenticated = false;
+  Start(NewBuilder().WithAuthenticationResultHandler([&](auto&, auto& result) { isAuthenticated = !result.Error; }));
+  ASSERT_TRUE(WaitUntil([&] { return isAuthenticated; }));
+
+  for (const std::string scheme : {"https", "http"}) {
+    Send({.Method = HTTPMethod::Post, .Url = scheme + "://wallet.corvana.invalid/x", .Body = 1});
+    ASSERT_TRUE(WaitUntil([&, before = statuses.size()] { return statuses.size() > before; }));
+  }
+  const auto sent = secure.Requests();
+  const auto overHttps = std::ranges::find(sent, "https://wallet.corvana.invalid/x", &Engine::WebRequest::Url);
+  ASSERT_NE(overHttps, sent.end());
+  EXPECT_EQ(overHttps->Headers.Get("Corvana-Platform-Player-Token"), Token);
+  ASSERT_THAT(plain.Requests(), SizeIs(1));
+  EXPECT_EQ(plain.Requests()[0].Url, "http://wallet.corvana.invalid/x");
+  EXPECT_EQ(plain.Requests()[0].Body, "1");
+  EXPECT_THAT(plain.Requests()[0].Headers.Fields(), Each(Pair(Not(StartsWith("Corvana")), _)));
 }
 
 TEST_F(NetworkingTest, ARequestThatCannotBeBuiltAnswersOnce) {

@@ -178,5 +178,21 @@ TEST_F(ConfigurationTest, FailuresCarryTheServicesErrorOrSayWhyThereIsNone) {
   EXPECT_NE(Manager().Get<Speeds>(nullptr, "a"), nullptr);
 }
 
+TEST_F(ConfigurationTest, AnAnswerLongerThanAMebibyteFailsUnread) {
+  Open();
+  const std::pair<std::size_t, std::string> cases[] = {
+      {(std::size_t{1} << 20) + 1, "Description = DataProcessingError"},
+      {std::size_t{1} << 20, "ok"},
+  };
+  for (const auto& [size, outcome] : cases) {
+    SCOPED_TRACE(size);
+    Engine::WebResponse answer = Scopes(R"("b":{"speed":5})");
+    answer.Body.insert(answer.Body.size() - 1, size - answer.Body.size(), ' ');
+    backEnd.On(Route, answer);
+    EXPECT_THAT(FetchMany(std::vector<std::string>{"b"}), HasSubstr(outcome));
+    EXPECT_EQ(Manager().Get<Speeds>(nullptr, "b") != nullptr, outcome == "ok");
+  }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -308,11 +308,28 @@ TEST_F(LeaderboardsTest, ALookupFindsOnlyWhatItsQueryStored) {
   EXPECT_FALSE(cards->TryGetCachedEntitiesAroundEntity("a", typed, 5));
   EXPECT_THAT(typed, Optional(IsEmpty()));
 
-  // These two keys are the same, so the boards share an entry.
-  backEnd.On(TopRoute("b88849"), Members({Silver}));
-  EXPECT_TRUE(Await(Board("b88849")->FetchTopEntities(10)).IsSuccessful());
-  EXPECT_TRUE(Board("b121588")->TryGetCachedTopEntities(entities, 10));
-  EXPECT_THAT(entities, Optional(ElementsAre(SilverEntity)));
+  // Ids joined with "_" are no other ids.
+  EXPECT_FALSE(weekly->TryGetCachedEntities({"a_b"}, entities));
+}
+
+TEST_F(LeaderboardsTest, BoardsWhoseKeysHashAlikeShareAPlaceInTheFileButNotTheirPages) {
+  Open();
+  ASSERT_EQ(ITollaroCache::GetKey("TopNMembers", "b88849", "Object", {"10"}, {}),
+            ITollaroCache::GetKey("TopNMembers", "b121588", "Object", {"10"}, {}));
+  const std::tuple<std::string, std::string, Entity<>> boards[] = {{"b88849", Silver, SilverEntity},
+                                                                   {"b121588", Gold, GoldEntity}};
+  for (const auto& [board, member, entity] : boards) {
+    SCOPED_TRACE(board);
+    backEnd.On(TopRoute(board), Members({member}));
+    EXPECT_TRUE(Await(Board(board)->FetchTopEntities(10)).IsSuccessful());
+    for (const std::string other : {"b88849", "b121588"}) {
+      std::optional<std::vector<Entity<>>> entities;
+      const bool isOwn = other == board;
+      EXPECT_EQ(Board(other)->TryGetCachedTopEntities(entities, 10), isOwn) << other;
+      EXPECT_EQ(entities, isOwn ? std::vector{entity} : std::vector<Entity<>>());
+    }
+    EXPECT_THAT(CacheFile(), SizeIs(1));
+  }
 }
 
 TEST_F(LeaderboardsTest, TheStartDropsEntriesOlderThanTwelveHoursAndCountsWhatItKeeps) {

@@ -353,6 +353,7 @@ TEST_F(RemoteConfigServiceTest, EveryAnswerButASuccessLeavesTheDocument) {
       {Http(404), {"started", "failed "}, R"({"a":{}})"},
       {Offline(), {"started", "failed "}, R"({"a":{}})"},
       {Http(200, "<html>"), {"started", "changed", "finished"}, "<html>"},
+      {Http(200, R"({"a":{}})" + std::string(std::size_t{1} << 20, ' ')), {"started", "failed "}, "<html>"},
   };
   for (const auto& [answer, told, document] : cases) {
     SCOPED_TRACE(answer);

@@ -120,13 +120,13 @@ TEST_F(SafeDateTimeTest, AFirstStartTrustsNothingUntilAClockAnswers) {
   backEnd.Answer(TimeRoute, Http(200, ServerAnswer));
   RunFrames();
   EXPECT_TRUE(SafeDateTime::Validated());
-  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime);
+  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 20ms);
   RunFrames(5);
-  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 100ms);
+  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 120ms);
 
-  // The device's clock read 07:08:09.22 when the answer came, five hours after the device started.
-  EXPECT_EQ(Stored(OffsetKey), "00:21:50.7800000");
-  EXPECT_EQ(Stored(LatestValidTimeKey), "2024-03-05T07:30:00.0000000Z");
+  // The device's clock read 07:08:09.20 when the answer came, five hours after the device started.
+  EXPECT_EQ(Stored(OffsetKey), "00:21:50.8000000");
+  EXPECT_EQ(Stored(LatestValidTimeKey), "2024-03-05T07:30:00.0200000Z");
   EXPECT_EQ(Stored(BootKey), "03/05/2024 02:08:09");
 
   Corvana::Services::DateTime::SafeDateTimeEngineListener::Create();
@@ -192,7 +192,7 @@ TEST_F(SafeDateTimeTest, AClockSetWhilePausedStopsTheTimeUntilTheNextResumeSyncs
   backEnd.Answer(TimeRoute, Http(200, ServerAnswer));
   RunFrames();
   EXPECT_TRUE(SafeDateTime::Validated());
-  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime);
+  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 20ms);
   EXPECT_EQ(Stored(BootKey), "03/05/2024 01:08:09");
 }
 
@@ -248,6 +248,18 @@ TEST_F(SafeDateTimeTest, TheHttpClockTakesOnlyADecimalUnixTime) {
   EXPECT_THAT(outcomes, IsEmpty());
   EXPECT_FALSE(clock.IsReady());
   EXPECT_THAT(backEnd.RequestsTo(TimeRoute), SizeIs(std::size(cases) + 1));
+}
+
+TEST_F(SafeDateTimeTest, TheHttpTimeKeepsTheTimeItWaitedForItsFrame) {
+  std::ignore = SafeDateTime::UtcNow();
+  RunFrames();
+  backEnd.Answer(TimeRoute, Http(200, ServerAnswer));
+  host.PassTime(5s);
+  RunFrames();
+
+  // The device's clock read 07:08:09.02 when the answer came.
+  EXPECT_EQ(Stored(OffsetKey), "00:21:50.9800000");
+  EXPECT_EQ(SafeDateTime::UtcNow(), ServerTime + 5s + 20ms);
 }
 
 TEST_F(SafeDateTimeTest, TheNtpTimeWinsAndKeepsTheTimeItWaitedForItsFrame) {
@@ -329,9 +341,39 @@ TEST(SntpClientTest, ReadsTheTransmitTimeToTheMillisecond) {
   for (const auto [index, value] : {std::pair{40, 0xE9}, {41, 0x3C}, {42, 0x7F}, {43, 0x00}, {44, 0x80}}) {
     packet[index] = static_cast<std::uint8_t>(value);
   }
-  EXPECT_EQ(SntpClient::ReadAnswer(packet), DateTime::Utc({2024, 1, 1, 0, 0, 0, 500ms}));
+  const DateTime device = DateTime::Utc({2023, 12, 31});
+  EXPECT_EQ(SntpClient::ReadAnswer(packet, device), DateTime::Utc({2024, 1, 1, 0, 0, 0, 500ms}));
   packet[47] = 1;
-  EXPECT_EQ(SntpClient::ReadAnswer(packet), DateTime::Utc({2024, 1, 1, 0, 0, 0, 500ms}));
+  EXPECT_EQ(SntpClient::ReadAnswer(packet, device), DateTime::Utc({2024, 1, 1, 0, 0, 0, 500ms}));
+}
+
+TEST(SntpClientTest, ReadsTheSecondsInTheEraNearestTheDevicesClock) {
+  // The seconds wrap at 2036-02-07T06:28:16Z.
+  const std::pair<DateTime, DateTime> cases[] = {
+      {DateTime::Utc({2036, 2, 7, 6, 28, 15}), DateTime::Utc({2036, 2, 7, 6, 28, 20})},
+      {DateTime::Utc({2036, 2, 7, 6, 28, 17}), DateTime::Utc({2036, 2, 7, 6, 28, 10})},
+      {DateTime::Utc({2040, 7, 1, 12}), DateTime::Utc({2024, 3, 5})},
+      {DateTime::Utc({2150, 1, 1}), DateTime::Utc({2149, 1, 1})},
+      {DateTime::Utc({1990, 1, 1}), DateTime::Utc({2040, 1, 1})},
+  };
+  for (const auto& [server, device] : cases) {
+    EXPECT_EQ(SntpClient::ReadAnswer(NtpServer::AnswerGiving(server), device), server) << device.ToString();
+  }
+}
+
+TEST_F(ClockTest, AnAnswerAfterTheSecondsWrapIsAfterThem) {
+  NtpServer server;
+  UseTimeServers({"127.0.0.1"}, server);
+  const DateTime later = DateTime::Utc({2040, 7, 1, 12});
+  host.SetClock(later - 3min);
+  server.AnswerWith(NtpServer::AnswerGiving(later));
+  Clock clock;
+
+  EXPECT_TRUE(clock.Sync().Success);
+  EXPECT_EQ(clock.Ntp.GetServerTime(), later);
+  NtpServer::Packet request(SntpClient::PacketSize);
+  request[0] = 0x23;
+  EXPECT_THAT(server.Requests(), ElementsAre(request));
 }
 
 TEST_F(ClockTest, ANewerSyncOrTheEndOfTheRunLeavesAnOlderExchangeNothingToTouch) {
