@@ -68,7 +68,7 @@ TEST_F(PopupTest, WithoutAutomaticDismissalOnlyTheFirstAnswerCounts) {
 TEST_F(ShopTest, WithoutBillingAPackIsFree) {
   Start();
   GoTo("Shop");
-  EXPECT_EQ(TextOf("Pack2/Amount"), "12 500");
+  EXPECT_EQ(TextOf("Pack2/Amount"), "12500");
   EXPECT_EQ(TextOf("Pack2/Face"), "Get It!");
   EXPECT_FALSE(Find("Pack3"));
 
@@ -81,7 +81,7 @@ TEST_F(ShopTest, OffersBeyondTheLastSlotAreLeftOut) {
   configuration = R"({"Shop": {"CoinOffers": [{}, {}, {}, {}, {}, {"AmountCoins": 1234567}, {}]}})";
   Start();
   GoTo("Shop");
-  EXPECT_EQ(TextOf("Pack6/Amount"), "1 234 567");
+  EXPECT_EQ(TextOf("Pack6/Amount"), "1234567");
 }
 
 TEST_F(ShopTest, AFullLifeCostsNineHundredCoins) {
