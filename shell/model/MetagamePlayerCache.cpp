@@ -29,7 +29,7 @@ void MetagamePlayerCache::AddCoins(int amount) {
 }
 
 bool MetagamePlayerCache::TryPay(int price) {
-  if (progress.Coins < price) return false;
+  if (price < 0 || progress.Coins < price) return false;
   AddCoins(Utils::SaturatingNegate(price));
   return true;
 }

@@ -40,7 +40,7 @@ class MetagamePlayerCache final : public MetagameCache {
   [[nodiscard]] std::int64_t SecondsToNextLife() const;
 
   void AddCoins(int amount);
-  /// Takes the price, unless the player has too few coins.
+  /// Takes the price, unless the player has too few coins. A price below zero is refused, since it would give coins.
   [[nodiscard]] bool TryPay(int price);
 
   void AddStars(int amount);

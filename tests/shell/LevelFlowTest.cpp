@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "tests/support/ShellTest.h"
 
 namespace Metagame {
@@ -72,6 +74,18 @@ TEST_F(LevelFlowTest, AContinueIsBoughtWhileTheCoinsLast) {
 
   Tap("LostPopup/Accept");
   EXPECT_TRUE(ReachesHome());
+}
+
+TEST_F(LevelFlowTest, AContinueAtANegativePriceGivesNoCoins) {
+  for (const int price : {-500, INT_MIN}) {
+    SCOPED_TRACE(price);
+    Start();
+    Play();
+    const auto continues = Lose(price);
+    Tap("ContinuePopup/Accept");
+    EXPECT_FALSE(continues.Result());
+    EXPECT_EQ(Player().Coins(), 1000);
+  }
 }
 
 TEST_F(LevelFlowTest, StayingResumesTheGame) {
