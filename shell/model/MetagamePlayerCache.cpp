@@ -70,6 +70,16 @@ void MetagamePlayerCache::IncreaseLevel() {
   NotifyObservers();
 }
 
+void MetagamePlayerCache::GrantUnlockedItems() {
+  bool isGranted = false;
+  for (const ItemConfig& item : Provider().ConfigCache.PlayerConfig().Items) {
+    if (item.UnlocksAt > progress.CurrentLevel || progress.Items.Contains(item.Id)) continue;
+    progress.Items.Set(item.Id, item.InitialAmount);
+    isGranted = true;
+  }
+  if (isGranted) NotifyObservers();
+}
+
 void MetagamePlayerCache::CheckLives() {
   while (progress.LivesTimer > 0 && Provider().SafeClock.Now() > SaturatingAdd(progress.LivesTimer, RefillInterval())) {
     progress.LivesTimer += RefillInterval();

@@ -52,6 +52,10 @@ class MetagamePlayerCache final : public MetagameCache {
   /// Also grants the first item that unlocks at the new level.
   void IncreaseLevel();
 
+  /// Gives each item that the configuration unlocks at the current level or below, and that the player lacks, its
+  /// initial amount: the configuration may have been missing when the level was reached.
+  void GrantUnlockedItems();
+
   /// Adds a life for each refill interval that has passed.
   void CheckLives();
 

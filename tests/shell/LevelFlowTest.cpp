@@ -30,7 +30,7 @@ TEST_F(LevelFlowTest, AWinIsSavedBeforeItsPopupAndLeadsHome) {
   EXPECT_EQ(TextOf("WonPopup/Title"), "Level 7");
   EXPECT_EQ(TextOf("WonPopup/Message"), "You won 30 coins and 1 star!");
   EXPECT_EQ(StoredSettings::Current().GetText("MetagamePlayerCache"),
-            R"({"Lives":5,"LivesTimer":0,"Coins":1030,"Stars":1,"Items":{"item_2":2},"CurrentLevel":8})");
+            R"({"Lives":5,"LivesTimer":0,"Coins":1030,"Stars":1,"Items":{"item_1":3,"item_2":2},"CurrentLevel":8})");
 
   Tap("WonPopup/Accept");
   ASSERT_TRUE(ReachesHome());

@@ -33,6 +33,25 @@ TEST_F(PlayerDataTest, DamagedDataIsKeptAsideAndPlayStartsAfresh) {
   }
 }
 
+TEST_F(PlayerDataTest, AnItemReachedWithoutTheConfigurationIsGrantedOnceAtTheNextStart) {
+  const auto withItems = std::exchange(configuration, "{}");
+  Start(R"({"CurrentLevel": 7})");
+  Player().IncreaseLevel();
+  EXPECT_THAT(Player().Items(), IsEmpty());
+
+  configuration = withItems;
+  Start();
+  Play();
+  RunFor(5s);
+  EXPECT_EQ(TextOf("Item1/Balance"), "3");
+  EXPECT_EQ(TextOf("Item2/Balance"), "2");
+  EXPECT_EQ(TextOf("Item3/Balance"), "1");
+
+  Player().UseItemById("item_2");
+  Start();
+  EXPECT_EQ(Player().GetItemById("item_2"), 1);
+}
+
 TEST_F(PlayerDataTest, SumsSaturate) {
   Start(R"({"Stars": 1, "Items": {"item_1": 1}})");
   Player().AddCoins(INT_MAX);
