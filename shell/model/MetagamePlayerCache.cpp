@@ -19,8 +19,9 @@ int MetagamePlayerCache::GetItemById(std::string_view itemId) const {
 }
 
 std::int64_t MetagamePlayerCache::SecondsToNextLife() const {
-  const std::int64_t due = SaturatingAdd(progress.LivesTimer, RefillInterval());
-  return std::max<std::int64_t>(0, SaturatingAdd(due, -Provider().SafeClock.Now()));
+  const std::int64_t now = Provider().SafeClock.Now();
+  const std::int64_t due = SaturatingAdd(std::min(progress.LivesTimer, now), RefillInterval());
+  return std::max<std::int64_t>(0, SaturatingAdd(due, -now));
 }
 
 void MetagamePlayerCache::AddCoins(int amount) {
@@ -81,6 +82,11 @@ void MetagamePlayerCache::GrantUnlockedItems() {
 }
 
 void MetagamePlayerCache::CheckLives() {
+  // Otherwise a clock set back would hold the next life back by as much.
+  if (const std::int64_t now = Provider().SafeClock.Now(); progress.LivesTimer > now) {
+    progress.LivesTimer = now;
+    NotifyObservers();
+  }
   while (progress.LivesTimer > 0 && Provider().SafeClock.Now() > SaturatingAdd(progress.LivesTimer, RefillInterval())) {
     progress.LivesTimer += RefillInterval();
     AddLives(1);

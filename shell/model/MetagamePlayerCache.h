@@ -56,7 +56,7 @@ class MetagamePlayerCache final : public MetagameCache {
   /// initial amount: the configuration may have been missing when the level was reached.
   void GrantUnlockedItems();
 
-  /// Adds a life for each refill interval that has passed.
+  /// Adds a life for each refill interval that has passed. A refill that would begin later than now begins now.
   void CheckLives();
 
  private:

@@ -74,12 +74,27 @@ TEST_F(PlayerDataTest, ALifeNeedsMoreThanOneIntervalAndTheRestCarriesOver) {
   EXPECT_EQ(livesAfter(500), 2);
   Player().AddLives(-1);
 
-  EXPECT_EQ(livesAfter(-5000), 1);
   EXPECT_EQ(livesAfter(900), 1);
   EXPECT_EQ(livesAfter(901), 2);
   EXPECT_EQ(Player().LivesTimer(), start + 900);
   EXPECT_EQ(livesAfter(100'000), 5);
   EXPECT_EQ(Player().LivesTimer(), 0);
+}
+
+TEST_F(PlayerDataTest, AClockSetBackHoldsTheNextLifeBackByNoMoreThanOneInterval) {
+  for (const bool isClosed : {false, true}) {
+    SCOPED_TRACE(isClosed);
+    Start();
+    Player().AddLives(-1);
+    host.MoveClock(-24h);
+    if (isClosed) Start();
+    RunFor(1s);
+    EXPECT_THAT(TextOf("Lives/Label"), AnyOf("15:00", "14:59"));
+
+    host.PassTime(900s);
+    RunFor(1s);
+    EXPECT_EQ(Player().Lives(), 5);
+  }
 }
 
 TEST_F(PlayerDataTest, LivesRefillWhileTheGameIsClosed) {
