@@ -22,7 +22,7 @@ void Launch(std::optional<std::string> configuration) {
   Corvana::Platform::CorvanaPlatformBuilder::ResetState();
   Traffic::RegisterGameplayAssets();
   LaunchShell({.AddGameplayFactory = [](SceneObject& object) { object.Add<Traffic::Factory>(); },
-               .CheckGameplayConfig = Traffic::RemoteConfigPayload::Parse,
+               .CheckGameplayConfig = Traffic::RemoteConfigPayload::Check,
                .Configuration = std::move(configuration)});
 }
 

@@ -40,6 +40,8 @@ struct JsonOptions {
   JsonNaming Naming = JsonNaming::AsDeclared;
   /// Leaves a record's absent members out, instead of writing null.
   bool OmitAbsent = false;
+  /// Told of each value that a key's rule refuses (base/JsonMapping.h); without it, each is a warning.
+  void (*Refused)(std::string_view line) = nullptr;
 };
 
 /// A value being read. A number is also taken from its text, and a text from a number or a boolean; any other

@@ -2,9 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Console.h"
 #include "base/DateTime.h"
 
 namespace Base {
+
+void ReportRefusal(const JsonOptions& options, std::string_view reason, std::string_view outcome) {
+  const std::string line = fmt::format("A value is refused, and {}: {}", outcome, reason);
+  if (options.Refused) return options.Refused(line);
+  Console::Warning("{}", line);
+}
 
 void JsonCodec<Json>::Read(const JsonReader& reader, Json& value) { value = reader.Value(); }
 

@@ -25,15 +25,64 @@
 // Writing keeps that order and writes what is absent as null. Reading matches a key exactly or, failing that, in any
 // letter case; it ignores unknown keys and leaves members without a key as they are. A null empties an optional or a
 // text, leaves a list, map or record alone, and is refused for a number. Any other type specialises JsonCodec.
+//
+// A key may also put a rule on a value from outside, such as Key{"price", &Offer::Price, NotNegative{}}. A value that
+// breaks it, or that can't be read as its type at all, is refused with a warning that names its place, and the rest of
+// the document still serves.
 namespace Base {
 
 class DateTime;
 
-template <class Record, class Value>
+/// What a value refused by its key's rule costs.
+enum class Refusal {
+  /// The member keeps what it held.
+  KeepsTheMember,
+  /// The record is left out of the list that holds it. Outside a list, the whole document fails.
+  LeavesOutTheRecord,
+};
+
+/// A key without a rule: a value that can't be read fails the whole document.
+struct AnyValue {};
+
+/// A number, or each number of a list, that is zero or more.
+struct NotNegative {
+  static constexpr std::string_view Expected = "a number from 0 up";
+
+  Refusal Refuses = Refusal::KeepsTheMember;
+
+  template <class T>
+  [[nodiscard]] constexpr bool operator()(const T& value) const {
+    if constexpr (requires { value.begin(); }) {
+      for (const auto& element : value) {
+        if (element < 0) return false;
+      }
+      return true;
+    } else {
+      return value >= 0;
+    }
+  }
+};
+
+template <class Record, class Value, class Rule = AnyValue>
 struct Key {
   std::string_view Name;
   Value Record::* Member;
+  Rule Accepts{};
 };
+
+template <class Record, class Value>
+Key(std::string_view, Value Record::*) -> Key<Record, Value>;
+template <class Record, class Value, class Rule>
+Key(std::string_view, Value Record::*, Rule) -> Key<Record, Value, Rule>;
+
+/// A value that its key's rule refused, and with it the record that held it.
+class RefusedRecord : public JsonError {
+ public:
+  using JsonError::JsonError;
+};
+
+/// Tells of a refusal: through the options, or else as a warning.
+void ReportRefusal(const JsonOptions& options, std::string_view reason, std::string_view outcome);
 
 template <class T>
 struct JsonCodec;
@@ -167,7 +216,11 @@ struct JsonCodec<std::vector<T>> {
     value.clear();
     reader.ForEachElement([&value](const JsonReader& element) {
       T item{};
-      ReadJson(element, item);
+      try {
+        ReadJson(element, item);
+      } catch (const RefusedRecord& refusal) {
+        return ReportRefusal(element.Options(), refusal.what(), "its entry is left out");
+      }
       value.push_back(std::move(item));
     });
   }
@@ -230,10 +283,27 @@ struct JsonRecordCodec {
   static bool ReadMember(std::string_view key, const JsonReader& member, T& record, const auto& matches) {
     [[maybe_unused]] const auto read = [&](const auto& field) {
       if (!matches(key, ApplyNaming(member.Options().Naming, field.Name))) return false;
-      ReadJson(member, record.*field.Member);
+      if constexpr (std::same_as<std::remove_cvref_t<decltype(field.Accepts)>, AnyValue>) {
+        ReadJson(member, record.*field.Member);
+      } else {
+        ReadUnderRule(member, record.*field.Member, field.Accepts);
+      }
       return true;
     };
     return std::apply([&](const auto&... field) { return (read(field) || ...); }, Fields);
+  }
+
+  template <class Value, class Rule>
+  static void ReadUnderRule(const JsonReader& reader, Value& member, const Rule& rule) {
+    Value value = member;
+    try {
+      ReadJson(reader, value);
+      if (!rule(value)) reader.Reject(Rule::Expected);
+    } catch (const JsonError& error) {
+      if (rule.Refuses == Refusal::LeavesOutTheRecord) throw RefusedRecord(error.what());
+      return ReportRefusal(reader.Options(), error.what(), "it is left as it was");
+    }
+    member = std::move(value);
   }
 
   template <class Value>

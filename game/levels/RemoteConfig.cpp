@@ -51,6 +51,10 @@ RemoteConfigPayload RemoteConfigPayload::Parse(std::string_view json) {
   return Base::FromJsonText<RemoteConfigPayload>(json);
 }
 
+void RemoteConfigPayload::Check(std::string_view json) {
+  std::ignore = Base::FromJsonText<RemoteConfigPayload>(json, {.Refused = [](std::string_view) {}});
+}
+
 LevelData& RemoteConfigPayload::GetLevelData(int index) {
   const int number = index + 1;
   if (index < 0) throw LevelError(number, "levels are numbered from 1");

@@ -16,8 +16,9 @@ struct LevelRewardConfig {
 
   [[nodiscard]] int RewardFor(int pushes) const;
 
-  static constexpr auto Fields = std::tuple{Base::Key{"baseAmount", &LevelRewardConfig::BaseAmount},
-                                            Base::Key{"amountPerComboSize", &LevelRewardConfig::AmountPerComboSize}};
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"baseAmount", &LevelRewardConfig::BaseAmount, Base::NotNegative{}},
+                 Base::Key{"amountPerComboSize", &LevelRewardConfig::AmountPerComboSize, Base::NotNegative{}}};
 };
 
 struct LevelContinueConfig {
@@ -31,7 +32,7 @@ struct LevelContinueConfig {
   static constexpr auto Fields = std::tuple{Base::Key{"extraCrashes", &LevelContinueConfig::ExtraCrashes},
                                             Base::Key{"extraMoves", &LevelContinueConfig::ExtraMoves},
                                             Base::Key{"extraSeconds", &LevelContinueConfig::ExtraSeconds},
-                                            Base::Key{"price", &LevelContinueConfig::Price}};
+                                            Base::Key{"price", &LevelContinueConfig::Price, Base::NotNegative{}}};
 };
 
 struct CameraConfig {
@@ -45,7 +46,8 @@ struct CameraConfig {
                                             Base::Key{"initialSize", &CameraConfig::InitialSize}};
 };
 
-/// The gameplay section of the configuration. A missing key reads as zero, never as the built-in default.
+/// The gameplay section of the configuration. A missing key reads as zero, never as the built-in default. A coin amount
+/// or price that is negative or too large is refused with a warning, and reads as missing.
 struct RemoteConfigPayload {
   std::vector<LevelData> Levels;
   std::vector<LevelData> EndgameTemplates;
@@ -69,6 +71,8 @@ struct RemoteConfigPayload {
   [[nodiscard]] static RemoteConfigPayload BuiltInDefaults();
   /// Throws Base::JsonError.
   [[nodiscard]] static RemoteConfigPayload Parse(std::string_view json);
+  /// Throws Base::JsonError when Parse would, and leaves the warnings to it.
+  static void Check(std::string_view json);
 
   /// The level whose number is `index` + 1. Past the hand-made ones it is a template itself, numbered and marked as
   /// endless, but not yet filled. Throws LevelError when there is none.

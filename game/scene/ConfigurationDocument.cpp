@@ -7,7 +7,8 @@
 namespace Traffic {
 
 ConfigurationDocument::ConfigurationDocument(std::string_view json) {
-  Base::JsonReader::Parse(json, {}, [this](const Base::JsonReader& document) {
+  // This only checks the section; what it refuses is told when it is played.
+  Base::JsonReader::Parse(json, {.Refused = [](std::string_view) {}}, [this](const Base::JsonReader& document) {
     document.ForEachMember([this](std::string_view key, const Base::JsonReader& section) {
       if (!Base::EqualsIgnoringCase(key, "Gameplay") || section.IsNull()) return;
       std::ignore = Base::FromJson<RemoteConfigPayload>(section);

@@ -6,7 +6,8 @@
 
 #include "base/JsonMapping.h"
 
-// The shell's sections of the configuration document.
+// The shell's sections of the configuration document. Coins and stocks in it can't be negative: a value that is, or
+// that no counter could hold, is refused where it is read.
 namespace Metagame {
 
 struct ItemConfig {
@@ -19,7 +20,8 @@ struct ItemConfig {
 
   static constexpr auto Fields =
       std::tuple{Base::Key{"Id", &ItemConfig::Id}, Base::Key{"UnlocksAt", &ItemConfig::UnlocksAt},
-                 Base::Key{"InitialAmount", &ItemConfig::InitialAmount}, Base::Key{"Cost", &ItemConfig::Cost}};
+                 Base::Key{"InitialAmount", &ItemConfig::InitialAmount, Base::NotNegative{}},
+                 Base::Key{"Cost", &ItemConfig::Cost, Base::NotNegative{}}};
 };
 
 struct MetagamePlayerConfig {
@@ -35,14 +37,15 @@ struct MetagamePlayerConfig {
                                             Base::Key{"MinBuild", &MetagamePlayerConfig::MinBuild}};
 };
 
+/// A pack of coins for money. A pack whose coins are refused is left out, since it is sold for nothing else.
 struct SKUItem {
   std::string SKU;
   int BaseValue = 0;
   int AmountCoins = 0;
 
-  static constexpr auto Fields =
-      std::tuple{Base::Key{"SKU", &SKUItem::SKU}, Base::Key{"BaseValue", &SKUItem::BaseValue},
-                 Base::Key{"AmountCoins", &SKUItem::AmountCoins}};
+  static constexpr auto Fields = std::tuple{
+      Base::Key{"SKU", &SKUItem::SKU}, Base::Key{"BaseValue", &SKUItem::BaseValue},
+      Base::Key{"AmountCoins", &SKUItem::AmountCoins, Base::NotNegative{.Refuses = Base::Refusal::LeavesOutTheRecord}}};
 };
 
 struct MetagameShopConfig {

@@ -19,8 +19,9 @@ int MetagamePlayerCache::GetItemById(std::string_view itemId) const {
 }
 
 std::int64_t MetagamePlayerCache::SecondsToNextLife() const {
-  const std::int64_t due = SaturatingAdd(progress.LivesTimer, RefillInterval());
-  return std::max<std::int64_t>(0, SaturatingAdd(due, -Provider().SafeClock.Now()));
+  const std::int64_t now = Provider().SafeClock.Now();
+  const std::int64_t due = SaturatingAdd(std::min(progress.LivesTimer, now), RefillInterval());
+  return std::max<std::int64_t>(0, SaturatingAdd(due, -now));
 }
 
 void MetagamePlayerCache::AddCoins(int amount) {
@@ -29,7 +30,7 @@ void MetagamePlayerCache::AddCoins(int amount) {
 }
 
 bool MetagamePlayerCache::TryPay(int price) {
-  if (progress.Coins < price) return false;
+  if (price < 0 || progress.Coins < price) return false;
   AddCoins(Utils::SaturatingNegate(price));
   return true;
 }
@@ -70,7 +71,22 @@ void MetagamePlayerCache::IncreaseLevel() {
   NotifyObservers();
 }
 
+void MetagamePlayerCache::GrantUnlockedItems() {
+  bool isGranted = false;
+  for (const ItemConfig& item : Provider().ConfigCache.PlayerConfig().Items) {
+    if (item.UnlocksAt > progress.CurrentLevel || progress.Items.Contains(item.Id)) continue;
+    progress.Items.Set(item.Id, item.InitialAmount);
+    isGranted = true;
+  }
+  if (isGranted) NotifyObservers();
+}
+
 void MetagamePlayerCache::CheckLives() {
+  // Otherwise a clock set back would hold the next life back by as much.
+  if (const std::int64_t now = Provider().SafeClock.Now(); progress.LivesTimer > now) {
+    progress.LivesTimer = now;
+    NotifyObservers();
+  }
   while (progress.LivesTimer > 0 && Provider().SafeClock.Now() > SaturatingAdd(progress.LivesTimer, RefillInterval())) {
     progress.LivesTimer += RefillInterval();
     AddLives(1);

@@ -40,7 +40,7 @@ class MetagamePlayerCache final : public MetagameCache {
   [[nodiscard]] std::int64_t SecondsToNextLife() const;
 
   void AddCoins(int amount);
-  /// Takes the price, unless the player has too few coins.
+  /// Takes the price, unless the player has too few coins. A price below zero is refused, since it would give coins.
   [[nodiscard]] bool TryPay(int price);
 
   void AddStars(int amount);
@@ -52,7 +52,11 @@ class MetagamePlayerCache final : public MetagameCache {
   /// Also grants the first item that unlocks at the new level.
   void IncreaseLevel();
 
-  /// Adds a life for each refill interval that has passed.
+  /// Gives each item that the configuration unlocks at the current level or below, and that the player lacks, its
+  /// initial amount: the configuration may have been missing when the level was reached.
+  void GrantUnlockedItems();
+
+  /// Adds a life for each refill interval that has passed. A refill that would begin later than now begins now.
   void CheckLives();
 
  private:

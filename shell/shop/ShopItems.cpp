@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/screens/NonDrawingButton.h"
+
 namespace UI {
 
 using namespace Engine;
@@ -10,6 +12,8 @@ void ShopItem::OnClick() const {
   // A copy, because a purchase sets the item up anew.
   if (const Job click = onClick) click();
 }
+
+void ShopItem::SetAvailable(bool isAvailable) { Object().Require<NonDrawingButton>().IsInteractable = isAvailable; }
 
 void ShopItem::Offer(std::string_view price, Job click) {
   priceLabel.Content = price;

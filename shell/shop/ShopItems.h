@@ -11,6 +11,9 @@ class ShopItem : public Engine::Component {
  public:
   void OnClick() const;
 
+  /// An offer that can't be had now looks so, and can't be pressed.
+  void SetAvailable(bool isAvailable);
+
  protected:
   explicit ShopItem(Engine::Text& priceLabel) : priceLabel(priceLabel) {}
 

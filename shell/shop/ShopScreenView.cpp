@@ -25,6 +25,8 @@ std::vector<Product> StoreProducts() {
   return billing ? billing->GetProductsList().value_or(std::vector<Product>()) : std::vector<Product>();
 }
 
+bool HasFullLives() { return App::Player().Lives() >= Metagame::MetagamePlayerCache::MaxLives; }
+
 std::string PriceText(const std::vector<Product>& products, std::string_view sku) {
   const auto product = std::ranges::find(products, sku, &Product::Sku);
   return product != products.end() && product->Price != "$9,99" ? product->Price : "Get It!";
@@ -41,13 +43,15 @@ void ShopScreenView::PurchaseSKU(const std::string& configSKU) {
 }
 
 Task<> ShopScreenView::ConfirmFullLifePurchase() {
+  if (HasFullLives()) co_return;
   if (App::Player().Coins() < FullLifePrice) {
     co_await Tell("Error!", "You don't have enough coins right now.");
     co_return;
   }
   const bool confirmed =
       co_await Ask("Full Life", fmt::format("Do you want to refill your lives for {} coins?", FullLifePrice));
-  if (!confirmed || !App::Player().TryPay(FullLifePrice)) co_return;
+  // A life may have come back while the player was asked.
+  if (!confirmed || HasFullLives() || !App::Player().TryPay(FullLifePrice)) co_return;
   App::Player().AddLives(Metagame::MetagamePlayerCache::MaxLives);
   co_await Tell("Success!", "Thank you! You replenished all your lives!");
 }
@@ -82,6 +86,7 @@ void ShopScreenView::Refresh() {
     slot.Setup(PriceText(products, offer.SKU), offer.AmountCoins, [sku = offer.SKU] { PurchaseSKU(sku); });
   }
   fullLifeItem.Setup(FullLifePrice, "Full Life", [] { ConfirmFullLifePurchase().Forget(); });
+  fullLifeItem.SetAvailable(!HasFullLives());
   coinsLabel.Content = std::to_string(App::Player().Coins());
 }
 

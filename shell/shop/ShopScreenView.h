@@ -19,6 +19,7 @@ class ShopScreenView : public PlayerScreenView {
       : coinsLabel(coinsLabel), coinsSKUItems(std::move(coinsSKUItems)), fullLifeItem(fullLifeItem) {}
 
   static void PurchaseSKU(const std::string& configSKU);
+  /// Refills the lives for coins, while one is missing.
   static Engine::Task<> ConfirmFullLifePurchase();
 
   // A payment can end at any time, so these two work whatever is on the screen.

@@ -28,6 +28,7 @@ Task<> GameInitializer::Initialize(Weak<GameSetup> gameSetup) {
   co_await provider->ConfigClient->DownloadConfigs();
   // A restart takes the setup away.
   if (!gameSetup) throw OperationCanceled();
+  provider->PlayerCache.GrantUnlockedItems();
   BuildPlatform(*gameSetup);
   ConnectGame(gameSetup);
 }

@@ -482,6 +482,11 @@ class MonkeyTest : public ShellTest, public WithParamInterface<unsigned> {
       }
       lossWindow.reset();
     }
+    // A refill that would begin later than the clock begins at the clock, at some moment of this step.
+    if (expected.LivesTimer > stepClock.first && stored.LivesTimer < expected.LivesTimer &&
+        stored.LivesTimer >= stepClock.first && stored.LivesTimer <= stepClock.second) {
+      expected.LivesTimer = stored.LivesTimer;
+    }
     if (stored.Lives > MaxLives) ADD_FAILURE() << "More than " << MaxLives << " lives.";
     const int refilled = stored.Lives - expected.Lives;
     if (refilled <= 0 || expected.LivesTimer == 0) return;

@@ -21,7 +21,12 @@ class SaveCrashTest : public ShellTest {
     backEnd.On("POST /accounts:authenticate", Http(200));
   }
 
-  void Launch() override { App::Launch(configuration); }
+  void Launch() override {
+    App::Launch(configuration);
+    billingCalls = phone->Billing->Called.Subscribe([this](const std::string& call) {
+      if (call.starts_with("FinishTransaction")) savedAtFinish.push_back(*Base::ReadFile(StoredFile()));
+    });
+  }
 
   /// The player's stored progress.
   static std::string Progress() {
@@ -45,11 +50,21 @@ class SaveCrashTest : public ShellTest {
     fs::copy(dataFolder.Path(), before.Path(), fs::copy_options::recursive);
   }
 
+  [[nodiscard]] fs::path StoredFile() const { return dataFolder / Engine::StoredSettings::FileName; }
+
+  /// Whether the sandbox store's books in the folder hold an order that is not finished.
+  [[nodiscard]] static bool HoldsAnOpenOrder(const fs::path& folder) {
+    const auto books = Base::ReadFile(folder / "Device" / "sandbox_store.json");
+    return books && books->find("OrderId") != std::string::npos;
+  }
+
   /// From the player's data runs `prepare`, then `play` with the process dying at its first step of saving, then at its
-  /// second, and so on until it lives to the end. Each time the application starts again on what the disk held; gives
-  /// the progress that each of those starts found. The last run's progress is `lived`.
+  /// second, and so on until it lives to the end. Each time the application starts again on what the disk held, and
+  /// `restarted` is given that; gives the progress that each of those starts found. The last run's progress is
+  /// `lived`.
   std::vector<std::string> KillAtEachStep(const std::function<void()>& prepare,
-                                          const std::function<void(const FailingDisk&)>& play) {
+                                          const std::function<void(const FailingDisk&)>& play,
+                                          const std::function<void(const fs::path& wreck)>& restarted = {}) {
     std::vector<std::string> found;
     for (int steps = 0;; ++steps) {
       SCOPED_TRACE(steps);
@@ -67,6 +82,7 @@ class SaveCrashTest : public ShellTest {
 
       Replace(wreck.Path());
       Start();
+      if (restarted) restarted(wreck.Path());
       found.push_back(Progress());
       EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
       ExpectTheAccount();
@@ -90,6 +106,9 @@ class SaveCrashTest : public ShellTest {
   TemporaryFolder before;
   std::string old;
   std::string lived;
+  /// The stored settings on disk at each moment that a transaction was finished.
+  std::vector<std::string> savedAtFinish;
+  Base::Subscription billingCalls;
 };
 
 TEST_F(SaveCrashTest, AKillWhileStartingKeepsTheProgressAndTheAccount) {
@@ -117,6 +136,42 @@ TEST_F(SaveCrashTest, AKillAtAnyStepOfASaveLeavesTheOldProgressOrTheNew) {
 
   EXPECT_THAT(lived, AllOf(HasSubstr(R"("Coins":525,)"), HasSubstr(R"("CurrentLevel":4)")));
   EXPECT_THAT(found, AllOf(Each(AnyOf(old, lived)), Contains(old), Contains(lived)));
+}
+
+TEST_F(SaveCrashTest, AKillAtAnyStepOfAPurchaseGivesWhatWasPaidOnceBeforeItsTransactionIsFinished) {
+  configuration = R"({"Gameplay": {"levels": []},
+                      "Shop": {"LoadIaps": true, "CoinOffers": [{"SKU": "small", "AmountCoins": 500}]}})";
+  settings = settings.OverriddenBy(
+      R"({"SandboxStore": [{"Sku": "small", "Name": "Small", "Price": "$0.99", "PriceMicros": 990000}]})");
+  StartAPlayer();
+
+  std::size_t finishesBefore = 0;
+  bool wasFinished = false;
+  std::vector<bool> paid;
+  KillAtEachStep(
+      [&] {
+        Start();
+        GoTo("Shop");
+        finishesBefore = savedAtFinish.size();
+      },
+      [&](const FailingDisk&) {
+        Tap("Pack1");
+        RunFor(1s);
+        wasFinished = savedAtFinish.size() > finishesBefore;
+      },
+      [&](const fs::path& wreck) {
+        // The store's books hold a paid order until its transaction is finished.
+        const bool isPaid = HoldsAnOpenOrder(wreck) || wasFinished;
+        paid.push_back(isPaid);
+        RunFor(1s);
+        EXPECT_EQ(Player().Coins(), isPaid ? 1000 : 500);
+        EXPECT_FALSE(HoldsAnOpenOrder(dataFolder.Path()));
+      });
+
+  const auto holdsCoins = [](int coins) { return HasSubstr(fmt::format(R"(\"Coins\":{},)", coins)); };
+  EXPECT_THAT(lived, HasSubstr(R"("Coins":1000,)"));
+  EXPECT_THAT(paid, AllOf(Contains(true), Contains(false)));
+  EXPECT_THAT(savedAtFinish, AllOf(Not(IsEmpty()), Each(holdsCoins(1000))));
 }
 
 }  // namespace

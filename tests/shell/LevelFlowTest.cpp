@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "tests/support/ShellTest.h"
 
 namespace Metagame {
@@ -28,7 +30,7 @@ TEST_F(LevelFlowTest, AWinIsSavedBeforeItsPopupAndLeadsHome) {
   EXPECT_EQ(TextOf("WonPopup/Title"), "Level 7");
   EXPECT_EQ(TextOf("WonPopup/Message"), "You won 30 coins and 1 star!");
   EXPECT_EQ(StoredSettings::Current().GetText("MetagamePlayerCache"),
-            R"({"Lives":5,"LivesTimer":0,"Coins":1030,"Stars":1,"Items":{"item_2":2},"CurrentLevel":8})");
+            R"({"Lives":5,"LivesTimer":0,"Coins":1030,"Stars":1,"Items":{"item_1":3,"item_2":2},"CurrentLevel":8})");
 
   Tap("WonPopup/Accept");
   ASSERT_TRUE(ReachesHome());
@@ -93,6 +95,18 @@ TEST_F(LevelFlowTest, TryingAgainStartsTheSameLevelWhileALifeIsLeft) {
   Tap("LostPopup/Close");
   ASSERT_TRUE(ReachesHome());
   EXPECT_THAT(Game().StartedLevels, SizeIs(2));
+}
+
+TEST_F(LevelFlowTest, AContinueAtANegativePriceGivesNoCoins) {
+  for (const int price : {-500, INT_MIN}) {
+    SCOPED_TRACE(price);
+    Start();
+    Play();
+    const auto continues = Lose(price);
+    Tap("ContinuePopup/Accept");
+    EXPECT_FALSE(continues.Result());
+    EXPECT_EQ(Player().Coins(), 1000);
+  }
 }
 
 TEST_F(LevelFlowTest, StayingResumesTheGame) {

@@ -33,6 +33,25 @@ TEST_F(PlayerDataTest, DamagedDataIsKeptAsideAndPlayStartsAfresh) {
   }
 }
 
+TEST_F(PlayerDataTest, AnItemReachedWithoutTheConfigurationIsGrantedOnceAtTheNextStart) {
+  const auto withItems = std::exchange(configuration, "{}");
+  Start(R"({"CurrentLevel": 7})");
+  Player().IncreaseLevel();
+  EXPECT_THAT(Player().Items(), IsEmpty());
+
+  configuration = withItems;
+  Start();
+  Play();
+  RunFor(5s);
+  EXPECT_EQ(TextOf("Item1/Balance"), "3");
+  EXPECT_EQ(TextOf("Item2/Balance"), "2");
+  EXPECT_EQ(TextOf("Item3/Balance"), "1");
+
+  Player().UseItemById("item_2");
+  Start();
+  EXPECT_EQ(Player().GetItemById("item_2"), 1);
+}
+
 TEST_F(PlayerDataTest, SumsSaturate) {
   Start(R"({"Stars": 1, "Items": {"item_1": 1}})");
   Player().AddCoins(INT_MAX);
@@ -55,12 +74,27 @@ TEST_F(PlayerDataTest, ALifeNeedsMoreThanOneIntervalAndTheRestCarriesOver) {
   EXPECT_EQ(livesAfter(500), 2);
   Player().AddLives(-1);
 
-  EXPECT_EQ(livesAfter(-5000), 1);
   EXPECT_EQ(livesAfter(900), 1);
   EXPECT_EQ(livesAfter(901), 2);
   EXPECT_EQ(Player().LivesTimer(), start + 900);
   EXPECT_EQ(livesAfter(100'000), 5);
   EXPECT_EQ(Player().LivesTimer(), 0);
+}
+
+TEST_F(PlayerDataTest, AClockSetBackHoldsTheNextLifeBackByNoMoreThanOneInterval) {
+  for (const bool isClosed : {false, true}) {
+    SCOPED_TRACE(isClosed);
+    Start();
+    Player().AddLives(-1);
+    host.MoveClock(-24h);
+    if (isClosed) Start();
+    RunFor(1s);
+    EXPECT_THAT(TextOf("Lives/Label"), AnyOf("15:00", "14:59"));
+
+    host.PassTime(900s);
+    RunFor(1s);
+    EXPECT_EQ(Player().Lives(), 5);
+  }
 }
 
 TEST_F(PlayerDataTest, LivesRefillWhileTheGameIsClosed) {

@@ -97,6 +97,7 @@ TEST_F(ShopTest, AFullLifeCostsNineHundredCoins) {
   Tap("GenericPopup/Accept");
   EXPECT_EQ(Player().LivesTimer(), 0);
 
+  Player().AddLives(-1);
   Tap("FullLife");
   EXPECT_EQ(TextOf("GenericPopup/Message"), "You don't have enough coins right now.");
   Tap("GenericPopup/Accept");
@@ -105,6 +106,25 @@ TEST_F(ShopTest, AFullLifeCostsNineHundredCoins) {
   Tap("NavBar/Home");
   ASSERT_TRUE(ReachesHome());
   EXPECT_TRUE(CanPress("Play"));
+}
+
+TEST_F(ShopTest, FullLivesAreNotForSaleEvenWhenTheyFillDuringTheQuestion) {
+  Start();
+  GoTo("Shop");
+  EXPECT_FALSE(CanPress("FullLife"));
+  Tap("FullLife");
+  EXPECT_FALSE(Find("GenericPopup"));
+
+  Player().AddLives(-1);
+  Tap("FullLife");
+  host.MoveClock(15min);
+  RunFor(1s);
+  Tap("GenericPopup/Accept");
+
+  EXPECT_EQ(Player().Lives(), 5);
+  EXPECT_EQ(Player().Coins(), 1000);
+  EXPECT_FALSE(Find("GenericPopup"));
+  EXPECT_FALSE(CanPress("FullLife"));
 }
 
 }  // namespace

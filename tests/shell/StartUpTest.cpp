@@ -82,6 +82,35 @@ TEST_F(StartUpTest, ABadDownloadIsLoggedAndLeavesEveryDefault) {
   }
 }
 
+TEST_F(StartUpTest, ACoinAmountOrPriceBelowZeroOrTooLargeIsRefusedAndTheRestServes) {
+  configuration = R"({
+    "Player": {"RefillTimer": 1200,
+               "Items": [{"Id": "item_1", "UnlocksAt": 1, "InitialAmount": -5, "Cost": -1000},
+                         {"Id": "item_2", "UnlocksAt": 1, "InitialAmount": 3000000000, "Cost": -2147483648}]},
+    "Shop": {"CoinOffers": [{"SKU": "a", "AmountCoins": -700}, {"SKU": "b", "AmountCoins": 500},
+                            {"SKU": "c", "AmountCoins": 3000000000}]}})";
+  Start();
+  EXPECT_THAT(
+      console.TakeWarnings(),
+      ElementsAre(HasSubstr("at $.Player.Items[0].InitialAmount"), HasSubstr("at $.Player.Items[0].Cost"),
+                  HasSubstr("at $.Player.Items[1].InitialAmount"), HasSubstr("at $.Player.Items[1].Cost"),
+                  HasSubstr("at $.Shop.CoinOffers[0].AmountCoins"), HasSubstr("at $.Shop.CoinOffers[2].AmountCoins")));
+  EXPECT_EQ(Config().PlayerConfig().RefillTimer, 1200);
+
+  GoTo("Shop");
+  EXPECT_EQ(TextOf("Pack1/Amount"), "500");
+  EXPECT_FALSE(Find("Pack2"));
+
+  GoTo("Home");
+  Play();
+  EXPECT_EQ(TextOf("Item2/Balance"), "0");
+  Tap("Item2");
+  EXPECT_THAT(TextOf("GenericPopup/Message"), StartsWith("Do you want to purchase an extra one for 0 coins?"));
+  Tap("GenericPopup/Accept");
+  EXPECT_EQ(TextOf("Item2/Balance"), "1");
+  EXPECT_EQ(Player().Coins(), 1000);
+}
+
 TEST_F(StartUpTest, AMissingTemplateOrFactoryStopsAtTheSplash) {
   Open();
   Assets::Current().Add("GameSetup", 0);

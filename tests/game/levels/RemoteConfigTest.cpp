@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "game/levels/RemoteConfig.h"
+#include "tests/support/base/ConsoleCapture.h"
 
 namespace Traffic {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(RemoteConfigTest, MissingKeysReadAsZeroAndNotAsTheBuiltInDefaults) {
   const auto config = RemoteConfigPayload::Parse(R"({"levelContinueConfig": {"extraMoves": 4}, "levels": [{}]})");
@@ -15,6 +18,25 @@ TEST(RemoteConfigTest, MissingKeysReadAsZeroAndNotAsTheBuiltInDefaults) {
   EXPECT_EQ(Base::ToJsonText(config.LevelContinueConfig),
             R"({"extraCrashes":0,"extraMoves":4,"extraSeconds":0,"price":0})");
   EXPECT_EQ(config.Levels.at(0).Title(), "Level 1");
+}
+
+TEST(RemoteConfigTest, ACoinAmountOrPriceBelowZeroOrTooLargeIsRefusedAndTheRestServes) {
+  constexpr std::string_view Section = R"({"idleHintEnabled": true,
+    "levelRewardConfig": {"baseAmount": -25, "amountPerComboSize": [6, -5, 4]},
+    "levelContinueConfig": {"extraMoves": 4, "price": 3000000000}})";
+  Testing::ConsoleCapture console;
+
+  RemoteConfigPayload::Check(Section);
+  EXPECT_THAT(console.TakeWarnings(), IsEmpty());
+  const auto config = RemoteConfigPayload::Parse(Section);
+
+  EXPECT_TRUE(config.IdleHintEnabled);
+  EXPECT_EQ(config.LevelRewardConfig.RewardFor(3), 0);
+  EXPECT_EQ(Base::ToJsonText(config.LevelContinueConfig),
+            R"({"extraCrashes":0,"extraMoves":4,"extraSeconds":0,"price":0})");
+  EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("at $.levelRewardConfig.baseAmount"),
+                                                  HasSubstr("at $.levelRewardConfig.amountPerComboSize"),
+                                                  HasSubstr("at $.levelContinueConfig.price")));
 }
 
 TEST(RemoteConfigTest, ReadsALevel) {
