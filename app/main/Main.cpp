@@ -77,7 +77,13 @@ int main(int argc, char** argv) {
 
     failure = EXIT_FAILURE;
     if (options.BotLevels) return LetBotPlay(setup, *options.BotLevels) ? EXIT_SUCCESS : EXIT_FAILURE;
-    Play(setup);
+    try {
+      Play(setup);
+    } catch (const std::exception& error) {
+      // A player who started the game from the desktop sees no terminal.
+      Engine::Sdl::ShowError("Crosstown", error.what());
+      throw;
+    }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     Base::Console::Write(Base::Console::Severity::Error, error.what());

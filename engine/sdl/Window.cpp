@@ -167,4 +167,8 @@ void Window::ShowFrame(Seconds elapsed) { impl->ShowFrame(elapsed); }
 
 void Window::Run() { impl->Run(); }
 
+void ShowError(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 }  // namespace Engine::Sdl

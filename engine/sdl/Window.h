@@ -20,6 +20,10 @@ class DesktopHost : public Host {
   void SetClipboardText(const std::string& text) override;
 };
 
+/// Tells the player of an error in a box of the desktop's, and waits until it is closed. Without a display it does
+/// nothing.
+void ShowError(const std::string& title, const std::string& message);
+
 /// A resizable portrait window that drives the application in real time.
 class Window {
  public:
