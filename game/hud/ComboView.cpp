@@ -45,9 +45,11 @@ float ComboView::EaseOutElastic(float x) {
 }
 
 void ComboView::OnCreate() {
-  // The markup fixes the number's size, so the whole banner is enlarged instead.
-  SceneObject& banner = AddRectangle(Object(), "Banner", Placement::At(Anchor::Top, {0, -520}, {400, 160}));
-  banner.Local.Scale = Vector3(2);
+  // The markup fixes the number's size, so the whole banner is enlarged instead. It covers the title and the first
+  // counters for a moment, in the band that the board leaves free, so that it covers no vehicle.
+  SceneObject& banner = AddRectangle(Object(), "Banner", Placement::At(Anchor::Top, {0, -200}, {400, 160}));
+  banner.Add<Image>(Sprite{"art/ui/card.svg"}, 64.0f);
+  banner.Local.Scale = Vector3(1.2f);
   banner.Require<RectTransform>().Degrees = 6;
   text = &AddWidget<Text>(banner, "Text", {}, "", Theme::Outlined(40));
   Dismiss();

@@ -108,10 +108,11 @@ GameplayView& AddGameplayView(SceneObject& parent) {
   OnTap(AddCornerButton(view, "Quit", 100, "ui/quit"), GameplayView::OnQuitClick);
   std::vector<ItemButton*> items = AddItemBar(view);
 
-  // The level goes on meanwhile, so the dimming is light and lets taps through.
+  // The level goes on meanwhile, so the dimming is light and lets taps through, and the banner stands in the band of
+  // the title, which the board leaves free, between the corner buttons.
   SceneObject& tutorial = AddWidget<Image>(view, "NewItem", {}, Theme::Dimming.Faded(0.4f)).Object();
-  Text& announcement = AddBanner(tutorial, FromBottom(0, 480, {900, 240}), "");
-  announcement.Style.Size = 64;
+  Text& announcement = AddBanner(tutorial, FromTop(0, 200, {720, 240}), "");
+  announcement.Style.Size = 52;
   PopIn(*announcement.Object().Parent());
   tutorial.SetActive(false);
 

@@ -1,3 +1,5 @@
+#include "engine/graphics/Screen.h"
+#include "game/hud/HudLayout.h"
 #include "shell/gameplay/ItemBar.h"
 #include "tests/support/ShellTest.h"
 
@@ -100,6 +102,11 @@ TEST_F(ItemBarTest, ANewItemIsAnnouncedForFiveSecondsOrUntilItIsTapped) {
   PlayWith(R"({"CurrentLevel": 8, "Items": {"item_2": 2}})");
   RunFor(4.5s);
   EXPECT_TRUE(Find("NewItem") && Find("Item2/Highlight") && !Find("Item2/Balance"));
+  // In the band of the title, which the board leaves free.
+  const auto& banner = Find("NewItem")->GetInChildren<Text>()->Object().Parent()->Require<RectTransform>();
+  for (const Vector2 corner : {Vector2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+    EXPECT_GT(banner.ScreenPoint(corner).y, Screen::PhoneSize.y - Traffic::HudLayout::TopInset);
+  }
   RunFor(0.5s);
   EXPECT_TRUE(!Find("NewItem") && !Find("Item2/Highlight") && Find("Item2/Balance"));
 

@@ -1,4 +1,6 @@
+#include "engine/graphics/Screen.h"
 #include "game/hud/GameplayHud.h"
+#include "game/hud/HudLayout.h"
 #include "tests/support/GameplayTest.h"
 
 namespace Traffic {
@@ -70,6 +72,16 @@ TEST_F(GameplayHudTest, TheComboBannerHeatsUpAndStaysTwoSecondsAfterTheLastPush)
   }
   RunFor(2.1s);
   EXPECT_EQ(Find("Combo"), nullptr);
+}
+
+TEST_F(GameplayHudTest, TheComboBannerStandsInTheBandAboveTheVehicles) {
+  Play(Queue());
+  Find("Hud")->Require<GameplayHud>().ShowCombo(2);
+  RunFor(1s);
+  const auto& banner = Find("Combo/Banner")->Require<Engine::RectTransform>();
+  for (const Engine::Vector2 corner : {Engine::Vector2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+    EXPECT_GT(banner.ScreenPoint(corner).y, Engine::Screen::PhoneSize.y - HudLayout::TopInset) << corner.x << corner.y;
+  }
 }
 
 }  // namespace
