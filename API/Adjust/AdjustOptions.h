@@ -35,7 +35,7 @@ struct AdjustOptionsAsset {
   std::vector<PreInstallTrackerData> PreInstallTrackers;
 
   [[nodiscard]] AdjustOptions ToAdjustOptions() const {
-    return {.Token = AndroidToken, .PreInstallTrackers = PreInstallTrackers};
+    return {.Token = AndroidToken, .PreInstallTrackers = PreInstallTrackers, .Initialized = {}};
   }
 };
 

@@ -22,10 +22,10 @@ struct PlatformLoggerOptions {
     using enum PlatformEnvironment;
     switch (environment) {
       case Sandbox:
-      case Development: return {.LogLevel = PlatformLogLevel::Debug};
+      case Development: return {.LogLevel = PlatformLogLevel::Debug, .RemoteLoggerOptions = {}};
       case Alpha:
-      case Production: return {.LogLevel = PlatformLogLevel::Warn};
-      default: return {.LogLevel = PlatformLogLevel::Info};
+      case Production: return {.LogLevel = PlatformLogLevel::Warn, .RemoteLoggerOptions = {}};
+      default: return {.LogLevel = PlatformLogLevel::Info, .RemoteLoggerOptions = {}};
     }
   }
 };

@@ -22,7 +22,7 @@ struct RemoteConfigConfigurationAsset {
   std::vector<std::string> DebugConfigs;
 
   [[nodiscard]] RemoteConfigOptions ToRemoteConfigConfiguration() const {
-    return {.DefaultDebugConfig = DefaultDebugConfig, .DebugConfigs = DebugConfigs};
+    return {.DefaultDebugConfig = DefaultDebugConfig, .DebugConfigs = DebugConfigs, .Options = {}};
   }
 };
 
