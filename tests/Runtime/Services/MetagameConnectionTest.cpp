@@ -7,6 +7,7 @@
 #include "API/Metagame/IMetagameConnection.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Services/Metagame/MetagameConnection.h"
+#include "Runtime/Services/Metagame/MetagameError.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "engine/scene/Assets.h"
@@ -116,6 +117,16 @@ class MetagameConnectionTest : public SdkTest {
   template <class T>
   static std::string Outcome(const Result<T>& result) {
     return result.IsSuccessful() ? "ok" : CodeOf(result.Exception());
+  }
+
+  /// Throws unless the request failed with a server error.
+  template <class T>
+  static MetagameError ServerErrorOf(const Result<T>& result) {
+    try {
+      std::rethrow_exception(result.Exception());
+    } catch (const MetagameServerError& error) {
+      return {error.Code(), error.what(), error.Metadata()};
+    }
   }
 
   std::optional<RealtimeServer> server;
@@ -323,6 +334,21 @@ TEST_F(MetagameConnectionTest, DisposingOnTheClientsOwnThreadEndsItThere) {
   EXPECT_EQ(Outcome(Wait(connection->Request<Greeting>("echo", Greeting{}))), "QZN-LIB-INT quenza exited");
   EXPECT_EQ(Outcome(Wait(connection->Connect())), "TBD");
   EXPECT_THAT(events.Lines(), ElementsAre("connected", "kicked"));
+}
+
+TEST_F(MetagameConnectionTest, TheEndOfTheClientFailsARequestAsTheServerWouldSayIt) {
+  Open();
+  server->On("exited", [](const RealtimeServer::Request&) {
+    return RealtimeServer::Error(R"({"code":"QZN-LIB-INT","msg":"quenza exited"})");
+  });
+  server->On("slow", [](const RealtimeServer::Request&) { return RealtimeServer::Silence(); });
+  ConnectOrFail();
+  const MetagameError said = ServerErrorOf(Wait(connection->Request<Greeting>("exited", Greeting{})));
+  const auto inFlight = connection->Request<Greeting>("slow", Greeting{});
+  ASSERT_TRUE(WaitUntil([&] { return server->Requests().size() == 2; }));
+  platform->Dispose();
+  EXPECT_EQ(ServerErrorOf(Wait(inFlight)), said);
+  EXPECT_EQ(ServerErrorOf(Wait(connection->Request<Greeting>("echo", Greeting{}))), said);
 }
 
 TEST_F(MetagameConnectionTest, OnlyAForcedDisconnectionIsReported) {
