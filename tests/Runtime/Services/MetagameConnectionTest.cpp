@@ -539,6 +539,30 @@ TEST_F(MetagameConnectionTest, ConnectWaitsForTheAccountAndGoesNowhereWithoutOne
   EXPECT_EQ(server->Handshakes().size(), 1);
 }
 
+TEST_F(MetagameConnectionTest, AConnectThatWaitsForTheAccountEndsWhenTheSdkIsDroppedAndTakesTheClientAlong) {
+  backEnd.On("POST /accounts", NoAnswerYet());
+  Open();
+  const std::weak_ptr<MetagameConnection> kept = Services().MetagameConnection;
+  const auto waiting = connection->Connect();
+  const auto queued = connection->QueueRequest<Greeting>("echo", std::function<Greeting()>([] { return Greeting{}; }));
+  const auto independent = connection->Request<Greeting>("echo", Greeting{});
+  RunFrames(3);
+  ASSERT_FALSE(waiting.IsCompleted());
+  connection = nullptr;
+  platform.reset();
+  EXPECT_TRUE(kept.expired());
+  const Result<> result = Wait(waiting);
+  EXPECT_EQ(Outcome(result) + " " + Base::MessageOf(result.Exception()),
+            "TBD Could not connect to Metagame server because the connection was disposed.");
+  EXPECT_THROW(std::ignore = Wait(queued.second), Engine::OperationCanceled);
+  EXPECT_THROW(std::ignore = Wait(independent), Engine::OperationCanceled);
+
+  // The account that comes afterwards connects nothing.
+  backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+  RunFrames(5);
+  EXPECT_THAT(server->Handshakes(), IsEmpty());
+}
+
 TEST_F(MetagameConnectionTest, AHandshakeAnswerOfTheWrongShapeFailsTheConnection) {
   Open();
   const std::pair<std::string, std::string> answers[] = {
