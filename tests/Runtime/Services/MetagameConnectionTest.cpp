@@ -452,6 +452,27 @@ TEST_F(MetagameConnectionTest, AnApplicationsPolicyIsToldAndTheQueueGoesOnWhenTh
   EXPECT_THAT(policy->Told.Lines(), ElementsAre("fail 500", "fail 500"));
 }
 
+TEST_F(MetagameConnectionTest, AFailedRequestThatStaysAtTheHeadIsNotSentAgainByTheNextConnection) {
+  struct Patient : IMetagameConnectionQueueServerErrorHandler {
+    void HandleQueuedRequestFailure(const QueuedRequestMetadata&, const MetagameServerError&) override {}
+  };
+  Open({.CustomQueueServerErrorHandler = std::make_shared<Patient>()});
+  server->On("fail",
+             [](const RealtimeServer::Request&) { return RealtimeServer::Error(R"({"code":"500","msg":"x"})"); });
+  ConnectOrFail();
+  const auto parameters = std::function<Greeting()>([] { return Greeting{}; });
+  auto failed = connection->QueueRequest<Greeting>("fail", parameters);
+  auto behind = connection->QueueRequest<Greeting>("echo", parameters);
+  EXPECT_EQ(Outcome(Wait(failed.second)), "500 x");
+
+  server->DropConnections();
+  EXPECT_TRUE(Wait(behind.second).IsSuccessful());
+  EXPECT_EQ(events.Count("connected"), 2);
+  std::vector<std::string> routes;
+  for (const auto& request : server->Requests()) routes.push_back(request.Route);
+  EXPECT_THAT(routes, ElementsAre("fail", "echo"));
+}
+
 TEST_F(MetagameConnectionTest, ACancelledQueuedRequestIsSentInItsTurnUnlessTheOptionsDropIt) {
   for (const bool dropped : {true, false}) {
     SCOPED_TRACE(dropped ? "dropped" : "kept");

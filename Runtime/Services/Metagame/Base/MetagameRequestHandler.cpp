@@ -185,6 +185,11 @@ void MetagameRequestHandler::TriggerNextQueuedRequest() {
   std::shared_ptr<IMetagameQueueRequest> head;
   {
     const std::scoped_lock lock(mutex);
+    // Its caller has the failure, so the server must not perform it after all.
+    if (isConnected && headFailed && !requestQueue.empty()) {
+      requestQueue.pop_front();
+      headFailed = false;
+    }
     while (removeCanceledQueuedRequests && !requestQueue.empty() && requestQueue.front()->IsCancelled()) {
       requestQueue.pop_front();
       headInFlight = 0;
