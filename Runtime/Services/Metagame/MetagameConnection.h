@@ -88,7 +88,8 @@ class MetagameConnection final : public Metagame::IMetagameConnection,
   };
 
   static Engine::Task<Result<>> Connecting(std::weak_ptr<MetagameConnection> weak);
-  /// Completes with the account's error, or with nothing once authenticated. There is no time-out.
+  /// Completes with the account's error, or with nothing once authenticated; cancelled by Dispose. There is no
+  /// time-out.
   [[nodiscard]] Engine::Task<std::optional<PlatformAccountError>> AuthenticationEnded();
   void AuthenticationReported(const std::optional<PlatformAccountError>& error);
   /// Joins the attempt under way, or starts one.
