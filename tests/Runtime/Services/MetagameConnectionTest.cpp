@@ -560,28 +560,36 @@ TEST_F(MetagameConnectionTest, ConnectWaitsForTheAccountAndGoesNowhereWithoutOne
   EXPECT_EQ(server->Handshakes().size(), 1);
 }
 
-TEST_F(MetagameConnectionTest, AConnectThatWaitsForTheAccountEndsWhenTheSdkIsDroppedAndTakesTheClientAlong) {
-  backEnd.On("POST /accounts", NoAnswerYet());
-  Open();
-  const std::weak_ptr<MetagameConnection> kept = Services().MetagameConnection;
-  const auto waiting = connection->Connect();
-  const auto queued = connection->QueueRequest<Greeting>("echo", std::function<Greeting()>([] { return Greeting{}; }));
-  const auto independent = connection->Request<Greeting>("echo", Greeting{});
-  RunFrames(3);
-  ASSERT_FALSE(waiting.IsCompleted());
-  connection = nullptr;
-  platform.reset();
-  EXPECT_TRUE(kept.expired());
-  const Result<> result = Wait(waiting);
-  EXPECT_EQ(Outcome(result) + " " + Base::MessageOf(result.Exception()),
-            "TBD Could not connect to Metagame server because the connection was disposed.");
-  EXPECT_THROW(std::ignore = Wait(queued.second), Engine::OperationCanceled);
-  EXPECT_THROW(std::ignore = Wait(independent), Engine::OperationCanceled);
+TEST_F(MetagameConnectionTest, DroppingTheSdkEndsAConnectUnderWayAndTakesTheClientAlong) {
+  for (const bool isAuthenticating : {true, false}) {
+    SCOPED_TRACE(isAuthenticating ? "while authenticating" : "while shaking hands");
+    Restart();
+    backEnd.On("POST /accounts", isAuthenticating ? NoAnswerYet() : AccountAnswer(AccountId, Token));
+    Open();
+    if (!isAuthenticating) server->GoSilent();
+    const std::weak_ptr<MetagameConnection> kept = Services().MetagameConnection;
+    const auto waiting = connection->Connect();
+    const auto queued =
+        connection->QueueRequest<Greeting>("echo", std::function<Greeting()>([] { return Greeting{}; }));
+    const auto independent = connection->Request<Greeting>("echo", Greeting{});
+    if (!isAuthenticating) ASSERT_TRUE(WaitUntil([&] { return server->OpenConnections() == 1; }));
+    RunFrames(3);
+    ASSERT_FALSE(waiting.IsCompleted());
+    connection = nullptr;
+    platform.reset();
+    EXPECT_TRUE(kept.expired());
+    const Result<> result = Wait(waiting);
+    EXPECT_EQ(Outcome(result) + " " + Base::MessageOf(result.Exception()),
+              "TBD Could not connect to Metagame server because the connection was disposed.");
+    EXPECT_THROW(std::ignore = Wait(queued.second), Engine::OperationCanceled);
+    EXPECT_THROW(std::ignore = Wait(independent), Engine::OperationCanceled);
 
-  // The account that comes afterwards connects nothing.
-  backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
-  RunFrames(5);
-  EXPECT_THAT(server->Handshakes(), IsEmpty());
+    // An account that comes afterwards connects nothing, and a connection under way is closed.
+    if (isAuthenticating) backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+    RunFrames(5);
+    EXPECT_TRUE(WaitUntil([&] { return server->OpenConnections() == 0; }));
+    EXPECT_THAT(server->Handshakes(), IsEmpty());
+  }
 }
 
 TEST_F(MetagameConnectionTest, AHandshakeAnswerOfTheWrongShapeFailsTheConnection) {
