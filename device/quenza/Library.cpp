@@ -1,5 +1,6 @@
 // The C entry points of the native real-time client. Every client lives on the library's one thread: a call from
-// another thread waits there for its turn, and a call from a callback runs at once.
+// another thread waits there for its turn, and a call from a callback runs at once. Once the library has ended, at
+// the process's exit, a call fails at once.
 
 #include <atomic>
 #include <future>
@@ -19,6 +20,8 @@ namespace {
 
 std::atomic<int> defaultLogLevel = static_cast<int>(LogLevel::Disable);
 std::atomic<qz_log_fn> logFunction = nullptr;
+/// Outlives the library, so that a call after its end fails at once instead of waiting for a thread that is gone.
+std::atomic<bool> isStopped = false;
 
 class Library {
  public:
@@ -31,19 +34,26 @@ class Library {
   Library& operator=(const Library&) = delete;
 
   ~Library() {
+    isStopped = true;
     context.stop();
     thread.join();
     clients.clear();
   }
 
-  /// Runs the work on the library's thread and gives what it gives.
-  template <class Work>
-  auto Run(Work work) -> decltype(work()) {
+  /// Runs the work on the library's thread and gives what it gives, or the fallback once that thread has stopped.
+  template <class Work, class Result>
+  Result Run(Work work, Result fallback) {
     if (std::this_thread::get_id() == thread.get_id()) return work();
-    std::packaged_task<decltype(work())()> task(std::move(work));
+    if (isStopped) return fallback;
+    std::packaged_task<Result()> task(std::move(work));
     auto result = task.get_future();
-    asio::post(context, [&task] { task(); });
-    return result.get();
+    // The handler owns the task: one that the stopping library drops unrun breaks the promise.
+    asio::post(context, [task = std::move(task)]() mutable { task(); });
+    try {
+      return result.get();
+    } catch (const std::future_error&) {
+      return fallback;
+    }
   }
 
   /// Null for a handle that is not, or no longer, a client.
@@ -71,14 +81,24 @@ class Library {
   }
 
   void SetCaFile(std::string file) {
-    Run([&] { settings.CaFile = std::move(file); });
+    std::ignore = Run(
+        [&] {
+          settings.CaFile = std::move(file);
+          return true;
+        },
+        false);
   }
 
   void SetClientInfo(const char* platform, const char* buildNumber, const char* version) {
     const nlohmann::json info = {{"platform", platform ? platform : ""},
                                  {"build", buildNumber ? buildNumber : ""},
                                  {"version", version ? version : ""}};
-    Run([&] { settings.ClientInfo = info.dump(); });
+    std::ignore = Run(
+        [&] {
+          settings.ClientInfo = info.dump();
+          return true;
+        },
+        false);
   }
 
  private:
@@ -95,11 +115,12 @@ class Library {
 
 /// Runs the work on the client, or gives the fallback for a handle that is no client.
 template <class Work, class Fallback>
-auto OnClient(void* handle, Work work, Fallback fallback) {
+Fallback OnClient(void* handle, Work work, Fallback fallback) {
+  if (isStopped) return fallback;
   Library& library = Library::Instance();
   const auto client = library.Find(handle);
   if (!client) return fallback;
-  return library.Run([&] { return work(*client); });
+  return library.Run([&] { return work(*client); }, fallback);
 }
 
 }  // namespace
@@ -127,18 +148,21 @@ QUENZA_EXPORT void qz_engine_lib_init(int logLevel, const char* caFile, const ch
                                       qz_assert_fn /*onAssert*/, const char* platform, const char* buildNumber,
                                       const char* version) {
   defaultLogLevel = logLevel;
+  if (isStopped) return;
   Library& library = Library::Instance();
   if (caFile) library.SetCaFile(caFile);
   library.SetClientInfo(platform, buildNumber, version);
 }
 
 QUENZA_EXPORT void qz_engine_update_client_info(const char* platform, const char* buildNumber, const char* version) {
+  if (isStopped) return;
   Library::Instance().SetClientInfo(platform, buildNumber, version);
 }
 
 QUENZA_EXPORT void qz_lib_set_default_log_level(int level) { defaultLogLevel = level; }
 
 QUENZA_EXPORT void* qz_engine_create(bool tls, bool /*polling*/, bool reconnect, int connectTimeoutSeconds) {
+  if (isStopped) return nullptr;
   return Library::Instance().Create(tls, reconnect, connectTimeoutSeconds);
 }
 
@@ -188,6 +212,7 @@ QUENZA_EXPORT int qz_client_disconnect(void* handle) {
 }
 
 QUENZA_EXPORT void qz_tls_set_ca_file(const char* caFile, const char* /*caPath*/) {
+  if (isStopped) return;
   Library::Instance().SetCaFile(caFile ? caFile : "");
 }
 
@@ -205,13 +230,22 @@ QUENZA_EXPORT int qz_engine_binary_request(void* handle, const char* route, cons
 }
 
 QUENZA_EXPORT int qz_client_state(void* handle) {
+  if (isStopped) return static_cast<int>(ClientState::Unknown);
   const auto client = Library::Instance().Find(handle);
   return static_cast<int>(client ? client->State() : ClientState::Unknown);
 }
 
 QUENZA_EXPORT void qz_engine_destroy(void* handle) {
+  if (isStopped) return;
   Library& library = Library::Instance();
-  if (const auto client = library.Remove(handle)) library.Run([&] { client->Destroy(); });
+  if (const auto client = library.Remove(handle)) {
+    std::ignore = library.Run(
+        [&] {
+          client->Destroy();
+          return true;
+        },
+        false);
+  }
 }
 
 QUENZA_EXPORT char* qz_client_serializer(void* handle) {

@@ -20,25 +20,6 @@ constexpr auto Disposed = "Could not connect to Metagame server because the conn
 
 MetagameConnectionError ErrorOf(const Quenza::NetworkError& error) { return {error.Error, error.Description}; }
 
-/// Completes with the account error, or with nothing once authenticated. There is no time-out.
-Engine::Task<std::optional<PlatformAccountError>> WaitForAuthentication(
-    std::shared_ptr<IPlatformAccountManagerInternal> accountManager) {
-  struct Wait {
-    Engine::CompletionSource<std::optional<PlatformAccountError>> Source;
-    Base::Subscription Authenticated;
-    Base::Subscription Failed;
-  };
-  const auto wait = std::make_shared<Wait>();
-  wait->Authenticated =
-      accountManager->OnAuthenticated().Subscribe([source = wait->Source] { source.TrySetResult({}); });
-  wait->Failed = accountManager->OnFailedToAuthenticate().Subscribe(
-      [source = wait->Source](IPlatformAccountError& error) { source.TrySetResult(error); });
-  auto failure = co_await wait->Source.GetTask();
-  wait->Authenticated.Reset();
-  wait->Failed.Reset();
-  co_return failure;
-}
-
 }  // namespace
 
 std::shared_ptr<MetagameConnection> MetagameConnection::Create(
@@ -154,31 +135,75 @@ void MetagameConnection::ClearAllSubscriptions() {
   for (const auto& route : routes) client->Unsubscribe(route);
 }
 
-Engine::Task<Result<>> MetagameConnection::Connect() { return Connecting(shared_from_this()); }
+Engine::Task<Result<>> MetagameConnection::Connect() { return Connecting(weak_from_this()); }
 
-Engine::Task<Result<>> MetagameConnection::Connecting(std::shared_ptr<MetagameConnection> self) {
-  Result<> result;
-  switch (self->accountManager->AuthenticationStatus()) {
-    case AuthenticationStatus::Unauthenticated: {
-      const MetagameConnectionError error("TBD", NotAuthenticated);
-      self->onFailedToConnect.Raise(error);
-      result = Result<>::Error(error);
-      break;
-    }
-    case AuthenticationStatus::Authenticating:
-      if (co_await WaitForAuthentication(self->accountManager)) {
-        const MetagameConnectionError error("TBD", AuthenticationFailed);
+Engine::Task<Result<>> MetagameConnection::Connecting(std::weak_ptr<MetagameConnection> weak) {
+  // Held only between the waits, so that the connection goes with the SDK; what it waits for then ends as cancelled.
+  Result<> result = Result<>::Error(MetagameConnectionError("TBD", Disposed));
+  std::optional<Engine::Task<std::optional<PlatformAccountError>>> authentication;
+  std::optional<Engine::Task<Result<>>> attempt;
+  if (const auto self = weak.lock()) {
+    switch (self->accountManager->AuthenticationStatus()) {
+      case AuthenticationStatus::Unauthenticated: {
+        const MetagameConnectionError error("TBD", NotAuthenticated);
         self->onFailedToConnect.Raise(error);
         result = Result<>::Error(error);
         break;
       }
-      result = co_await self->Attempt();
-      break;
-    case AuthenticationStatus::Authenticated: result = co_await self->Attempt(); break;
-    default: throw std::out_of_range("AuthenticationStatus");
+      case AuthenticationStatus::Authenticating: authentication = self->AuthenticationEnded(); break;
+      case AuthenticationStatus::Authenticated: attempt = self->Attempt(); break;
+      default: throw std::out_of_range("AuthenticationStatus");
+    }
+  }
+  if (authentication) {
+    std::optional<std::optional<PlatformAccountError>> ended;
+    try {
+      ended = co_await *authentication;
+    } catch (const Engine::OperationCanceled&) {
+    }
+    const auto self = weak.lock();
+    if (self && ended && *ended) {
+      const MetagameConnectionError error("TBD", AuthenticationFailed);
+      self->onFailedToConnect.Raise(error);
+      result = Result<>::Error(error);
+    } else if (self && ended) {
+      attempt = self->Attempt();
+    }
+  }
+  if (attempt) {
+    try {
+      result = co_await *attempt;
+    } catch (const Engine::OperationCanceled&) {
+    }
   }
   co_await Engine::SwitchToMainThread();
   co_return result;
+}
+
+Engine::Task<std::optional<PlatformAccountError>> MetagameConnection::AuthenticationEnded() {
+  const std::scoped_lock lock(mutex);
+  if (isDisposed) return Engine::CompletionSource<std::optional<PlatformAccountError>>().GetTask();
+  if (!authenticationWait) {
+    authenticationWait.emplace();
+    const std::weak_ptr<MetagameConnection> weak = weak_from_this();
+    authenticationWait->Authenticated = accountManager->OnAuthenticated().Subscribe([weak] {
+      if (const auto self = weak.lock()) self->AuthenticationReported(std::nullopt);
+    });
+    authenticationWait->Failed =
+        accountManager->OnFailedToAuthenticate().Subscribe([weak](IPlatformAccountError& error) {
+          if (const auto self = weak.lock()) self->AuthenticationReported(error);
+        });
+  }
+  return authenticationWait->Source.GetTask();
+}
+
+void MetagameConnection::AuthenticationReported(const std::optional<PlatformAccountError>& error) {
+  std::optional<AuthenticationWait> ended;
+  {
+    const std::scoped_lock lock(mutex);
+    ended = std::exchange(authenticationWait, std::nullopt);
+  }
+  if (ended) ended->Source.TrySetResult(error);
 }
 
 Engine::Task<Result<>> MetagameConnection::Attempt() {
@@ -227,9 +252,11 @@ void MetagameConnection::Disconnect(bool isForceful) {
 }
 
 void MetagameConnection::Dispose() {
+  std::optional<AuthenticationWait> abandoned;
   {
     const std::scoped_lock lock(mutex);
     if (std::exchange(isDisposed, true)) return;
+    abandoned = std::exchange(authenticationWait, std::nullopt);
   }
   Fail(MetagameConnectionError("TBD", Disposed));
   requestHandler->Dispose();

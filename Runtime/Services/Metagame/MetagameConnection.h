@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "API/Account/AccountErrors.h"
 #include "API/DeviceInfo/IPlatformDeviceInfo.h"
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/Logging/IPlatformLogger.h"
@@ -79,7 +80,18 @@ class MetagameConnection final : public Metagame::IMetagameConnection,
   MetagameConnection(std::shared_ptr<IPlatformAccountManagerInternal> accountManager,
                      std::shared_ptr<IPlatformLogger> logger, Metagame::MetagameConnectionOptions options);
 
-  static Engine::Task<Result<>> Connecting(std::shared_ptr<MetagameConnection> self);
+  /// The connection alone holds it, so that a Connect waiting for the account ends when the connection goes.
+  struct AuthenticationWait {
+    Engine::CompletionSource<std::optional<PlatformAccountError>> Source;
+    Base::Subscription Authenticated;
+    Base::Subscription Failed;
+  };
+
+  static Engine::Task<Result<>> Connecting(std::weak_ptr<MetagameConnection> weak);
+  /// Completes with the account's error, or with nothing once authenticated; cancelled by Dispose. There is no
+  /// time-out.
+  [[nodiscard]] Engine::Task<std::optional<PlatformAccountError>> AuthenticationEnded();
+  void AuthenticationReported(const std::optional<PlatformAccountError>& error);
   /// Joins the attempt under way, or starts one.
   [[nodiscard]] Engine::Task<Result<>> Attempt();
   /// Ends the attempt under way, if any.
@@ -102,6 +114,7 @@ class MetagameConnection final : public Metagame::IMetagameConnection,
 
   mutable std::mutex mutex;
   std::shared_ptr<Metagame::IMetagameConnectionQueueServerErrorHandler> queueServerErrorHandler;
+  std::optional<AuthenticationWait> authenticationWait;
   std::optional<Engine::CompletionSource<Result<>>> pendingConnect;
   std::set<std::string> subscribedRoutes;
   bool isDisposed = false;

@@ -33,7 +33,9 @@ std::size_t MetagameError::GetHashCode() const {
 }
 
 const MetagameErrorPtr& ExitedError() {
-  static const MetagameErrorPtr Exited = std::make_shared<MetagameError>("QZN-LIB-INT", "quenza exited", std::nullopt);
+  // With the empty metadata of every error that the native client reports.
+  static const MetagameErrorPtr Exited =
+      std::make_shared<MetagameError>("QZN-LIB-INT", "quenza exited", MetagameMetadata{});
   return Exited;
 }
 

@@ -18,11 +18,11 @@ std::string DateText(Base::DateTime date) {
 
 std::string GetTimeZoneInvariantOffset(Base::DateTime date) { return DateText(Engine::Host::Current().ToUtc(date)); }
 
-Base::TextMap Parameters(const NotificationAnalytics::Subject& subject,
-                         std::optional<NotificationAnalytics::Arrival> arrival = std::nullopt) {
-  Base::TextMap parameters{{"unique_id", subject.Id}};
-  if (subject.ChannelId) parameters.Set("channel", *subject.ChannelId);
-  if (subject.CampaignId) parameters.Set("campaign_id", *subject.CampaignId);
+EventParameters Parameters(const NotificationAnalytics::Subject& subject,
+                           std::optional<NotificationAnalytics::Arrival> arrival = std::nullopt) {
+  EventParameters parameters{{"unique_id", subject.Id}};
+  parameters.Set("channel", subject.ChannelId);
+  parameters.Set("campaign_id", subject.CampaignId);
   if (arrival) parameters.Set("background", Base::BoolText(arrival == NotificationAnalytics::Arrival::Background));
   parameters.Set("scheduled_date", GetTimeZoneInvariantOffset(subject.FireDate));
   return parameters;
@@ -53,12 +53,12 @@ void NotificationAnalytics::NotificationDelivered(const Subject& subject, Arriva
 }
 
 void NotificationAnalytics::NotificationOpened(const Subject& subject, Arrival arrival) const {
-  Base::TextMap parameters = Parameters(subject, arrival);
+  EventParameters parameters = Parameters(subject, arrival);
   parameters.Set("opened_date", DateText(Engine::Host::Current().LocalNow()));
   Send("NotificationOpened", parameters);
 }
 
-void NotificationAnalytics::Send(const std::string& name, const Base::TextMap& parameters) const {
+void NotificationAnalytics::Send(const std::string& name, const EventParameters& parameters) const {
   if (analytics) analytics->SendEvent("notifications:" + name, parameters, /*oneTime=*/false);
 }
 

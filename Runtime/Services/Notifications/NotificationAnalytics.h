@@ -19,7 +19,7 @@ class NotificationAnalytics {
  public:
   enum class Arrival { Foreground, Background };
 
-  /// The notification that an event is about. An absent channel or campaign is left out; an empty one is sent.
+  /// The notification that an event is about. An absent channel or campaign is sent as a key without a value.
   struct Subject {
     std::string Id;
     std::optional<std::string> ChannelId;
@@ -38,7 +38,7 @@ class NotificationAnalytics {
   void NotificationCanceled(const std::string& id) const { Send("NotificationCanceled", {{"unique_id", id}}); }
 
  private:
-  void Send(const std::string& name, const Base::TextMap& parameters) const;
+  void Send(const std::string& name, const EventParameters& parameters) const;
 
   std::shared_ptr<IAnalytics> analytics;
 };

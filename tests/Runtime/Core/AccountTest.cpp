@@ -226,15 +226,24 @@ TEST_F(AccountTest, OnlyAnAcceptedDisassociationClearsTheFlagAndTheUserStaysLogg
   Associate(ProviderType::Facebook);
   Settle();
 
-  for (const auto& [answer, isAccepted] :
-       {std::pair{Http(500), false}, {Http(200, "<html>"), false}, {Http(200, "{}"), true}}) {
-    std::vector<bool> outcomes;
+  const std::string undecodable = "Failed to deserialize the server response";
+  const std::vector<std::pair<Engine::WebResponse, Matcher<const std::string&>>> cases = {
+      {Http(500), Not(AnyOf("ok", undecodable))},
+      {Http(200, "<html>"), undecodable},
+      {Http(200, ""), undecodable},
+      {Http(200, "null"), undecodable},
+      {Http(200, "{}"), "ok"},
+  };
+  for (const auto& [answer, outcome] : cases) {
+    SCOPED_TRACE(answer);
+    std::vector<std::string> outcomes;
     backEnd.On("PUT /providers/facebook/accounts", answer);
     Manager().DisassociateAccountFromProvider(
-        ProviderType::Facebook, [&] { outcomes.push_back(true); }, [&](auto&) { outcomes.push_back(false); });
+        ProviderType::Facebook, [&] { outcomes.emplace_back("ok"); },
+        [&](const AccountDisassociationError& error) { outcomes.push_back(error.Message); });
     Settle();
-    EXPECT_THAT(outcomes, ElementsAre(isAccepted));
-    EXPECT_EQ(Manager().IsAssociated(ProviderType::Facebook), !isAccepted);
+    EXPECT_THAT(outcomes, ElementsAre(outcome));
+    EXPECT_EQ(Manager().IsAssociated(ProviderType::Facebook), outcomes != std::vector<std::string>{"ok"});
     EXPECT_TRUE(Manager().IsLogged(ProviderType::Facebook));
   }
 }

@@ -141,14 +141,14 @@ TEST_F(LiveServicesTest, BlankNotificationOptionsReportNothingAndHaveNoDefaultCh
   EXPECT_THAT(events, Each(Not(StartsWith("notifications:"))));
 }
 
-TEST_F(LiveServicesTest, AnEmptyChannelOrCampaignIsReportedAndAnAbsentOneIsNot) {
+TEST_F(LiveServicesTest, AnAbsentChannelOrCampaignIsReportedWithoutAValueAndAnEmptyOneAsEmpty) {
   StartLive();
   Answer(Engine::PermissionAnswer::Granted);
   std::vector<Notification> batch{{.FireTime = host.UtcNow() + 1h},
                                   {.ChannelId = "", .FireTime = host.UtcNow() + 1h, .CampaignId = ""}};
   events.clear();
   EXPECT_THAT(Center().ScheduleLocalNotifications(batch).Value(), ElementsAre("1", "2"));
-  EXPECT_THAT(events, ElementsAre(HasSubstr("unique_id=1 channel=general scheduled_date="),
+  EXPECT_THAT(events, ElementsAre(HasSubstr("unique_id=1 channel=general campaign_id=(none) scheduled_date="),
                                   HasSubstr("unique_id=2 channel= campaign_id= scheduled_date=")));
   EXPECT_EQ(batch[0].ChannelId, "general");
 }
@@ -166,7 +166,8 @@ TEST_F(LiveServicesTest, TheNextRunReportsADeliveryInAnyTimeZone) {
     events.clear();
     StartLive();
     EXPECT_THAT(events, Contains("notifications:NotificationDelivered unique_id=" + id +
-                                 " background=True scheduled_date=05/01/2024 18:30:00 +00:00"));
+                                 " channel=(none) campaign_id=(none) background=True scheduled_date=05/01/2024 "
+                                 "18:30:00 +00:00"));
     EXPECT_EQ(Base::ReadFile(dataFolder / "ScheduledNotifications.json"),
               "{\"" + later + R"(":{"fireDate":"2024-05-01T20:30:00Z","channelId":null,"campaignId":null}})");
     Center().CancelAllScheduledNotifications();
@@ -184,7 +185,7 @@ TEST_F(LiveServicesTest, AForegroundDeliveryCountsAsOpenedAndABadIdStopsNoCancel
             "InvalidArgument: The id parameter is invalid.\n");
   RunFor(2s);
   EXPECT_THAT(events, ElementsAre(HasSubstr("Canceled unique_id=2"), HasSubstr("Delivered unique_id=1 channel=general"),
-                                  HasSubstr("Opened unique_id=1 channel=general background=False")));
+                                  HasSubstr("Opened unique_id=1 channel=general campaign_id=(none) background=False")));
 }
 
 TEST_F(LiveServicesTest, ADamagedFileIsEmptyAndForeignIntentDataIsUnknown) {

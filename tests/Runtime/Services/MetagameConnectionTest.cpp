@@ -7,6 +7,7 @@
 #include "API/Metagame/IMetagameConnection.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Services/Metagame/MetagameConnection.h"
+#include "Runtime/Services/Metagame/MetagameError.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "engine/scene/Assets.h"
@@ -116,6 +117,16 @@ class MetagameConnectionTest : public SdkTest {
   template <class T>
   static std::string Outcome(const Result<T>& result) {
     return result.IsSuccessful() ? "ok" : CodeOf(result.Exception());
+  }
+
+  /// Throws unless the request failed with a server error.
+  template <class T>
+  static MetagameError ServerErrorOf(const Result<T>& result) {
+    try {
+      std::rethrow_exception(result.Exception());
+    } catch (const MetagameServerError& error) {
+      return {error.Code(), error.what(), error.Metadata()};
+    }
   }
 
   std::optional<RealtimeServer> server;
@@ -325,6 +336,21 @@ TEST_F(MetagameConnectionTest, DisposingOnTheClientsOwnThreadEndsItThere) {
   EXPECT_THAT(events.Lines(), ElementsAre("connected", "kicked"));
 }
 
+TEST_F(MetagameConnectionTest, TheEndOfTheClientFailsARequestAsTheServerWouldSayIt) {
+  Open();
+  server->On("exited", [](const RealtimeServer::Request&) {
+    return RealtimeServer::Error(R"({"code":"QZN-LIB-INT","msg":"quenza exited"})");
+  });
+  server->On("slow", [](const RealtimeServer::Request&) { return RealtimeServer::Silence(); });
+  ConnectOrFail();
+  const MetagameError said = ServerErrorOf(Wait(connection->Request<Greeting>("exited", Greeting{})));
+  const auto inFlight = connection->Request<Greeting>("slow", Greeting{});
+  ASSERT_TRUE(WaitUntil([&] { return server->Requests().size() == 2; }));
+  platform->Dispose();
+  EXPECT_EQ(ServerErrorOf(Wait(inFlight)), said);
+  EXPECT_EQ(ServerErrorOf(Wait(connection->Request<Greeting>("echo", Greeting{}))), said);
+}
+
 TEST_F(MetagameConnectionTest, OnlyAForcedDisconnectionIsReported) {
   Open();
   ConnectOrFail();
@@ -426,6 +452,27 @@ TEST_F(MetagameConnectionTest, AnApplicationsPolicyIsToldAndTheQueueGoesOnWhenTh
   EXPECT_THAT(policy->Told.Lines(), ElementsAre("fail 500", "fail 500"));
 }
 
+TEST_F(MetagameConnectionTest, AFailedRequestThatStaysAtTheHeadIsNotSentAgainByTheNextConnection) {
+  struct Patient : IMetagameConnectionQueueServerErrorHandler {
+    void HandleQueuedRequestFailure(const QueuedRequestMetadata&, const MetagameServerError&) override {}
+  };
+  Open({.CustomQueueServerErrorHandler = std::make_shared<Patient>()});
+  server->On("fail",
+             [](const RealtimeServer::Request&) { return RealtimeServer::Error(R"({"code":"500","msg":"x"})"); });
+  ConnectOrFail();
+  const auto parameters = std::function<Greeting()>([] { return Greeting{}; });
+  auto failed = connection->QueueRequest<Greeting>("fail", parameters);
+  auto behind = connection->QueueRequest<Greeting>("echo", parameters);
+  EXPECT_EQ(Outcome(Wait(failed.second)), "500 x");
+
+  server->DropConnections();
+  EXPECT_TRUE(Wait(behind.second).IsSuccessful());
+  EXPECT_EQ(events.Count("connected"), 2);
+  std::vector<std::string> routes;
+  for (const auto& request : server->Requests()) routes.push_back(request.Route);
+  EXPECT_THAT(routes, ElementsAre("fail", "echo"));
+}
+
 TEST_F(MetagameConnectionTest, ACancelledQueuedRequestIsSentInItsTurnUnlessTheOptionsDropIt) {
   for (const bool dropped : {true, false}) {
     SCOPED_TRACE(dropped ? "dropped" : "kept");
@@ -511,6 +558,38 @@ TEST_F(MetagameConnectionTest, ConnectWaitsForTheAccountAndGoesNowhereWithoutOne
   ASSERT_TRUE(RunUntil([&] { return !server->Handshakes().empty(); }));
   EXPECT_EQ(failure(Wait(waiting)), "ok");
   EXPECT_EQ(server->Handshakes().size(), 1);
+}
+
+TEST_F(MetagameConnectionTest, DroppingTheSdkEndsAConnectUnderWayAndTakesTheClientAlong) {
+  for (const bool isAuthenticating : {true, false}) {
+    SCOPED_TRACE(isAuthenticating ? "while authenticating" : "while shaking hands");
+    Restart();
+    backEnd.On("POST /accounts", isAuthenticating ? NoAnswerYet() : AccountAnswer(AccountId, Token));
+    Open();
+    if (!isAuthenticating) server->GoSilent();
+    const std::weak_ptr<MetagameConnection> kept = Services().MetagameConnection;
+    const auto waiting = connection->Connect();
+    const auto queued =
+        connection->QueueRequest<Greeting>("echo", std::function<Greeting()>([] { return Greeting{}; }));
+    const auto independent = connection->Request<Greeting>("echo", Greeting{});
+    if (!isAuthenticating) ASSERT_TRUE(WaitUntil([&] { return server->OpenConnections() == 1; }));
+    RunFrames(3);
+    ASSERT_FALSE(waiting.IsCompleted());
+    connection = nullptr;
+    platform.reset();
+    EXPECT_TRUE(kept.expired());
+    const Result<> result = Wait(waiting);
+    EXPECT_EQ(Outcome(result) + " " + Base::MessageOf(result.Exception()),
+              "TBD Could not connect to Metagame server because the connection was disposed.");
+    EXPECT_THROW(std::ignore = Wait(queued.second), Engine::OperationCanceled);
+    EXPECT_THROW(std::ignore = Wait(independent), Engine::OperationCanceled);
+
+    // An account that comes afterwards connects nothing, and a connection under way is closed.
+    if (isAuthenticating) backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+    RunFrames(5);
+    EXPECT_TRUE(WaitUntil([&] { return server->OpenConnections() == 0; }));
+    EXPECT_THAT(server->Handshakes(), IsEmpty());
+  }
 }
 
 TEST_F(MetagameConnectionTest, AHandshakeAnswerOfTheWrongShapeFailsTheConnection) {

@@ -1,13 +1,17 @@
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <unordered_set>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "Runtime/Services/Metagame/Authentication/AuthenticationHooksBuilder.h"
 #include "Runtime/Services/Metagame/Base/MetagameClient.h"
 #include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
 #include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaNative.h"
 #include "device/quenza/Frame.h"
 #include "tests/support/EngineTest.h"
 
@@ -128,6 +132,31 @@ TEST_F(MainQueueDispatcherTest, ActionsRunOnTheNextFrameInOrderPastOneThatThrows
   EXPECT_THAT(console.TakeErrors(), ElementsAre("Exception ocurred on dispatcher list: broken"));
   RunFrames(1);
   EXPECT_THAT(ran, ElementsAre(1, 3));
+}
+
+TEST(QuenzaLibraryTest, ACallAfterTheLibraryHasEndedFailsAtOnce) {
+  // A fork would copy the locks of the library's thread.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto exitAndCallLate = [] {
+    static void* client = nullptr;
+    // Registered before the library starts, so that it runs once the library has ended.
+    std::atexit([] {
+      qz_tls_set_ca_file("none.pem", nullptr);
+      qz_engine_update_client_info("linux", "1", "1.0");
+      const int connected = qz_client_connect(client, "127.0.0.1", 1, nullptr);
+      const int requested = qz_engine_binary_request(
+          client, "echo", nullptr, 0, 1, 1, [](void*, std::uint32_t, const QuenzaBuffer*) {},
+          [](void*, std::uint32_t, const QuenzaBindingError*) {});
+      const int state = qz_client_state(client);
+      const bool created = qz_engine_create(false, false, false, 1) != nullptr;
+      qz_engine_destroy(client);
+      std::fprintf(stderr, "connect=%d request=%d state=%d created=%d\n", connected, requested, state, created);
+    });
+    client = qz_engine_create(false, false, false, 1);
+    alarm(10);  // A call that waits for ever ends the process with a signal.
+    std::exit(0);
+  };
+  EXPECT_EXIT(exitAndCallLate(), ExitedWithCode(0), "connect=-2 request=-2 state=4 created=0");
 }
 
 TEST(FrameTest, FramesRoundTripAndBrokenOnesAreRefused) {

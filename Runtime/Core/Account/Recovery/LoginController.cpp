@@ -114,7 +114,7 @@ Engine::Task<std::optional<PlatformAccountError>> LoginController::DisassociateA
       *networkClient,
       {.Method = HTTPMethod::Put, .Url = DisassociateAccountRoute(Find(type)->GetProviderName()), .Body = body});
   if (response.Error) co_return PlatformAccountError{response.StatusCode, response.Error->Message};
-  if (response.DeserializationException) co_return ErrorOf(response);
+  if (response.DeserializationException || !response.Data) co_return ErrorOf(response);
 
   Find(type)->IsAssociated = false;
   co_return std::nullopt;

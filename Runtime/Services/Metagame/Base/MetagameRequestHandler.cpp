@@ -191,10 +191,10 @@ void MetagameRequestHandler::TriggerNextQueuedRequest() {
       headFailed = false;
       ++removed;
     }
-    if (!requestQueue.empty() && isConnected && headInFlight != requestQueue.front()->Identifier()) {
+    // A head that has failed waits where it is, also for a call that began before it failed.
+    if (!requestQueue.empty() && isConnected && !headFailed && headInFlight != requestQueue.front()->Identifier()) {
       head = requestQueue.front();
       headInFlight = head->Identifier();
-      headFailed = false;
     }
   }
   for (std::size_t i = 0; i < removed; ++i) logger->LogDebug("<MetagameRequestHandler> Removing cancelled request.");
@@ -382,6 +382,14 @@ void MetagameRequestHandler::ClearAllRequests() {
 }
 
 void MetagameRequestHandler::ResumeRequests() {
+  if (client->IsConnected()) {
+    // Its caller has the failure, so the new connection must not have the server perform it after all.
+    const std::scoped_lock lock(mutex);
+    if (headFailed && !requestQueue.empty()) {
+      requestQueue.pop_front();
+      headFailed = false;
+    }
+  }
   TriggerNextQueuedRequest();
   std::map<std::int32_t, std::shared_ptr<IMetagameRequest>> independents;
   {

@@ -112,7 +112,7 @@ class MetagameRequestHandler final : public IMetagameRequestHandler,
 
   void CancelRequest(std::int32_t index) override;
   void ClearAllRequests() override;
-  /// Sends the head unless it is out already, and every independent request that is not.
+  /// Drops a head that has failed, sends the head unless it is out already, and every independent request that is not.
   void ResumeRequests() override;
 
   void FinishQueuedRequest(const IMetagameQueueRequest& request) override;
@@ -146,7 +146,7 @@ class MetagameRequestHandler final : public IMetagameRequestHandler,
   std::deque<std::shared_ptr<IMetagameQueueRequest>> requestQueue;
   /// The identifier of the head while it is out, else 0.
   std::int32_t headInFlight = 0;
-  /// Whether the head has failed, and waits where it is.
+  /// Whether the head has failed, and waits where it is until the next connection drops it.
   bool headFailed = false;
   std::map<std::int32_t, std::shared_ptr<IMetagameRequest>> independentRequests;
   std::set<std::int32_t> independentInFlight;
