@@ -10,6 +10,8 @@
 
 namespace Corvana::Platform {
 
+/// Its consent listener reaches it while it lives, which is safe: analytics calls those listeners on the main thread,
+/// where the SDK drops it too.
 class Adjust final : public IAdjustInternal, private Base::Owner {
  public:
   /// Starts the Adjust SDK when the tracking-consent decision arrives, whatever it is.
