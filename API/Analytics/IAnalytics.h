@@ -30,7 +30,7 @@ class IAnalyticsLogger {
 /// Hands every event to each logger, on the caller's thread. Main thread only.
 class IAnalytics : public IPlatformService {
  public:
-  /// The listener is called once, with the decision.
+  /// The listener is called once, with the decision, on the main thread.
   virtual void AddTrackingConsentListener(Callback<bool> consentBlock) = 0;
 
   virtual void SendEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) = 0;

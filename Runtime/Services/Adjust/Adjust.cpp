@@ -1,7 +1,10 @@
 #include "Runtime/Services/Adjust/Adjust.h"
 
+#include <cassert>
+
 #include "Runtime/Services/Adjust/AdjustRelay.h"
 #include "Runtime/Services/Adjust/XiaomiValidator.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform {
 
@@ -40,6 +43,7 @@ Adjust::Adjust(const AdjustOptions& options, const std::shared_ptr<IPlatformIden
                const std::shared_ptr<IPlatformThreading>& threading)
     : logger(std::move(logger)) {
   analytics.AddTrackingConsentListener(WhileAlive([this, options, identification, threading](bool /*consent*/) {
+    assert(Engine::MainThread::IsCurrent() && "A tracking-consent listener is called off the main thread.");
     Initialize(options, *identification, *threading);
   }));
 }

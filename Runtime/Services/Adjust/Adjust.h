@@ -10,8 +10,8 @@
 
 namespace Corvana::Platform {
 
-/// Its consent listener reaches it while it lives, which is safe: analytics calls those listeners on the main thread,
-/// where the SDK drops it too.
+/// Its consent listener reaches it while it lives, which is safe while analytics calls those listeners on the main
+/// thread, where the SDK drops it too. The SDK's own analytics does; debug builds check that an app's does as well.
 class Adjust final : public IAdjustInternal, private Base::Owner {
  public:
   /// Starts the Adjust SDK when the tracking-consent decision arrives, whatever it is.
