@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 #include <fmt/core.h>
 
@@ -48,7 +49,17 @@ struct RouteRequest {
   ServiceRoute Route;
   std::optional<Base::JsonValue> Body;
   std::optional<PlatformNetworkingOptions> Options;
+  /// Not yet percent-encoded.
+  NameValueCollection Query = {};
 };
+
+[[nodiscard]] inline NetworkRequest ToNetworkRequest(RouteRequest request) {
+  return {.Method = request.Route.Method,
+          .Url = std::move(request.Route.Path),
+          .Options = std::move(request.Options),
+          .Body = std::move(request.Body),
+          .QueryParams = std::move(request.Query)};
+}
 
 /// Nothing for a response without an error. The metadata is "statusCode", "response" and, when the body did not decode,
 /// "deserializationException".
@@ -65,23 +76,37 @@ template <class Answer>
   }
 }
 
-/// Calls exactly one of the two callbacks. `toFailure` is the service's mapping from a response with an error to its
-/// own kind of failure; an answer that can't be used counts as such a response.
+/// What a service makes of an answer: the value for its success callback, or its own kind of failure.
+template <class Value, class Failure>
+using Reading = std::variant<Value, Failure>;
+
+/// Every service request on a route goes out through here, and calls exactly one of the two callbacks with what `read`
+/// makes of the response.
+template <class Answer, class Value, class Failure, class Read>
+  requires std::is_invocable_r_v<Reading<Value, Failure>, const Read&, PlatformNetworkResponse<Answer>>
+void SendOnRoute(IPlatformNetworking& networking, RouteRequest request, Read read, Callback<Value> success,
+                 Callback<Failure> failure) {
+  auto complete = [read = std::move(read), success = std::move(success),
+                   failure = std::move(failure)](PlatformNetworkResponse<Answer> response) {
+    const Reading<Value, Failure> reading = read(std::move(response));
+    if (reading.index() == 0) return Notify(success, std::get<0>(reading));
+    Notify(failure, std::get<1>(reading));
+  };
+  networking.SendRequest<Answer>(ToNetworkRequest(std::move(request)), std::move(complete));
+}
+
+/// The same, for a service whose success is the answer itself. `toFailure` is the service's mapping from a response
+/// with an error to its own kind of failure; an answer that can't be used counts as such a response.
 template <class Answer, class Failure>
 void SendOnRoute(IPlatformNetworking& networking, RouteRequest request,
                  std::optional<Failure> (*toFailure)(const PlatformNetworkResponse<Answer>&), Callback<Answer> success,
                  Callback<Failure> failure) {
-  const auto complete = [toFailure, success = std::move(success),
-                         failure = std::move(failure)](PlatformNetworkResponse<Answer> response) {
+  const auto read = [toFailure](PlatformNetworkResponse<Answer> response) -> Reading<Answer, Failure> {
     if (!response.Error && !IsUsable(response)) response.Error = NetworkResponseError{"The answer could not be read."};
-    if (const auto error = toFailure(response)) return Notify(failure, *error);
-    Notify(success, std::move(response.Data).value_or(Answer()));
+    if (auto error = toFailure(response)) return Reading<Answer, Failure>(std::in_place_index<1>, *std::move(error));
+    return Reading<Answer, Failure>(std::in_place_index<0>, std::move(response.Data).value_or(Answer()));
   };
-  networking.SendRequest<Answer>({.Method = request.Route.Method,
-                                  .Url = std::move(request.Route.Path),
-                                  .Options = request.Options,
-                                  .Body = std::move(request.Body)},
-                                 complete);
+  SendOnRoute<Answer, Answer, Failure>(networking, std::move(request), read, std::move(success), std::move(failure));
 }
 
 }  // namespace Corvana::Platform

@@ -134,13 +134,14 @@ void ClansHandler::Initialize(const std::string& gameId, const std::string& play
       *networkClient, {.Route = routes.GetGameConfig(gameId), .Test = Strict, .Convert = keepConfig}, {}, onFailure);
 
   // Whatever the upsert answers, the player's record tells.
-  const ServiceRoute upsert = routes.UpsertPlayer(gameId, playerId);
   const auto fetch = [self, gameId, playerId, onSuccess = std::move(onSuccess),
                       onFailure = std::move(onFailure)](const PlatformNetworkResponse<UpsertPlayerResponse>&) {
     self->FetchPlayer(gameId, playerId, Strict, onSuccess, onFailure);
   };
   networkClient->SendRequest<UpsertPlayerResponse>(
-      {.Method = upsert.Method, .Url = upsert.Path, .Body = UpsertPlayerRequest{playerId, Base::TextMap()}}, fetch);
+      ToNetworkRequest(
+          {.Route = routes.UpsertPlayer(gameId, playerId), .Body = UpsertPlayerRequest{playerId, Base::TextMap()}}),
+      fetch);
 }
 
 void ClansHandler::RetrievePlayer(const std::string& gameId, const std::string& playerId, Callback<Player> onSuccess,

@@ -75,19 +75,17 @@ struct Exchange {
 template <class Answer, class Value>
 void Send(IPlatformNetworking& networking, Exchange<Answer, Value> exchange, Callback<Value> success,
           Callback<ClanError> failure) {
-  auto complete = [test = exchange.Test, convert = std::move(exchange.Convert), toError = exchange.ToError,
-                   success = std::move(success),
-                   failure = std::move(failure)](const PlatformNetworkResponse<Answer>& response) {
+  const auto read = [test = exchange.Test, convert = std::move(exchange.Convert), toError = exchange.ToError](
+                        const PlatformNetworkResponse<Answer>& response) -> Reading<Value, ClanError> {
     if (Passes(test, response) && response.Data) {
-      if (auto value = convert(*response.Data)) return Notify(success, *value);
+      if (auto value = convert(*response.Data)) return *std::move(value);
     }
-    Notify(failure, toError(response));
+    return toError(response);
   };
-  networking.SendRequest<Answer>({.Method = exchange.Route.Method,
-                                  .Url = std::move(exchange.Route.Path),
-                                  .Body = std::move(exchange.Body),
-                                  .QueryParams = std::move(exchange.Query)},
-                                 std::move(complete));
+  SendOnRoute<Answer, Value, ClanError>(
+      networking,
+      {.Route = std::move(exchange.Route), .Body = std::move(exchange.Body), .Query = std::move(exchange.Query)}, read,
+      std::move(success), std::move(failure));
 }
 
 [[nodiscard]] inline Callback<Done> Then(Callback<> success) {
