@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/core.h>
-
 #include "Runtime/Core/Networking/UrlEncoding.h"
 
 namespace Corvana::Platform::PlatformServices {
@@ -18,15 +16,10 @@ struct ServiceHost {
   /// In lower case, and without a port.
   [[nodiscard]] std::string Name() const;
 
-  /// The HTTPS URL of a path, in which each "{}" becomes an id encoded as one segment:
-  ///
-  ///   AuthenticationHost.Url("/accounts/{}/providers", accountId)
-  ///
-  /// The HTTP client refuses the URL when an id is "." or "..".
+  /// The HTTPS URL of an EncodedPath.
   template <class... Ids>
-  [[nodiscard]] std::string Url(fmt::format_string<decltype(PercentEncode(std::declval<Ids>()))...> path,
-                                const Ids&... ids) const {
-    return Origin() + fmt::format(path, PercentEncode(ids)...);
+  [[nodiscard]] std::string Url(PathFormat<Ids...> path, const Ids&... ids) const {
+    return Origin() + EncodedPath<Ids...>(path, ids...);
   }
 
   /// "https://" and the host.

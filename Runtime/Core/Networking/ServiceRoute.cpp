@@ -1,7 +1,5 @@
 #include "Runtime/Core/Networking/ServiceRoute.h"
 
-#include <fmt/core.h>
-
 #include "base/Console.h"
 
 namespace Corvana::Platform {
@@ -11,10 +9,6 @@ ServiceAddress ServiceAddress::Of(const PlatformServices::ServiceHost& host) {
   const auto colon = origin.rfind(':');
   const std::string port = origin.substr(colon + 1);
   return Base::ParseNumber<int>(port) ? ServiceAddress{origin.substr(0, colon), port} : ServiceAddress{origin};
-}
-
-ServiceRoute ServiceAddress::Route(HTTPMethod method, std::string_view path) const {
-  return {method, fmt::format("{}:{}{}", Host, Port, path)};
 }
 
 std::optional<Error> ResponseError(std::string code, const RawNetworkResponse& response,

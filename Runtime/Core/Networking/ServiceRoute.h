@@ -3,12 +3,9 @@
 #include <exception>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
-
-#include <fmt/core.h>
 
 #include "API/Core/Error.h"
 #include "API/Networking/IPlatformNetworking.h"
@@ -33,15 +30,10 @@ struct ServiceAddress {
   /// With the port that the host's setting names, if it names one.
   [[nodiscard]] static ServiceAddress Of(const PlatformServices::ServiceHost& host);
 
-  [[nodiscard]] ServiceRoute Route(HTTPMethod method, std::string_view path) const;
-  /// A path in which each "{}" becomes an id encoded as one segment, as in PlatformServices::ServiceHost::Url. The HTTP
-  /// client refuses the route when an id is "." or "..".
+  /// The route of an EncodedPath, always with the port.
   template <class... Ids>
-    requires(sizeof...(Ids) > 0)
-  [[nodiscard]] ServiceRoute Route(HTTPMethod method,
-                                   fmt::format_string<decltype(PercentEncode(std::declval<Ids>()))...> path,
-                                   const Ids&... ids) const {
-    return Route(method, std::string_view(fmt::format(path, PercentEncode(ids)...)));
+  [[nodiscard]] ServiceRoute Route(HTTPMethod method, PathFormat<Ids...> path, const Ids&... ids) const {
+    return {method, Host + ":" + Port + EncodedPath<Ids...>(path, ids...)};
   }
 };
 

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "base/OrderedMap.h"
 
@@ -13,6 +16,20 @@ namespace Corvana::Platform {
 /// The same, except that the escapes which the text already has stay: "a b" and "a%20b" both become "a%20b". For an id
 /// that comes as a piece of a URL.
 [[nodiscard]] std::string PercentEncodeKeepingEscapes(std::string_view text);
+/// A path in which each "{}" stands for an id.
+template <class... Ids>
+using PathFormat = fmt::format_string<decltype(PercentEncode(std::declval<Ids>()))...>;
+
+/// The one way a service's path is built: each "{}" becomes an id encoded as one segment,
+///
+///   EncodedPath("/accounts/{}/providers", accountId)
+///
+/// The HTTP client refuses the URL when an id is "." or "..".
+template <class... Ids>
+[[nodiscard]] std::string EncodedPath(PathFormat<Ids...> path, const Ids&... ids) {
+  return fmt::format(path, PercentEncode(ids)...);
+}
+
 /// Fit for any part of a URL: only the unreserved letters, digits and "-._~" stay, and each other byte is "%XX".
 [[nodiscard]] std::string EscapeDataString(std::string_view text);
 
