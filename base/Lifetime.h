@@ -23,7 +23,7 @@ class Lifeline {
 
 /// The base of an object that answers may outlive: its member coroutines are not resumed, and its WhileAlive callbacks
 /// are not called, once it is gone. That protects work on the thread that destroys the owner; work on another thread
-/// must share what it needs.
+/// must share what it needs, and a shared object's callback locks a weak pointer to it for the call instead.
 class Owner {
  public:
   Owner(const Owner&) = delete;

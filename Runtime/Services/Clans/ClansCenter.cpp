@@ -1,5 +1,7 @@
 #include "Runtime/Services/Clans/ClansCenter.h"
 
+#include "Runtime/Core/Utilities/Weakly.h"
+
 namespace Corvana::Platform::Clans {
 
 void ClansCenter::Initialize(const ClansOptions& clansOptions, std::shared_ptr<IAnalytics> analytics,
@@ -20,9 +22,7 @@ void ClansCenter::Initialize(const ClansOptions& clansOptions, std::shared_ptr<I
     center.authenticated.Reset();
     center.EnableCalls(clansOptions);
   };
-  authenticated = accountManager->OnAuthenticated().Subscribe([weak = weak_from_this(), enable] {
-    if (const auto center = weak.lock()) enable(*center);
-  });
+  authenticated = accountManager->OnAuthenticated().Subscribe(Weakly(weak_from_this(), enable));
 }
 
 void ClansCenter::EnableCalls(const ClansOptions& clansOptions) {

@@ -1,5 +1,6 @@
 #include "Runtime/Services/Purchases/Purchases.h"
 
+#include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Purchases/Binding/PurchasesAndroidBinding.h"
 #include "Runtime/Services/Purchases/ProductsCache.h"
 #include "base/Console.h"
@@ -28,9 +29,9 @@ void Purchases::Initialize(const PurchasesOptions& options, const std::vector<st
   analytics.SendStartInitEvent();
 
   // The binding keeps these, and this client keeps the binding, so they hold weakly.
-  const auto succeed = [weak = weak_from_this(), options, onSuccess = std::move(onSuccess)] {
-    if (const auto self = weak.lock()) self->OnNativeInitialized(options, onSuccess);
-  };
+  const auto succeed = Weakly(weak_from_this(), [options, onSuccess = std::move(onSuccess)](Purchases& self) {
+    self.OnNativeInitialized(options, onSuccess);
+  });
   const auto fail = [weak = weak_from_this(), options, onFailure = std::move(onFailure)](const PurchaseError& error) {
     if (const auto self = weak.lock()) self->analytics.SendFailedInitEvent(error);
     Notify(options.PurchasesInitialized, error);
