@@ -10,7 +10,6 @@
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/Telemetry/IPlatformMetrics.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
-#include "Runtime/Core/Logging/SilentLogger.h"
 #include "Runtime/Core/Networking/Bindings/Android/PlatformNetworkingAndroidBinding.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "base/Console.h"
@@ -130,8 +129,8 @@ void PlatformNetworking::SetPlatformHeader(const NameValueCollection& headers, b
   try {
     binding->SetPlatformHeader(headers);
   } catch (const std::exception& error) {
-    Logger()->LogWarning("[Networking] Platform headers ({0}) could not be set on native layers. Error: {1}",
-                         fmt::to_string(fmt::join(names, ", ")), error.what());
+    logger->LogWarning("[Networking] Platform headers ({0}) could not be set on native layers. Error: {1}",
+                       fmt::to_string(fmt::join(names, ", ")), error.what());
   }
 }
 
@@ -165,7 +164,7 @@ Engine::WebRequest PlatformNetworking::BuildRequest(const RequestInfo& info, con
       if (std::ranges::find(Headers, name) == Headers.end()) {
         request.Headers.Set(name, value);
       } else {
-        Logger()->LogWarning("[Networking] Platform default header '{0}' cannot be overwritten.", name);
+        logger->LogWarning("[Networking] Platform default header '{0}' cannot be overwritten.", name);
       }
     }
   }
@@ -190,9 +189,7 @@ void PlatformNetworking::RecordDuration(Base::TimeSpan duration, const std::stri
 
 void PlatformNetworking::OnAccountDataReceived(IPlayerAccount& account) {
   SetPlatformHeader(PlayerHeaders(account));
-  Logger()->LogInfo("[Networking] Request headers {0} and {1} were updated.", PlayerIdHeader, PlayerTokenHeader);
+  logger->LogInfo("[Networking] Request headers {0} and {1} were updated.", PlayerIdHeader, PlayerTokenHeader);
 }
-
-std::shared_ptr<IPlatformLogger> PlatformNetworking::Logger() const { return OrSilent(logger.lock()); }
 
 }  // namespace Corvana::Platform

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "API/Threading/IPlatformThreading.h"
+#include "Runtime/Core/Logging/SilentLogger.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingBinding.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Core/Networking/PlatformEngineWebRequest.h"
@@ -67,7 +68,6 @@ class PlatformNetworking final : public IPlatformNetworkingInternal,
   void RecordDuration(Base::TimeSpan duration, const std::string& method, const std::string& host,
                       IPlatformEngineWebRequestResponse& result) const;
   void OnAccountDataReceived(IPlayerAccount& account);
-  [[nodiscard]] std::shared_ptr<IPlatformLogger> Logger() const;
 
   const std::shared_ptr<IPlatformThreading> threading;
   const PlatformNetworkingOptions defaultOptions;
@@ -77,7 +77,7 @@ class PlatformNetworking final : public IPlatformNetworkingInternal,
   HeaderStore persistentHeaders;
   std::shared_ptr<IPlatformEngineWebRequest> transport = std::make_shared<PlatformEngineWebRequest>();
   std::shared_ptr<IHistogram> requestDurationHistogram;
-  std::weak_ptr<IPlatformLogger> logger;
+  WeakLogger logger;
   Base::Subscription accountSubscription;
 };
 

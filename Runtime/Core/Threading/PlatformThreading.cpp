@@ -36,11 +36,9 @@ std::function<void()> PlatformThreading::AttachFunctionInNativeThreadIfNeeded(st
     };
   }
 
-  if (const auto log = logger.lock()) {
-    log->LogWarning(
-        "A function dispatched to the main thread was flagged to attach to native. Function will not attach to native "
-        "but will continue to run on main thread.");
-  }
+  logger->LogWarning(
+      "A function dispatched to the main thread was flagged to attach to native. Function will not attach to native "
+      "but will continue to run on main thread.");
   return function;
 }
 

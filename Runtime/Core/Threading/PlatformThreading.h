@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "API/Threading/IPlatformThreading.h"
+#include "Runtime/Core/Logging/SilentLogger.h"
 
 namespace Corvana::Platform {
-
-class IPlatformLogger;
 
 class PlatformThreading final : public IPlatformThreading {
  public:
@@ -19,7 +18,7 @@ class PlatformThreading final : public IPlatformThreading {
   [[nodiscard]] std::function<void()> AttachFunctionInNativeThreadIfNeeded(std::function<void()> function,
                                                                            DispatchOptions options) const;
 
-  std::weak_ptr<IPlatformLogger> logger;
+  WeakLogger logger;
 };
 
 }  // namespace Corvana::Platform

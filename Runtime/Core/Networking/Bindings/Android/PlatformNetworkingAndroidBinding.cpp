@@ -1,6 +1,5 @@
 #include "Runtime/Core/Networking/Bindings/Android/PlatformNetworkingAndroidBinding.h"
 
-#include "Runtime/Core/Logging/SilentLogger.h"
 #include "engine/java/JavaBridge.h"
 
 namespace Corvana::Platform {
@@ -9,9 +8,8 @@ void PlatformNetworkingAndroidBinding::SetPlatformHeader(const NameValueCollecti
   Base::TextMap firstValues;
   for (const auto& [name, values] : headers.Entries()) {
     if (values.size() > 1) {
-      OrSilent(logger.lock())
-          ->LogWarning("Header ${0} contains multiple values, only the first one will be passed into the native layer.",
-                       name);
+      logger->LogWarning(
+          "Header ${0} contains multiple values, only the first one will be passed into the native layer.", name);
     }
     firstValues.Set(name, values.front());
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/Core/Logging/SilentLogger.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingBinding.h"
 
 namespace Corvana::Platform {
@@ -10,7 +11,7 @@ class PlatformNetworkingAndroidBinding final : public IPlatformNetworkingBinding
   void SetPlatformHeader(const NameValueCollection& headers) override;
 
  private:
-  std::weak_ptr<IPlatformLogger> logger;
+  WeakLogger logger;
 };
 
 }  // namespace Corvana::Platform
