@@ -16,19 +16,6 @@ namespace Corvana::Platform {
 /// The same, except that the escapes which the text already has stay: "a b" and "a%20b" both become "a%20b". For an id
 /// that comes as a piece of a URL.
 [[nodiscard]] std::string PercentEncodeKeepingEscapes(std::string_view text);
-/// A path in which each "{}" stands for an id.
-template <class... Ids>
-using PathFormat = fmt::format_string<decltype(PercentEncode(std::declval<Ids>()))...>;
-
-/// The one way a service's path is built: each "{}" becomes an id encoded as one segment,
-///
-///   EncodedPath("/accounts/{}/providers", accountId)
-///
-/// The HTTP client refuses the URL when an id is "." or "..".
-template <class... Ids>
-[[nodiscard]] std::string EncodedPath(PathFormat<Ids...> path, const Ids&... ids) {
-  return fmt::format(path, PercentEncode(ids)...);
-}
 
 /// Fit for any part of a URL: only the unreserved letters, digits and "-._~" stay, and each other byte is "%XX".
 [[nodiscard]] std::string EscapeDataString(std::string_view text);
@@ -42,5 +29,19 @@ template <class... Ids>
 /// Whether a piece of a path is still one segment, neither "." nor "..", once its escapes are decoded: it holds no "/"
 /// or "\". A server that decodes the path before routing it would otherwise go elsewhere.
 [[nodiscard]] bool IsOneSegmentDecoded(std::string_view piece);
+
+/// A path in which each "{}" stands for an id.
+template <class... Ids>
+using PathFormat = fmt::format_string<decltype(PercentEncode(std::declval<Ids>()))...>;
+
+/// A service's path, in which each "{}" becomes an id encoded as one segment:
+///
+///   EncodedPath("/accounts/{}/providers", accountId)
+///
+/// The HTTP client refuses the URL when an id is "." or "..".
+template <class... Ids>
+[[nodiscard]] std::string EncodedPath(PathFormat<Ids...> path, const Ids&... ids) {
+  return fmt::format(path, PercentEncode(ids)...);
+}
 
 }  // namespace Corvana::Platform
