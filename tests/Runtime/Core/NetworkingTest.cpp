@@ -34,6 +34,17 @@ TEST_F(NetworkingTest, QueriesAreEncodedAndPlatformHeadersCannotBeReplaced) {
   EXPECT_EQ(*phone->PlatformHeaders->Get().Find("Corvana-Platform-Player-Token"), Token);
 }
 
+TEST_F(NetworkingTest, EachValueOfAPlatformHeaderThatACallerSetsIsWarnedOf) {
+  std::ignore = console.TakeWarnings();
+  Send({.Method = HTTPMethod::Get,
+        .Url = Url,
+        .Headers = {{"Corvana-Platform-Tenant-Id", "a"}, {"corvana-platform-tenant-id", "b"}, {"Other", "c"}}});
+  EXPECT_THAT(console.TakeWarnings(),
+              ElementsAre(HasSubstr("[Networking] Platform default header 'Corvana-Platform-Tenant-Id' cannot be "
+                                    "overwritten."),
+                          HasSubstr("'Corvana-Platform-Tenant-Id' cannot be overwritten.")));
+}
+
 TEST_F(NetworkingTest, ThePlatformHeadersGoToAPlatformHostOnlyOverHttps) {
   const LoopbackServer secure([](const auto&) { return AccountAnswer(AccountId, Token); });
   const LoopbackServer plain([](const auto&) { return Http(200, "1"); }, LoopbackServer::Protocol::Http);
