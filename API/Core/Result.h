@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -8,11 +9,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-
-#include <fmt/core.h>
-
-#include "base/Console.h"
-#include "base/Text.h"
 
 namespace Corvana::Platform {
 
@@ -40,7 +36,10 @@ class Outcome {
   Outcome() = default;
   explicit Outcome(std::exception_ptr failure) : failure(std::move(failure)), outcome(OperationResult::Error) {}
 
-  [[nodiscard]] std::string ExceptionText() const { return failure ? Base::MessageOf(failure) : "null"; }
+  /// The exception's text, or "null".
+  [[nodiscard]] std::string ExceptionText() const;
+  /// What ToString writes before the value, if any.
+  [[nodiscard]] std::string Text(bool hasValue) const;
 
  private:
   std::exception_ptr failure;
@@ -53,14 +52,18 @@ std::string ValueText(const T& value) {
     return value.ToString();
   } else if constexpr (requires { *value; }) {
     return value ? ValueText(*value) : "null";
-  } else if constexpr (std::ranges::range<T> && !std::is_convertible_v<T, std::string_view>) {
+  } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+    return std::string(std::string_view(value));
+  } else if constexpr (std::ranges::range<T>) {
     std::string text = "[";
     for (const auto& element : value) text += (text.size() > 1 ? ", " : "") + ValueText(element);
     return text + "]";
   } else if constexpr (std::is_same_v<T, bool>) {
-    return Base::BoolText(value);
+    return value ? "True" : "False";
   } else {
-    return fmt::format("{}", value);
+    static_assert(std::is_arithmetic_v<T>, "A result's value needs a ToString, or to be a number, a text or a list.");
+    char digits[32];
+    return {digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr};
   }
 }
 
@@ -95,10 +98,7 @@ class [[nodiscard]] Result : public Detail::Outcome {
     return IsSuccessful() ? std::forward<OnSuccess>(onSuccess)(held) : std::forward<OnFailure>(onFailure)(Exception());
   }
 
-  [[nodiscard]] std::string ToString() const {
-    return fmt::format("Result: IsSuccessful={0}, Exception={{ {1} }}, Value={{ {2} }}", Base::BoolText(IsSuccessful()),
-                       ExceptionText(), Detail::ValueText(held));
-  }
+  [[nodiscard]] std::string ToString() const { return Text(/*hasValue=*/true) + Detail::ValueText(held) + " }"; }
 
  private:
   T held{};
@@ -127,9 +127,7 @@ class [[nodiscard]] Result<void> : public Detail::Outcome {
     return IsSuccessful() ? std::forward<OnSuccess>(onSuccess)() : std::forward<OnFailure>(onFailure)(Exception());
   }
 
-  [[nodiscard]] std::string ToString() const {
-    return fmt::format("Result: IsSuccessful={0} Exception={1}", Base::BoolText(IsSuccessful()), ExceptionText());
-  }
+  [[nodiscard]] std::string ToString() const { return Text(/*hasValue=*/false); }
 
  private:
   Result(std::in_place_t, std::exception_ptr failure) : Outcome(std::move(failure)) {}

@@ -20,6 +20,7 @@
 #include "Runtime/Services/PlayerConsent/DisabledPlayerConsent.h"
 #include "Runtime/Services/PlayerConsent/PlatformPlayerConsent.h"
 #include "Runtime/Services/PlayerConsent/PlayerConsentAndroidBinding.h"
+#include "base/Console.h"
 
 namespace Corvana::Platform {
 namespace {

@@ -1,5 +1,7 @@
 #include "API/Notifications/NotificationBuilder.h"
 
+#include <fmt/core.h>
+
 #include "Runtime/Core/Utilities/Utf8.h"
 
 namespace Corvana::Platform {

@@ -2,6 +2,7 @@
 
 #include "Runtime/Services/Notifications/AndroidNativeBridge.h"
 #include "Runtime/Services/Notifications/NotificationCache.h"
+#include "base/Console.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform {
