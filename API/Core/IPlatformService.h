@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "API/Core/CorvanaPlatformOptions.h"
-#include "API/Logging/IPlatformLogger.h"
+#include "API/Logging/PlatformLogLevel.h"
 
 namespace Corvana::Platform {
 

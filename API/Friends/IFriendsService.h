@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include <fmt/core.h>
-
 #include "API/Core/Callback.h"
 #include "API/Core/Result.h"
-#include "base/Text.h"
 #include "engine/tasks/Task.h"
 
 namespace Corvana::Platform {
@@ -20,9 +17,7 @@ class FriendshipStarted {
   /// As the friends back end says.
   [[nodiscard]] bool IsFirstTime() const { return isFirstTime; }
 
-  [[nodiscard]] std::string ToString() const {
-    return fmt::format("FriendshipStarted {{ IsFirstTime = {0} }}", Base::BoolText(isFirstTime));
-  }
+  [[nodiscard]] std::string ToString() const;
 
   bool operator==(const FriendshipStarted&) const = default;
 

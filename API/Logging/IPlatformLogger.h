@@ -7,25 +7,11 @@
 
 #include <fmt/core.h>
 
-#include "base/Enum.h"
+#include "API/Logging/PlatformLogLevel.h"
 #include "base/JsonValue.h"
 #include "base/OrderedMap.h"
 
 namespace Corvana::Platform {
-
-/// An entry passes when its level is at or below the logger's.
-enum class PlatformLogLevel { Suppress = -1, Fatal = 0, Error = 1, Warn = 2, Info = 3, Debug = 4, Trace = 5 };
-
-constexpr auto NamesOf(PlatformLogLevel) {
-  using enum PlatformLogLevel;
-  return Base::EnumNames<PlatformLogLevel>({{Suppress, "Suppress"},
-                                            {Fatal, "Fatal"},
-                                            {Error, "Error"},
-                                            {Warn, "Warn"},
-                                            {Info, "Info"},
-                                            {Debug, "Debug"},
-                                            {Trace, "Trace"}});
-}
 
 /// A message, which takes note of where it was written.
 struct LogText {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "API/Core/PlatformEnvironment.h"
-#include "API/Logging/IPlatformLogger.h"
+#include "API/Logging/PlatformLogLevel.h"
 
 namespace Corvana::Platform {
 

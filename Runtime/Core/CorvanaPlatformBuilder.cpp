@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "Runtime/Core/Build/BuildPlan.h"
 #include "engine/Application.h"
 

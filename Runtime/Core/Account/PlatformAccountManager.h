@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "API/DeviceInfo/IPlatformDeviceInfo.h"
+#include "API/Logging/IPlatformLogger.h"
 #include "API/Telemetry/IPlatformMetrics.h"
 #include "Runtime/Core/Account/AccountFile.h"
 #include "Runtime/Core/Account/AccountManagerAnalytics.h"

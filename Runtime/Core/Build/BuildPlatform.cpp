@@ -4,6 +4,7 @@
 
 #include "API/Analytics/IAnalytics.h"
 #include "API/Identification/IPlatformIdentification.h"
+#include "API/Logging/IPlatformLogger.h"
 #include "API/Telemetry/IPlatformTelemetry.h"
 #include "Runtime/Core/Build/BuildPlan.h"
 #include "Runtime/Core/Utilities/Weakly.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "API/Analytics/IAnalytics.h"
+#include "API/Logging/IPlatformLogger.h"
 #include "Runtime/Services/Adjust/IAdjustInternal.h"
 #include "engine/java/JavaBridge.h"
 

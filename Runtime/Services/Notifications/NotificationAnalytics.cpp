@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 #include "engine/host/Host.h"
 #include "engine/storage/StoredSettings.h"
 

@@ -1,5 +1,7 @@
 #include "Runtime/Services/Purchases/PurchasesAnalyticsHelper.h"
 
+#include <fmt/core.h>
+
 #include "engine/host/Host.h"
 
 namespace Corvana::Platform::Purchases {

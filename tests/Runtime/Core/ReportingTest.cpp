@@ -1,6 +1,7 @@
 #include <iostream>
 #include <thread>
 
+#include "API/Logging/IPlatformLogger.h"
 #include "API/Telemetry/IPlatformTelemetry.h"
 #include "base/Base64.h"
 #include "tests/support/sdk/SdkTest.h"

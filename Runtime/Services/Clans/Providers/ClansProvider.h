@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "API/Logging/IPlatformLogger.h"
 #include "Runtime/Services/Clans/Analytics/AnalyticsHandler.h"
 #include "Runtime/Services/Clans/Cache/ClansCache.h"
 #include "Runtime/Services/Clans/Handlers/ClansHandler.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "API/Identification/IPlatformIdentification.h"
+#include "API/Logging/IPlatformLogger.h"
 #include "API/Store/Order.h"
 #include "Runtime/Services/Purchases/IPurchasesInternal.h"
 #include "Runtime/Services/Store/Analytics/AnalyticsSender.h"
