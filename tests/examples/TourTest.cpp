@@ -167,9 +167,10 @@ class TourTest : public Test {
   /// Runs the program with the log on its standard output, as a developer would to see what happens. A data folder that
   /// an earlier run left makes a second start.
   [[nodiscard]] Outcome RunTour(const std::string& dataFolder = "data") const {
-    return RunProgram({CORVANA_TOUR, "--settings", folder / "settings.json", "--data-dir", folder / dataFolder,
-                       "--game-server-port", std::to_string(gameServer.Port()), "--verbose"},
-                      folder);
+    return RunProgram(
+        {CORVANA_TOUR, "--settings", folder / "settings.json", "--data-dir", folder / dataFolder, "--game-server-port",
+         std::to_string(gameServer.Port()), "--game-server-ca", gameServerAuthority, "--verbose"},
+        folder);
   }
 
   [[nodiscard]] std::vector<std::string> RoutesAsked() const {
@@ -184,6 +185,7 @@ class TourTest : public Test {
   BackEnds backEnds;
   const LoopbackServer web{[this](const Engine::WebRequest& request) { return backEnds.Answer(request); }};
   RealtimeServer gameServer;
+  const std::string gameServerAuthority = gameServer.CertificateAsset();
   NtpServer timeServer;
   const TemporaryFolder folder;
 };

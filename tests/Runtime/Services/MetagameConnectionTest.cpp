@@ -13,6 +13,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "realtime_greeting.pb.h"
 #include "tests/support/RealtimeServer.h"
+#include "tests/support/WireTap.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Testing {
@@ -58,17 +59,19 @@ class MetagameConnectionTest : public SdkTest {
   void TearDown() override {
     subscriptions.clear();
     SdkTest::TearDown();
+    tap.reset();
     server.reset();
-    std::error_code ignored;
-    if (!certificateName.empty()) std::filesystem::remove(Engine::Assets::Folder() / certificateName, ignored);
   }
 
-  /// With a trusted server, the server's certificate is among the assets as CertificateName.
-  void Open(MetagameConnectionOptions options = {}, RealtimeServer::Options serverOptions = {},
-            bool trustServer = false, Builder builder = NewBuilder()) {
+  /// With a trusted server, the server's certificate is among the assets as CertificateName. The connection goes
+  /// through a tap.
+  void Open(MetagameConnectionOptions options = {}, RealtimeServer::Options serverOptions = {}, bool trustServer = true,
+            Builder builder = NewBuilder()) {
+    tap.reset();
     server.emplace(std::move(serverOptions));
+    tap.emplace(server->Port());
     if (trustServer) options.CertificateName = TrustServer();
-    Start(builder.WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", server->Port(), "blue", options));
+    Start(builder.WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", tap->Port(), "blue", options));
     connection = platform->MetagameConnection();
     subscriptions.push_back(connection->OnConnectedEvent().Subscribe([this] { events.Add("connected"); }));
     subscriptions.push_back(connection->OnKickedEvent().Subscribe([this] { events.Add("kicked"); }));
@@ -79,10 +82,9 @@ class MetagameConnectionTest : public SdkTest {
         [this](const MetagameConnectionError& error) { events.Add("failed " + error.Code()); }));
   }
 
-  /// Puts the server's certificate among the assets, under a name of this test's own.
+  /// Puts the server's certificate among the assets, under a name of the server's own.
   std::string TrustServer() {
-    certificateName = "realtime-" + std::to_string(::getpid()) + ".pem";
-    Base::ReplaceFile(Engine::Assets::Folder() / certificateName, *Base::ReadFile(server->CertificateFile()));
+    certificateName = server->CertificateAsset();
     return certificateName;
   }
 
@@ -119,6 +121,7 @@ class MetagameConnectionTest : public SdkTest {
   }
 
   std::optional<RealtimeServer> server;
+  std::optional<WireTap> tap;
   IMetagameConnection* connection = nullptr;
   Recorder events;
   std::vector<Base::Subscription> subscriptions;
@@ -157,7 +160,7 @@ TEST_F(MetagameConnectionTest, ConnectsWithTheDeviceTheAccountAndTheStackInItsHa
 TEST_F(MetagameConnectionTest, RequestsAreTimedByRouteAndOutcomeAndDisconnectionsCounted) {
   Builder builder = NewBuilder();
   builder.WithTelemetry({.FlushInterval = 1000, .SamplingRate = 1});
-  Open({}, {}, false, std::move(builder));
+  Open({}, {}, true, std::move(builder));
   server->On("player.fail",
              [](const RealtimeServer::Request&) { return RealtimeServer::Error(R"({"code":"500","msg":"x"})"); });
   ConnectOrFail();
@@ -532,22 +535,55 @@ TEST_F(MetagameConnectionTest, AHandshakeAnswerOfTheWrongShapeFailsTheConnection
   EXPECT_EQ(events.Count("connected"), 0);
 }
 
-TEST_F(MetagameConnectionTest, TlsTrustsTheGivenAuthorityForTheServersHostAlone) {
-  Open({}, {.UseTls = true}, true);
+TEST_F(MetagameConnectionTest, TheHandshakeTravelsOnlyInsideTlsToTheHostThatTheAuthorityVouchesFor) {
+  struct Case {
+    std::string Listener;
+    RealtimeServer::Options Server;
+    bool TrustServer = true;
+    std::string Outcome;
+  };
+  for (const Case& test : std::vector<Case>{
+           {"TLS", {}, true, "ok"},
+           {"plain", {.UseTls = false}, true, "QZN-TLS"},
+           {"plain, without an authority", {.UseTls = false}, false, "QZN-TLS"},
+           {"TLS for another host", {.CertificateNames = "DNS:other.corvana.invalid"}, true, "QZN-TLS"},
+           {"TLS that only the named authority knows", {}, false, "QZN-TLS"},
+       }) {
+    SCOPED_TRACE(test.Listener);
+    Restart();
+    Open({}, test.Server, test.TrustServer);
+    EXPECT_EQ(Outcome(Wait(connection->Connect())), test.Outcome);
+    if (test.Outcome == "ok") {
+      // A reconnection makes its handshake anew, inside TLS too.
+      server->DropConnections();
+      ASSERT_TRUE(WaitUntil([&] { return events.Count("connected") == 2; }));
+      ASSERT_EQ(server->Handshakes().size(), 2);
+      for (const auto& handshake : server->Handshakes()) {
+        EXPECT_EQ(Base::ParseJson(handshake)["user"]["securityToken"], Token);
+      }
+    } else {
+      EXPECT_THAT(server->Handshakes(), IsEmpty());
+    }
+    EXPECT_THAT(tap->Bytes(), Not(IsEmpty()));
+    EXPECT_THAT(tap->Bytes(), Not(HasSubstr(Token)));
+    EXPECT_THAT(tap->Bytes(), Not(HasSubstr(AccountId)));
+  }
+}
+
+TEST_F(MetagameConnectionTest, TheNamedCertificateIsCopiedBesideTheDataWhereTheLibraryReadsIt) {
+  Open();
   ConnectOrFail();
-  EXPECT_TRUE(Wait(connection->Request<Greeting>("echo", Greeting{"secret", 1})).IsSuccessful());
-  // The certificate was copied beside the app's data, and the copy recorded.
   const std::filesystem::path copy = dataFolder / certificateName;
   EXPECT_TRUE(std::filesystem::exists(copy));
   EXPECT_TRUE(Engine::StoredSettings::Current().Contains(copy.string()));
 
-  // A certificate for another host is refused. The copy is made again, since it is missing.
+  // The copy is made again when it is missing.
   Restart();
   std::filesystem::remove(copy);
-  Open({}, {.UseTls = true, .CertificateNames = "DNS:other.corvana.invalid"}, true);
+  Start(NewBuilder().WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", server->Port(), "blue",
+                                                                  {{.CertificateName = certificateName}}));
   EXPECT_TRUE(std::filesystem::exists(copy));
-  EXPECT_EQ(Outcome(Wait(connection->Connect())), "QZN-TLS");
-  EXPECT_TRUE(server->Requests().empty());
+  EXPECT_TRUE(Wait(platform->MetagameConnection()->Connect()).IsSuccessful());
 }
 
 }  // namespace

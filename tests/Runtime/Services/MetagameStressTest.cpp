@@ -52,7 +52,9 @@ class MetagameStressTest : public SdkTest {
     server->On("queued", serve);
     server->On("independent", serve);
 
-    Start(NewBuilder().WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", server->Port(), "stress"));
+    Start(NewBuilder().WithPlayer(AccountId).WithMetagameConnection(
+        "127.0.0.1", server->Port(), "stress",
+        MetagameConnectionOptions{.CertificateName = server->CertificateAsset()}));
     IMetagameConnection& connection = *platform->MetagameConnection();
 
     Outcomes outcomes;
