@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,7 @@
 #include "API/Metagame/IMetagameConnection.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Services/Metagame/MetagameConnection.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaNative.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "engine/scene/Assets.h"
@@ -584,6 +586,27 @@ TEST_F(MetagameConnectionTest, TheNamedCertificateIsCopiedBesideTheDataWhereTheL
                                                                   {{.CertificateName = certificateName}}));
   EXPECT_TRUE(std::filesystem::exists(copy));
   EXPECT_TRUE(Wait(platform->MetagameConnection()->Connect()).IsSuccessful());
+}
+
+TEST(NativeClientTest, AClientWithoutTlsReachesOnlyLoopbackAddresses) {
+  RealtimeServer plain({.UseTls = false});
+  for (const auto& [host, outcome] : {std::pair{"127.0.0.1", "1 "}, {"192.0.2.1", "2 QZN-PLAIN"}}) {
+    SCOPED_TRACE(host);
+    Recorder events;
+    void* const client = qz_engine_create(/*tls=*/false, false, false, 4);
+    std::ignore = qz_client_add_ev_handler(
+        client,
+        [](void*, int event, void* extra, const char* first, const char*) {
+          static_cast<Recorder*>(extra)->Add(std::to_string(event) + " " + (first ? first : ""));
+        },
+        &events, nullptr);
+    ASSERT_EQ(qz_client_connect(client, host, plain.Port(), "{}"), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (events.Lines().empty() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    qz_engine_destroy(client);
+    ASSERT_THAT(events.Lines(), Not(IsEmpty()));
+    EXPECT_EQ(events.Lines().front(), outcome);
+  }
 }
 
 }  // namespace
