@@ -97,6 +97,8 @@ class MetagameStressTest : public SdkTest {
                 std::ranges::adjacent_find(queuedOrder) == queuedOrder.end())
         << "seed " << seed;
     std::ignore = console.TakeWarnings();
+    // So that no connection outlives its seed and reports into the next one's engine.
+    platform->Dispose();
     return outcomes;
   }
 
