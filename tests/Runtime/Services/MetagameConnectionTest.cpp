@@ -513,7 +513,7 @@ TEST_F(MetagameConnectionTest, ConnectWaitsForTheAccountAndGoesNowhereWithoutOne
   EXPECT_FALSE(waiting.IsCompleted());
   EXPECT_THAT(server->Handshakes(), IsEmpty());
   backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
-  ASSERT_TRUE(RunUntil([&] { return !server->Handshakes().empty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !server->Handshakes().empty(); }));
   EXPECT_EQ(failure(Wait(waiting)), "ok");
   EXPECT_EQ(server->Handshakes().size(), 1);
 }
