@@ -66,6 +66,15 @@ void SyncFolderOf(const fs::path& path) {
   if (descriptor.IsOpen()) Calls().Sync(descriptor.Get());
 }
 
+/// False, with errno set, when it can't; EEXIST when `to` is there.
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // A file system without the flag still makes links, which never replace either.
+  if (errno != EINVAL || ::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
 }  // namespace
 
 const fs::path& ProgramFolder() {
@@ -113,13 +122,18 @@ void CreateFolder(const fs::path& path) {
 }
 
 void MoveAside(const fs::path& path, std::string_view reason) {
-  const fs::path aside = fs::path(path) += ".damaged";
-  std::error_code error;
-  fs::rename(path, aside, error);
-  if (error) {
-    Console::Warning("{} is damaged ({}) and could not be moved aside: {}", path.string(), reason, error.message());
-  } else {
-    Console::Warning("{} is damaged ({}) and was moved to {}", path.string(), reason, aside.filename().string());
+  // Never over an earlier copy, which may be all that is left of what the player had.
+  for (int copy = 1;; ++copy) {
+    fs::path aside = fs::path(path) += ".damaged";
+    if (copy > 1) aside += "." + std::to_string(copy);
+    if (RenameWithoutReplacing(path, aside)) {
+      return Console::Warning("{} is damaged ({}) and was moved to {}", path.string(), reason,
+                              aside.filename().string());
+    }
+    if (errno != EEXIST) {
+      return Console::Warning("{} is damaged ({}) and could not be moved aside: {}", path.string(), reason,
+                              std::generic_category().message(errno));
+    }
   }
 }
 

@@ -23,7 +23,8 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 /// Creates the folder and the missing ones above it.
 void CreateFolder(const std::filesystem::path& path);
 
-/// Renames a file that can't be used to "<name>.damaged" and warns about it. It never throws for a failed rename.
+/// Renames a file that can't be used to "<name>.damaged", or beside earlier copies to "<name>.damaged.2" and on, and
+/// warns about it. It never replaces a file, and never throws for a failed rename.
 void MoveAside(const std::filesystem::path& path, std::string_view reason);
 
 /// The system calls that ReplaceFile makes, so that a test can fail each in turn.

@@ -76,7 +76,7 @@ class KeyStore {
     try {
       if (key.empty()) key = keyFile ? LoadOrCreateKey(*keyFile) : RandomBytes(KeySize);
     } catch (const std::system_error& error) {
-      throw JavaException(error.what());
+      throw JavaIOException(error.what());
     }
     return key;
   }

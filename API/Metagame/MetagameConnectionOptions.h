@@ -46,8 +46,8 @@ struct MetagameConnectionOptions {
   /// Sent in the handshake, beside the device's and the account's entries.
   std::shared_ptr<Metagame::HandshakeParameters> HandshakeParameters =
       std::make_shared<Metagame::HandshakeParameters>();
-  /// A certificate-authority file among the application's assets. Without one the connection is not encrypted, and
-  /// the handshake carries the player's token in clear.
+  /// A certificate-authority file among the application's assets, which the server's chain must lead to. Without one
+  /// the system's trust store decides. Either way the connection is TLS, and the certificate must name Host.
   std::optional<std::string> CertificateName;
   /// Attempts after a failed one.
   std::int32_t ConnectionRetries = 0;

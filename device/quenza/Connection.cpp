@@ -50,6 +50,15 @@ bool IsAddress(const std::string& host) {
   return !error;
 }
 
+/// The endpoints that a client may try: without TLS, only those that stay on this machine.
+std::vector<tcp::endpoint> Reachable(const tcp::resolver::results_type& found, bool isSecure) {
+  std::vector<tcp::endpoint> reachable;
+  for (const auto& entry : found) {
+    if (isSecure || entry.endpoint().address().is_loopback()) reachable.push_back(entry.endpoint());
+  }
+  return reachable;
+}
+
 }  // namespace
 
 tcp::socket& Connection::Link::Socket() {
@@ -89,6 +98,7 @@ ReturnCode Connection::Connect(std::string toHost, int toPort, std::string withH
   host = std::move(toHost);
   port = toPort;
   handshake = std::move(withHandshake);
+  caFile = settings.CaFile;
   isReconnecting = false;
   state = ClientState::Connecting;
   Log(LogLevel::Info, "connecting to " + host + ":" + std::to_string(port));
@@ -103,10 +113,10 @@ void Connection::Attempt() {
     tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
     try {
       tls->set_verify_mode(asio::ssl::verify_peer);
-      if (settings.CaFile.empty()) {
+      if (caFile.empty()) {
         tls->set_default_verify_paths();
       } else {
-        tls->load_verify_file(settings.CaFile);
+        tls->load_verify_file(caFile);
       }
       tls->set_verify_callback(asio::ssl::host_name_verification(host));
     } catch (const std::exception& failure) {
@@ -127,29 +137,33 @@ void Connection::Attempt() {
   });
 
   const auto resolver = std::make_shared<tcp::resolver>(context);
-  resolver->async_resolve(host, std::to_string(port),
-                          [self = shared_from_this(), attempt, resolver, opening = link](
-                              const asio::error_code& error, const tcp::resolver::results_type& found) {
-                            if (!self->IsCurrent(attempt)) return;
-                            if (error) return self->AttemptFailed("QZN-RESOLVE", error.message());
-                            asio::async_connect(
-                                opening->Socket(), found,
-                                [self, attempt, opening](const asio::error_code& failure, const tcp::endpoint&) {
-                                  if (!self->IsCurrent(attempt)) return;
-                                  if (failure) return self->AttemptFailed("QZN-CONNECT", failure.message());
-                                  opening->Socket().set_option(tcp::no_delay(true));
-                                  auto* secure = std::get_if<Secure>(&opening->Stream);
-                                  if (!secure) return self->Opened(opening);
-                                  secure->async_handshake(asio::ssl::stream_base::client,
-                                                          [self, attempt, opening](const asio::error_code& refused) {
-                                                            if (!self->IsCurrent(attempt)) return;
-                                                            if (refused) {
-                                                              return self->AttemptFailed("QZN-TLS", refused.message());
-                                                            }
-                                                            self->Opened(opening);
-                                                          });
-                                });
-                          });
+  resolver->async_resolve(
+      host, std::to_string(port),
+      [self = shared_from_this(), attempt, resolver, opening = link](const asio::error_code& error,
+                                                                     const tcp::resolver::results_type& found) {
+        if (!self->IsCurrent(attempt)) return;
+        if (error) return self->AttemptFailed("QZN-RESOLVE", error.message());
+        const auto reachable = Reachable(found, self->useTls);
+        if (reachable.empty()) {
+          return self->AttemptFailed("QZN-PLAIN", "A connection without TLS goes only to a loopback address");
+        }
+        asio::async_connect(opening->Socket(), reachable,
+                            [self, attempt, opening](const asio::error_code& failure, const tcp::endpoint&) {
+                              if (!self->IsCurrent(attempt)) return;
+                              if (failure) return self->AttemptFailed("QZN-CONNECT", failure.message());
+                              opening->Socket().set_option(tcp::no_delay(true));
+                              auto* secure = std::get_if<Secure>(&opening->Stream);
+                              if (!secure) return self->Opened(opening);
+                              secure->async_handshake(asio::ssl::stream_base::client,
+                                                      [self, attempt, opening](const asio::error_code& refused) {
+                                                        if (!self->IsCurrent(attempt)) return;
+                                                        if (refused) {
+                                                          return self->AttemptFailed("QZN-TLS", refused.message());
+                                                        }
+                                                        self->Opened(opening);
+                                                      });
+                            });
+      });
 }
 
 void Connection::Opened(const std::shared_ptr<Link>& opened) {

@@ -23,12 +23,14 @@ namespace Quenza::Native {
 
 /// What every client of the library shares: the CA file and the log.
 struct LibrarySettings {
+  /// Empty for the system's trust store. A client takes the one of the moment it connects.
   std::string CaFile;
   std::string ClientInfo;
 };
 
-/// One client of the library. Everything but its construction and the state's reads happens on the library's thread,
-/// which is also the thread of every callback. Once destroyed it calls nothing back.
+/// One client of the library. A client made without TLS reaches only loopback addresses. Everything but its
+/// construction and the state's reads happens on the library's thread, which is also the thread of every callback. Once
+/// destroyed it calls nothing back.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   struct EventHandler {
@@ -111,6 +113,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::string host;
   int port = 0;
   std::string handshake;
+  std::string caFile;
 
   std::unique_ptr<asio::ssl::context> tls;
   std::shared_ptr<Link> link;

@@ -27,6 +27,12 @@ class JavaException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A failure on the Java side to reach the device's storage, which a later call may not meet.
+class JavaIOException : public JavaException {
+ public:
+  using JavaException::JavaException;
+};
+
 /// The engine's own Java class, whose static field "currentActivity" is the context that Android calls need.
 inline constexpr std::string_view JavaPlayerClass = "com.crosstown.engine.Player";
 

@@ -2,16 +2,19 @@
 // how it went. It exits with 0 only when every call succeeded. The project builds it (build/<preset>/corvana-tour), and
 // tests/examples runs it against servers on the loopback interface.
 //
-//   corvana-tour --settings FILE [--data-dir DIR] [--game-server-port PORT] [--verbose]
+//   corvana-tour --settings FILE [--data-dir DIR] [--game-server-port PORT] [--game-server-ca NAME] [--verbose]
 //
 // The settings file overrides assets/settings.json: the services' hosts, "CaFile" and "ConnectTo" to reach them, the
 // desktop's "SandboxStore" with the product "coins_100", "StagMetagameUrl" for the real-time game server, and
-// "NtpServers" and "NtpPort" for the trusted time.
+// "NtpServers" and "NtpPort" for the trusted time. The game server speaks TLS, with a certificate for the host of
+// "StagMetagameUrl" that the system trusts, or that leads to the authority that --game-server-ca names among the
+// assets.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -25,6 +28,7 @@
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/Leaderboards/ILeaderboardsService.h"
 #include "API/Metagame/IMetagameConnection.h"
+#include "API/Metagame/MetagameConnectionOptions.h"
 #include "API/Notifications/INotificationCenter.h"
 #include "API/Notifications/NotificationBuilder.h"
 #include "API/Purchases/IPurchases.h"
@@ -141,7 +145,7 @@ class Tour {
 };
 
 /// Builds the SDK with every service, waits for the start of those that start after the build, and calls each.
-bool RunTour(int gameServerPort) {
+bool RunTour(int gameServerPort, const std::optional<std::string>& gameServerAuthority) {
   const auto& settings = Engine::Application::Current().Info().Settings;
   Engine::Assets::Current().Add("DeepLinkConfig", std::string(R"({"domains": ["links.corvana.invalid"]})"));
 
@@ -167,7 +171,8 @@ bool RunTour(int gameServerPort) {
       .WithConfiguration(ConfigurationOptions([&](const Result<>&) { --starting; }))
       .WithRemoteConfig()
       .WithABTest()
-      .WithMetagameConnection(settings.Get("StagMetagameUrl"), gameServerPort, "dev-stack")
+      .WithMetagameConnection(settings.Get("StagMetagameUrl"), gameServerPort, "dev-stack",
+                              Metagame::MetagameConnectionOptions{.CertificateName = gameServerAuthority})
       .WithWallet({[&](const Wallet::IWallet*, const auto&) { --starting; }})
       .WithStore({.ContentGiver = std::make_shared<NoInventory>(),
                   .StoreInitialized = [&](const Store::IStore*, const auto&) { --starting; }})
@@ -308,10 +313,13 @@ int main(int argc, char** argv) {
   std::string settingsFile;
   std::string dataFolder = "corvana-tour-data";
   int gameServerPort = 3250;
+  std::optional<std::string> gameServerAuthority;
   bool verbose = false;
   parser.add_option("--settings", settingsFile, "Override the deployment settings from a JSON file")->required();
   parser.add_option("--data-dir", dataFolder, "Keep the SDK's data here");
   parser.add_option("--game-server-port", gameServerPort, "The real-time game server's port");
+  parser.add_option("--game-server-ca", gameServerAuthority,
+                    "A certificate authority among the assets for the game server, in place of the system's");
   parser.add_flag("--verbose", verbose, "Write the log to standard output");
   CLI11_PARSE(parser, argc, argv);
   Base::Console::SetVerbose(verbose);
@@ -326,7 +334,7 @@ int main(int argc, char** argv) {
                                      .Settings = settings},
                                     Engine::MakeCurlTransport(Engine::CurlOptions::From(settings)));
     const Device::Phone phone;
-    const bool succeeded = RunTour(gameServerPort);
+    const bool succeeded = RunTour(gameServerPort, gameServerAuthority);
     application.Quit();
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {

@@ -62,6 +62,9 @@ TEST_F(StoredSettingsTest, AFullDiskGivesOneErrorKeepsTheOldFileAndLosesNothing)
 }
 
 TEST_F(StoredSettingsTest, ADamagedFileIsMovedAsideWithAWarning) {
+  // Each copy beside the earlier ones.
+  std::string aside = "stored_settings.json.damaged";
+  int copy = 1;
   for (const std::string contents : {"", R"({"coins":)", "[]", "null", R"({"coins":1,"lives":[]})"}) {
     SCOPED_TRACE(contents);
     Base::ReplaceFile(file, contents);
@@ -71,7 +74,8 @@ TEST_F(StoredSettingsTest, ADamagedFileIsMovedAsideWithAWarning) {
     EXPECT_FALSE(Stored().Contains("coins"));
     EXPECT_THAT(console.TakeWarnings(), SizeIs(1));
     EXPECT_FALSE(OnDisk());
-    EXPECT_EQ(Base::ReadFile(dataFolder / "stored_settings.json.damaged"), contents);
+    EXPECT_EQ(Base::ReadFile(dataFolder / aside), contents);
+    aside = "stored_settings.json.damaged." + std::to_string(++copy);
   }
 }
 

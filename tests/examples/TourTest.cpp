@@ -12,14 +12,18 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "app/Crosstown.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "engine/web/CurlTransport.h"
 #include "engine/web/Url.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/NtpServer.h"
 #include "tests/support/RealtimeServer.h"
 #include "tests/support/ScriptedBackEnd.h"
+#include "tests/support/ShellTest.h"
+#include "tests/support/WireTap.h"
 #include "tests/support/base/Disk.h"
 #include "tests/support/sdk/Answers.h"
 
@@ -149,27 +153,32 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const TemporaryFol
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Base::ReadFile(outputFile).value_or("")};
 }
 
+/// The tour's settings, which lead every host to the web server's port and the time servers to the NTP server.
+void WriteTourSettings(const std::filesystem::path& file, const Engine::CurlOptions& web, const NtpServer& timeServer) {
+  const Base::Json settings = {{"CaFile", web.CaFile},
+                               {"ConnectTo", web.ConnectTo},
+                               {"StagMetagameUrl", "127.0.0.1"},
+                               {"NtpServers", {"127.0.0.1"}},
+                               {"NtpPort", timeServer.Port()},
+                               {"SandboxStore", {{{"Sku", "coins_100"}, {"Name", "100 coins"}, {"Price", "$0.99"}}}}};
+  Base::ReplaceFile(file, Base::JsonText(settings));
+}
+
 /// The tour against the loopback servers, with a settings file that leads every host there.
 class TourTest : public Test {
  protected:
   TourTest() {
     timeServer.AnswerWith(NtpServer::AnswerGiving(ServerTime));
-    const auto client = web.ClientOptions();
-    const Base::Json settings = {{"CaFile", client.CaFile},
-                                 {"ConnectTo", client.ConnectTo},
-                                 {"StagMetagameUrl", "127.0.0.1"},
-                                 {"NtpServers", {"127.0.0.1"}},
-                                 {"NtpPort", timeServer.Port()},
-                                 {"SandboxStore", {{{"Sku", "coins_100"}, {"Name", "100 coins"}, {"Price", "$0.99"}}}}};
-    Base::ReplaceFile(folder / "settings.json", Base::JsonText(settings));
+    WriteTourSettings(folder / "settings.json", web.ClientOptions(), timeServer);
   }
 
   /// Runs the program with the log on its standard output, as a developer would to see what happens. A data folder that
   /// an earlier run left makes a second start.
   [[nodiscard]] Outcome RunTour(const std::string& dataFolder = "data") const {
-    return RunProgram({CORVANA_TOUR, "--settings", folder / "settings.json", "--data-dir", folder / dataFolder,
-                       "--game-server-port", std::to_string(gameServer.Port()), "--verbose"},
-                      folder);
+    return RunProgram(
+        {CORVANA_TOUR, "--settings", folder / "settings.json", "--data-dir", folder / dataFolder, "--game-server-port",
+         std::to_string(gameServer.Port()), "--game-server-ca", gameServerAuthority, "--verbose"},
+        folder);
   }
 
   [[nodiscard]] std::vector<std::string> RoutesAsked() const {
@@ -184,6 +193,7 @@ class TourTest : public Test {
   BackEnds backEnds;
   const LoopbackServer web{[this](const Engine::WebRequest& request) { return backEnds.Answer(request); }};
   RealtimeServer gameServer;
+  const std::string gameServerAuthority = gameServer.CertificateAsset();
   NtpServer timeServer;
   const TemporaryFolder folder;
 };
@@ -257,6 +267,101 @@ TEST_F(TourTest, AServiceThatFailsFailsTheTour) {
     } else {
       EXPECT_THAT(lines, Not(Contains(HasSubstr(": ok ("))));
     }
+  }
+}
+
+/// The tour and the game against the loopback servers, each server behind a tap, and every line that they log.
+class TokenInClearTest : public ShellTest {
+ protected:
+  static constexpr std::string_view Token = "secret-token";
+
+  TokenInClearTest() {
+    timeServer.AnswerWith(NtpServer::AnswerGiving(*Base::DateTime::Parse("2031-05-06T07:08:09Z")));
+    const std::string port = std::to_string(webTap.Port());
+    webClient = {.CaFile = web.ClientOptions().CaFile, .ConnectTo = {"::127.0.0.1:" + port}};
+    WriteTourSettings(folder / "settings.json", webClient, timeServer);
+  }
+
+  void Launch() override { App::Launch(configuration); }
+
+  [[nodiscard]] Outcome RunTour() const {
+    return RunProgram(
+        {CORVANA_TOUR, "--settings", folder / "settings.json", "--data-dir", folder / "tour", "--game-server-port",
+         std::to_string(gameTap.Port()), "--game-server-ca", gameServerAuthority, "--verbose"},
+        folder);
+  }
+
+  /// Starts the game on its own data folder, with the real transport, and waits for its sign-in to be stored.
+  [[nodiscard]] bool PlayTheGame() {
+    if (application) application->Quit();
+    phone.reset();
+    Restart(Engine::MakeCurlTransport(webClient));
+    phone.emplace();
+    Launch();
+    const bool signedIn = WaitUntil([this] {
+      const auto files = dataFolder.Files();
+      return std::ranges::any_of(
+          files, [](const std::string& name) { return name.ends_with("platform_account_manager.json"); });
+    });
+    RunFor(5s);
+    application->Quit();
+    return signedIn;
+  }
+
+  /// Each file of the folder, by its path, with its contents.
+  static std::vector<std::pair<std::string, std::string>> FilesOf(const TemporaryFolder& folder) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : folder.Files()) files.emplace_back(name, Base::ReadFile(folder / name).value_or(""));
+    return files;
+  }
+
+  BackEnds backEnds;
+  const LoopbackServer web{[this](const Engine::WebRequest& request) { return backEnds.Answer(request); }};
+  const WireTap webTap{web.Port()};
+  RealtimeServer gameServer;
+  const std::string gameServerAuthority = gameServer.CertificateAsset();
+  const WireTap gameTap{gameServer.Port()};
+  NtpServer timeServer;
+  const TemporaryFolder folder;
+  Engine::CurlOptions webClient;
+};
+
+TEST_F(TokenInClearTest, TheTokenTravelsOnlyInsideTlsAndRestsOnlySealed) {
+  const Outcome first = RunTour();
+  ASSERT_EQ(first.ExitStatus, 0) << first.Output;
+  const Outcome second = RunTour();
+  ASSERT_EQ(second.ExitStatus, 0) << second.Output;
+  ASSERT_TRUE(PlayTheGame());
+
+  // The servers had it, so that the search below looks for what was there to find.
+  const auto requests = web.Requests();
+  EXPECT_TRUE(std::ranges::any_of(requests, [](const Engine::WebRequest& request) {
+    return request.Headers.Get("Corvana-Platform-Player-Token") == Token;
+  }));
+  EXPECT_THAT(gameServer.Handshakes(), Contains(HasSubstr(Token)));
+
+  std::vector<std::pair<std::string, std::string>> places = {
+      {"the wire to the web servers", webTap.Bytes()},
+      {"the wire to the game server", gameTap.Bytes()},
+      {"the tour's log", first.Output + second.Output},
+  };
+  std::string gameLog;
+  for (auto lines : {console.TakeLines(), console.TakeWarnings(), console.TakeErrors()}) {
+    for (const std::string& line : lines) gameLog += line + "\n";
+  }
+  places.emplace_back("the game's log", gameLog);
+  std::size_t sealedAccounts = 0;
+  for (const TemporaryFolder* data : {&folder, static_cast<const TemporaryFolder*>(&dataFolder)}) {
+    for (auto& [name, contents] : FilesOf(*data)) {
+      if (name.ends_with("platform_account_manager.json") && contents.find("keystore:v1:") != std::string::npos) {
+        ++sealedAccounts;
+      }
+      places.emplace_back(name, std::move(contents));
+    }
+  }
+  EXPECT_EQ(sealedAccounts, 2);
+  for (const auto& [place, contents] : places) {
+    EXPECT_THAT(contents, Not(HasSubstr(Token))) << place;
   }
 }
 

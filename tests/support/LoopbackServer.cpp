@@ -110,6 +110,8 @@ Engine::CurlOptions LoopbackServer::ClientOptions() const {
   return {.CaFile = impl->Self.CertificateFile, .ConnectTo = {"::127.0.0.1:" + std::to_string(impl->Port)}};
 }
 
+int LoopbackServer::Port() const { return impl->Port; }
+
 std::string LoopbackServer::ConnectFrom(int port) const { return fmt::format(":{}:127.0.0.1:{}", port, impl->Port); }
 
 std::vector<WebRequest> LoopbackServer::Requests() const {

@@ -26,6 +26,7 @@ class LoopbackServer {
 
   /// Trusts this server, and leads every host to it.
   [[nodiscard]] Engine::CurlOptions ClientOptions() const;
+  [[nodiscard]] int Port() const;
   /// An entry of ConnectTo that leads requests to this port of any host to this server.
   [[nodiscard]] std::string ConnectFrom(int port) const;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <mutex>
@@ -18,8 +19,11 @@
 #include <asio/ssl/context.hpp>
 #include <asio/ssl/stream.hpp>
 #include <asio/write.hpp>
+#include <unistd.h>
 
+#include "base/Files.h"
 #include "device/quenza/Frame.h"
+#include "engine/scene/Assets.h"
 #include "tests/support/TestCertificate.h"
 
 namespace Testing {
@@ -239,11 +243,22 @@ void RealtimeServer::Impl::Accept() {
 
 RealtimeServer::RealtimeServer(Options options) : impl(std::make_unique<Impl>(std::move(options))) {}
 
-RealtimeServer::~RealtimeServer() = default;
+RealtimeServer::~RealtimeServer() {
+  if (!asset.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(Engine::Assets::Folder() / asset, ignored);
+  }
+}
 
 int RealtimeServer::Port() const { return impl->acceptor.local_endpoint().port(); }
 
 std::string RealtimeServer::CertificateFile() const { return impl->Identity.CertificateFile; }
+
+std::string RealtimeServer::CertificateAsset() {
+  asset = "realtime-" + std::to_string(::getpid()) + "-" + std::to_string(Port()) + ".pem";
+  Base::ReplaceFile(Engine::Assets::Folder() / asset, *Base::ReadFile(CertificateFile()));
+  return asset;
+}
 
 void RealtimeServer::On(std::string route, Handler handler) {
   const std::scoped_lock lock(impl->mutex);

@@ -13,7 +13,7 @@ namespace Testing {
 class RealtimeServer {
  public:
   struct Options {
-    bool UseTls = false;
+    bool UseTls = true;
     /// The certificate's names, as subjectAltName has them.
     std::string CertificateNames = "IP:127.0.0.1";
     /// "json" or "protobuf", as the handshake's answer announces it.
@@ -52,6 +52,9 @@ class RealtimeServer {
   [[nodiscard]] int Port() const;
   /// The PEM file of the server's certificate.
   [[nodiscard]] std::string CertificateFile() const;
+  /// Puts the certificate among the application's assets, under a name of this server's own, until the server is
+  /// destroyed, and gives that name.
+  [[nodiscard]] std::string CertificateAsset();
 
   /// A route without a handler echoes the request's body.
   void On(std::string route, Handler handler);
@@ -75,6 +78,7 @@ class RealtimeServer {
  private:
   class Impl;
   std::unique_ptr<Impl> impl;
+  std::string asset;
 };
 
 }  // namespace Testing

@@ -1,5 +1,6 @@
 #include "Runtime/Core/Account/AccountFile.h"
 
+#include "base/Files.h"
 #include "engine/java/JavaBridge.h"
 
 namespace Corvana::Platform {
@@ -14,13 +15,25 @@ std::string AskKeyStore(std::string_view method, std::string_view text) {
 }  // namespace
 
 std::optional<PlayerAccount> AccountFile::Read() const {
-  return ReadStoredFile(file.Path(), [](std::string_view text) {
-    auto account = JsonSerializer().DeserializeObject<PlayerAccount>(text);
+  std::optional<std::string> text;
+  try {
+    text = Base::ReadFile(file.Path());
+  } catch (const std::system_error& error) {
+    throw UnreadableAccount(error.what());
+  }
+  if (!text || text->empty()) return std::nullopt;
+  try {
+    auto account = JsonSerializer().DeserializeObject<PlayerAccount>(*text);
     if (account && account->SecurityToken.starts_with(ProtectedPrefix)) {
       account->SecurityToken = AskKeyStore("decrypt", account->SecurityToken.substr(ProtectedPrefix.size()));
     }
     return account;
-  });
+  } catch (const Engine::JavaIOException& error) {
+    throw UnreadableAccount(error.what());
+  } catch (const std::exception& error) {
+    Base::MoveAside(file.Path(), error.what());
+    return std::nullopt;
+  }
 }
 
 void AccountFile::Write(PlayerAccount account) const {

@@ -4,6 +4,7 @@
 #include "Runtime/Core/Logging/SilentLogger.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
 #include "Runtime/Core/Utilities/CallApp.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -81,7 +82,13 @@ void PlatformAccountManager::CreateOrAuthenticate(Callback<PlatformAuthenticatio
   };
   const auto fail = [callback](IPlatformAccountError& error) { Notify(callback, Outcome{.Error = error}); };
 
-  const auto stored = persistence.Read();
+  std::optional<PlayerAccount> stored;
+  try {
+    stored = persistence.Read();
+  } catch (const UnreadableAccount& error) {
+    status = Platform::AuthenticationStatus::Authenticating;
+    return FailUnreadable({success, fail, authentications, recoveryCount}, error);
+  }
   if (stored && stored->Id == identification->Player().AccountId) return Authenticate(success, fail);
   if (stored) persistence.Delete();
   Create(success, fail);
@@ -107,7 +114,12 @@ void PlatformAccountManager::Authenticate(Callback<AuthenticateResponseCallbackP
                                           Callback<PlatformAccountAuthenticationErrorCallbackParams> fail) {
   status = Platform::AuthenticationStatus::Authenticating;
   const SignIn signIn{std::move(success), std::move(fail), authentications, recoveryCount};
-  const auto stored = persistence.Read();
+  std::optional<PlayerAccount> stored;
+  try {
+    stored = persistence.Read();
+  } catch (const UnreadableAccount& error) {
+    return FailUnreadable(signIn, error);
+  }
   if (!stored) return Fail(signIn, {400, "Account not found in device, it must be created prior to authentication."});
 
   const AuthenticateRequest body{identification->TenantId(), stored->Id, stored->SecurityToken, CurrentAccountData()};
@@ -145,6 +157,23 @@ void PlatformAccountManager::Succeed(const SignIn& signIn, PlayerAccount account
   signIn.Counters.Successes->Add(1);
 }
 
+void PlatformAccountManager::FailUnreadable(SignIn signIn, const UnreadableAccount& error) {
+  // The account is not damaged: this run goes without it, as an offline one would, and the next start tries again.
+  logger->LogWarning("[Account Manager] The stored account can't be read now: {0}", error.what());
+  Engine::MainThread::Post([self = shared_from_this(), signIn = std::move(signIn)] {
+    self->Fail(signIn, {0, "The stored account can't be read now (0)"});
+  });
+}
+
+std::optional<PlayerAccount> PlatformAccountManager::StoredAccount() const {
+  try {
+    return persistence.Read();
+  } catch (const UnreadableAccount& error) {
+    logger->LogWarning("[Account Manager] The stored account can't be read now: {0}", error.what());
+    return std::nullopt;
+  }
+}
+
 void PlatformAccountManager::Fail(const SignIn& signIn, IPlatformAccountError& error) {
   CallApp(*logger, [&] { Notify(signIn.Fail, error); });
   status = Platform::AuthenticationStatus::Unauthenticated;
@@ -168,7 +197,7 @@ Task<> PlatformAccountManager::Associate(ProviderType type, Callback<> success,
   const auto keepAlive = shared_from_this();
   const auto fail = Failing(associations.Failures, type, std::move(failure));
 
-  const auto account = persistence.Read();
+  const auto account = StoredAccount();
   if (!account) {
     co_return fail(InternalError, {ToStatusCode(InternalError),
                                    "Player not authenticated with the Authentication Service yet, you must "
@@ -201,7 +230,7 @@ Task<> PlatformAccountManager::Disassociate(ProviderType type, Callback<> succes
   const auto fail = [&failure](const std::string& message) {
     Notify(failure, AccountDisassociationError{AccountDisassociationErrorType::InternalError, message});
   };
-  const auto account = persistence.Read();
+  const auto account = StoredAccount();
   if (!account) {
     co_return fail("Player not authenticated, you must authenticate before disassociating an account from a provider");
   }
@@ -226,7 +255,7 @@ Task<> PlatformAccountManager::Recover(ProviderType type, Callback<PlatformPlaye
     co_return fail(NoAccountFound, {ToStatusCode(NoAccountFound), "No Account found for this provider"});
   }
 
-  const auto oldAccount = persistence.Read();
+  const auto oldAccount = StoredAccount();
   if (const auto reason = SavePlayerAccount(account)) {
     co_return fail(InternalError, {ToStatusCode(InternalError), *reason});
   }
@@ -240,7 +269,7 @@ Task<> PlatformAccountManager::Recover(ProviderType type, Callback<PlatformPlaye
 Task<> PlatformAccountManager::LoadProviders(Callback<std::vector<ProviderType>> success,
                                              Callback<ProviderAssociationLoadError> failure) {
   const auto fail = [&failure](const std::string& message) { Notify(failure, ProviderAssociationLoadError{message}); };
-  const auto account = persistence.Read();
+  const auto account = StoredAccount();
   if (!account) {
     co_return fail(
         "Player not Authenticated with the authentication service yet, you must authenticate before calling this "

@@ -80,6 +80,10 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
   [[nodiscard]] PlayerAccountData CurrentAccountData() const;
   void Succeed(const SignIn& signIn, PlayerAccount account);
   void Fail(const SignIn& signIn, IPlatformAccountError& error);
+  /// Fails on the next frame, without a request, and leaves the file.
+  void FailUnreadable(SignIn signIn, const UnreadableAccount& error);
+  /// Absent also when it can't be read now.
+  [[nodiscard]] std::optional<PlayerAccount> StoredAccount() const;
   /// Returns why it failed, if it did.
   std::optional<std::string> SavePlayerAccount(IPlayerAccount& account) const;
 

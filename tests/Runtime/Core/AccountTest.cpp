@@ -102,6 +102,54 @@ TEST_F(AccountTest, AClearTokenIsReadAndProtectedAndAnotherKeyDoesNotOpenIt) {
   EXPECT_THAT(backEnd.RequestsTo("POST /accounts"), SizeIs(2));
 }
 
+TEST_F(AccountTest, AFileOrKeyThatCantBeReadForOneStartCostsNoAccount) {
+  Start();
+  ASSERT_THAT(backEnd.RequestsTo("POST /accounts"), SizeIs(1));
+  std::size_t authentications = 0;
+  for (const auto& unreadable :
+       {dataFolder / "Device" / "key_store.key", StorageFile("platform_account_manager.json")}) {
+    SCOPED_TRACE(unreadable.filename());
+    // A folder in the file's place fails the read, as a failing disk would.
+    Restart();
+    const std::string contents = *Base::ReadFile(unreadable);
+    std::filesystem::remove(unreadable);
+    std::filesystem::create_directory(unreadable);
+    std::vector<int> codes;
+    Start(NewBuilder().WithAuthenticationResultHandler(
+        [&](auto&, auto& result) { codes.push_back(result.Error ? result.Error->Code : 200); }));
+    EXPECT_THAT(codes, ElementsAre(0));
+    EXPECT_EQ(Manager().AuthenticationStatus(), AuthenticationStatus::Unauthenticated);
+    EXPECT_THAT(backEnd.RequestsTo("POST /accounts"), SizeIs(1));
+    EXPECT_THAT(backEnd.RequestsTo("POST /accounts:authenticate"), SizeIs(authentications));
+    EXPECT_THAT(dataFolder.Files(), Not(Contains(HasSubstr(".damaged"))));
+    std::ignore = console.TakeWarnings();
+
+    Restart();
+    std::filesystem::remove(unreadable);
+    Base::ReplaceFile(unreadable, contents);
+    Start();
+    EXPECT_EQ(Manager().AuthenticationStatus(), AuthenticationStatus::Authenticated);
+    const auto sent = backEnd.RequestsTo("POST /accounts:authenticate");
+    ASSERT_THAT(sent, SizeIs(++authentications));
+    EXPECT_THAT(sent.back().Body, HasSubstr(Token));
+    EXPECT_THAT(backEnd.RequestsTo("POST /accounts"), SizeIs(1));
+  }
+}
+
+TEST_F(AccountTest, EveryDamagedAccountFileIsKept) {
+  Start();
+  const auto file = StorageFile("platform_account_manager.json");
+  for (const std::string damaged : {"{first", "{second", "{third"}) {
+    Restart();
+    Base::ReplaceFile(file, damaged);
+    Start();
+  }
+  EXPECT_EQ(Base::ReadFile(StorageFile("platform_account_manager.json.damaged")), "{first");
+  EXPECT_EQ(Base::ReadFile(StorageFile("platform_account_manager.json.damaged.2")), "{second");
+  EXPECT_EQ(Base::ReadFile(StorageFile("platform_account_manager.json.damaged.3")), "{third");
+  std::ignore = console.TakeWarnings();
+}
+
 TEST_F(AccountTest, AnAppsOwnAnalyticsHearsOfTheBuildAndSwitchesConsentOff) {
   StartWithAnalytics();
   EXPECT_EQ(*analytics->Events.at(0).second.Find("enabled_services"),

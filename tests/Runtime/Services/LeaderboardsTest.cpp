@@ -369,6 +369,8 @@ TEST_F(LeaderboardsTest, TheStartDropsEntriesOlderThanTwelveHoursAndCountsWhatIt
 }
 
 TEST_F(LeaderboardsTest, AnUnusableCacheNeitherStopsTheStartNorHidesTheFetches) {
+  std::string aside = "platform_leaderboard_cache.json.damaged";
+  int copy = 1;
   for (const std::string content : {"not JSON", R"({"x":{}})", R"({"1":{"WriteTime":"yesterday"}})"}) {
     SCOPED_TRACE(content);
     Restart();
@@ -376,7 +378,8 @@ TEST_F(LeaderboardsTest, AnUnusableCacheNeitherStopsTheStartNorHidesTheFetches) 
     Base::ReplaceFile(StorageFile("platform_leaderboard_cache.json"), content);
     Open();
     ASSERT_NE(platform->Leaderboards(), nullptr);
-    EXPECT_EQ(Base::ReadFile(StorageFile("platform_leaderboard_cache.json.damaged")), content);
+    EXPECT_EQ(Base::ReadFile(StorageFile(aside)), content);
+    aside = "platform_leaderboard_cache.json.damaged." + std::to_string(++copy);
     EXPECT_EQ(CacheFile(), Base::Json::object());
   }
   std::ignore = console.TakeWarnings();

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -8,12 +9,14 @@
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Services/Metagame/MetagameConnection.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaNative.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "engine/scene/Assets.h"
 #include "engine/storage/StoredSettings.h"
 #include "realtime_greeting.pb.h"
 #include "tests/support/RealtimeServer.h"
+#include "tests/support/WireTap.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Testing {
@@ -59,17 +62,19 @@ class MetagameConnectionTest : public SdkTest {
   void TearDown() override {
     subscriptions.clear();
     SdkTest::TearDown();
+    tap.reset();
     server.reset();
-    std::error_code ignored;
-    if (!certificateName.empty()) std::filesystem::remove(Engine::Assets::Folder() / certificateName, ignored);
   }
 
-  /// With a trusted server, the server's certificate is among the assets as CertificateName.
-  void Open(MetagameConnectionOptions options = {}, RealtimeServer::Options serverOptions = {},
-            bool trustServer = false, Builder builder = NewBuilder()) {
+  /// With a trusted server, the server's certificate is among the assets as CertificateName. The connection goes
+  /// through a tap.
+  void Open(MetagameConnectionOptions options = {}, RealtimeServer::Options serverOptions = {}, bool trustServer = true,
+            Builder builder = NewBuilder()) {
+    tap.reset();
     server.emplace(std::move(serverOptions));
+    tap.emplace(server->Port());
     if (trustServer) options.CertificateName = TrustServer();
-    Start(builder.WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", server->Port(), "blue", options));
+    Start(builder.WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", tap->Port(), "blue", options));
     connection = platform->MetagameConnection();
     subscriptions.push_back(connection->OnConnectedEvent().Subscribe([this] { events.Add("connected"); }));
     subscriptions.push_back(connection->OnKickedEvent().Subscribe([this] { events.Add("kicked"); }));
@@ -80,10 +85,9 @@ class MetagameConnectionTest : public SdkTest {
         [this](const MetagameConnectionError& error) { events.Add("failed " + error.Code()); }));
   }
 
-  /// Puts the server's certificate among the assets, under a name of this test's own.
+  /// Puts the server's certificate among the assets, under a name of the server's own.
   std::string TrustServer() {
-    certificateName = "realtime-" + std::to_string(::getpid()) + ".pem";
-    Base::ReplaceFile(Engine::Assets::Folder() / certificateName, *Base::ReadFile(server->CertificateFile()));
+    certificateName = server->CertificateAsset();
     return certificateName;
   }
 
@@ -130,6 +134,7 @@ class MetagameConnectionTest : public SdkTest {
   }
 
   std::optional<RealtimeServer> server;
+  std::optional<WireTap> tap;
   IMetagameConnection* connection = nullptr;
   Recorder events;
   std::vector<Base::Subscription> subscriptions;
@@ -168,7 +173,7 @@ TEST_F(MetagameConnectionTest, ConnectsWithTheDeviceTheAccountAndTheStackInItsHa
 TEST_F(MetagameConnectionTest, RequestsAreTimedByRouteAndOutcomeAndDisconnectionsCounted) {
   Builder builder = NewBuilder();
   builder.WithTelemetry({.FlushInterval = 1000, .SamplingRate = 1});
-  Open({}, {}, false, std::move(builder));
+  Open({}, {}, true, std::move(builder));
   server->On("player.fail",
              [](const RealtimeServer::Request&) { return RealtimeServer::Error(R"({"code":"500","msg":"x"})"); });
   ConnectOrFail();
@@ -555,7 +560,7 @@ TEST_F(MetagameConnectionTest, ConnectWaitsForTheAccountAndGoesNowhereWithoutOne
   EXPECT_FALSE(waiting.IsCompleted());
   EXPECT_THAT(server->Handshakes(), IsEmpty());
   backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
-  ASSERT_TRUE(RunUntil([&] { return !server->Handshakes().empty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !server->Handshakes().empty(); }));
   EXPECT_EQ(failure(Wait(waiting)), "ok");
   EXPECT_EQ(server->Handshakes().size(), 1);
 }
@@ -611,22 +616,76 @@ TEST_F(MetagameConnectionTest, AHandshakeAnswerOfTheWrongShapeFailsTheConnection
   EXPECT_EQ(events.Count("connected"), 0);
 }
 
-TEST_F(MetagameConnectionTest, TlsTrustsTheGivenAuthorityForTheServersHostAlone) {
-  Open({}, {.UseTls = true}, true);
+TEST_F(MetagameConnectionTest, TheHandshakeTravelsOnlyInsideTlsToTheHostThatTheAuthorityVouchesFor) {
+  struct Case {
+    std::string Listener;
+    RealtimeServer::Options Server;
+    bool TrustServer = true;
+    std::string Outcome;
+  };
+  for (const Case& test : std::vector<Case>{
+           {"TLS", {}, true, "ok"},
+           {"plain", {.UseTls = false}, true, "QZN-TLS"},
+           {"plain, without an authority", {.UseTls = false}, false, "QZN-TLS"},
+           {"TLS for another host", {.CertificateNames = "DNS:other.corvana.invalid"}, true, "QZN-TLS"},
+           {"TLS that only the named authority knows", {}, false, "QZN-TLS"},
+       }) {
+    SCOPED_TRACE(test.Listener);
+    Restart();
+    Open({}, test.Server, test.TrustServer);
+    EXPECT_EQ(Outcome(Wait(connection->Connect())), test.Outcome);
+    if (test.Outcome == "ok") {
+      // A reconnection makes its handshake anew, inside TLS too.
+      server->DropConnections();
+      ASSERT_TRUE(WaitUntil([&] { return events.Count("connected") == 2; }));
+      ASSERT_EQ(server->Handshakes().size(), 2);
+      for (const auto& handshake : server->Handshakes()) {
+        EXPECT_EQ(Base::ParseJson(handshake)["user"]["securityToken"], Token);
+      }
+    } else {
+      EXPECT_THAT(server->Handshakes(), IsEmpty());
+    }
+    EXPECT_THAT(tap->Bytes(), Not(IsEmpty()));
+    EXPECT_THAT(tap->Bytes(), Not(HasSubstr(Token)));
+    EXPECT_THAT(tap->Bytes(), Not(HasSubstr(AccountId)));
+  }
+}
+
+TEST_F(MetagameConnectionTest, TheNamedCertificateIsCopiedBesideTheDataWhereTheLibraryReadsIt) {
+  Open();
   ConnectOrFail();
-  EXPECT_TRUE(Wait(connection->Request<Greeting>("echo", Greeting{"secret", 1})).IsSuccessful());
-  // The certificate was copied beside the app's data, and the copy recorded.
   const std::filesystem::path copy = dataFolder / certificateName;
   EXPECT_TRUE(std::filesystem::exists(copy));
   EXPECT_TRUE(Engine::StoredSettings::Current().Contains(copy.string()));
 
-  // A certificate for another host is refused. The copy is made again, since it is missing.
+  // The copy is made again when it is missing.
   Restart();
   std::filesystem::remove(copy);
-  Open({}, {.UseTls = true, .CertificateNames = "DNS:other.corvana.invalid"}, true);
+  Start(NewBuilder().WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", server->Port(), "blue",
+                                                                  {{.CertificateName = certificateName}}));
   EXPECT_TRUE(std::filesystem::exists(copy));
-  EXPECT_EQ(Outcome(Wait(connection->Connect())), "QZN-TLS");
-  EXPECT_TRUE(server->Requests().empty());
+  EXPECT_TRUE(Wait(platform->MetagameConnection()->Connect()).IsSuccessful());
+}
+
+TEST(NativeClientTest, AClientWithoutTlsReachesOnlyLoopbackAddresses) {
+  RealtimeServer plain({.UseTls = false});
+  for (const auto& [host, outcome] : {std::pair{"127.0.0.1", "1 "}, {"192.0.2.1", "2 QZN-PLAIN"}}) {
+    SCOPED_TRACE(host);
+    Recorder events;
+    void* const client = qz_engine_create(/*tls=*/false, false, false, 4);
+    std::ignore = qz_client_add_ev_handler(
+        client,
+        [](void*, int event, void* extra, const char* first, const char*) {
+          static_cast<Recorder*>(extra)->Add(std::to_string(event) + " " + (first ? first : ""));
+        },
+        &events, nullptr);
+    ASSERT_EQ(qz_client_connect(client, host, plain.Port(), "{}"), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (events.Lines().empty() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    qz_engine_destroy(client);
+    ASSERT_THAT(events.Lines(), Not(IsEmpty()));
+    EXPECT_EQ(events.Lines().front(), outcome);
+  }
 }
 
 }  // namespace

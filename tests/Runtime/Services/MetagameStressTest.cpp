@@ -52,7 +52,9 @@ class MetagameStressTest : public SdkTest {
     server->On("queued", serve);
     server->On("independent", serve);
 
-    Start(NewBuilder().WithPlayer(AccountId).WithMetagameConnection("127.0.0.1", server->Port(), "stress"));
+    Start(NewBuilder().WithPlayer(AccountId).WithMetagameConnection(
+        "127.0.0.1", server->Port(), "stress",
+        MetagameConnectionOptions{.CertificateName = server->CertificateAsset()}));
     IMetagameConnection& connection = *platform->MetagameConnection();
 
     Outcomes outcomes;
@@ -95,6 +97,8 @@ class MetagameStressTest : public SdkTest {
                 std::ranges::adjacent_find(queuedOrder) == queuedOrder.end())
         << "seed " << seed;
     std::ignore = console.TakeWarnings();
+    // So that no connection outlives its seed and reports into the next one's engine.
+    platform->Dispose();
     return outcomes;
   }
 

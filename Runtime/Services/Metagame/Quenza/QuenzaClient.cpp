@@ -96,8 +96,8 @@ std::shared_ptr<QuenzaClient> QuenzaClient::Create(bool enableReconnect,
   binding->SetQueueDispatcher(std::move(queueDispatcher));
   const std::shared_ptr<QuenzaClient> client(new QuenzaClient(binding));
   client->serializerFactory = std::make_shared<Quenza::SerializerFactory>();
-  client->handle =
-      binding->CreateClient(certificateName.has_value(), false, enableReconnect, connectionTimeout, client);
+  // Always TLS: the handshake carries the player's token.
+  client->handle = binding->CreateClient(/*enableTls=*/true, false, enableReconnect, connectionTimeout, client);
   if (certificateName) binding->SetCertificateName(*certificateName);
   return client;
 }

@@ -77,7 +77,8 @@ class QuenzaClient final : public IQuenzaClient,
                            public IQuenzaListener,
                            public std::enable_shared_from_this<QuenzaClient> {
  public:
-  /// Without a dispatcher the main-queue one; without a binding the static one. Throws when the library makes no
+  /// Without a dispatcher the main-queue one; without a binding the static one. The connection is TLS, checked against
+  /// the certificate authority when one is named, else the system's trust store. Throws when the library makes no
   /// client.
   [[nodiscard]] static std::shared_ptr<QuenzaClient> Create(bool enableReconnect,
                                                             const std::optional<std::string>& certificateName,

@@ -250,6 +250,8 @@ NativeClient CreateClient(bool enableTls, bool enablePolling, bool enableReconne
                           const std::shared_ptr<IQuenzaListener>& listener) {
   InitializeStatics();
   InitializeLibrary();
+  // The authority that an earlier client named is not this one's: until one is named, the system's store decides.
+  qz_tls_set_ca_file(nullptr, nullptr);
   NativeClient client = qz_engine_create(enableTls, enablePolling, enableReconnect, connTimeout);
   if (!client) throw std::runtime_error("Fail to create a client");
   {
