@@ -14,6 +14,7 @@
 
 #include "device/quenza/Connection.h"
 #include "device/quenza/Log.h"
+#include "device/quenza/Native.h"
 
 namespace Quenza::Native {
 namespace {
@@ -136,17 +137,14 @@ void Log(LogLevel level, const std::string& text) {
 
 using namespace Quenza::Native;
 
-#define QUENZA_EXPORT extern "C" [[gnu::visibility("default")]]
-
-QUENZA_EXPORT int qz_engine_init_log_function(qz_log_fn log) {
-  if (!log) return -1;
+int qz_engine_init_log_function(qz_log_fn log) {
+  if (!log) return static_cast<int>(ReturnCode::Failed);
   logFunction = log;
   return 0;
 }
 
-QUENZA_EXPORT void qz_engine_lib_init(int logLevel, const char* caFile, const char* /*caPath*/,
-                                      qz_assert_fn /*onAssert*/, const char* platform, const char* buildNumber,
-                                      const char* version) {
+void qz_engine_lib_init(int logLevel, const char* caFile, const char* /*caPath*/, qz_assert_fn /*onAssert*/,
+                        const char* platform, const char* buildNumber, const char* version) {
   defaultLogLevel = logLevel;
   if (isStopped) return;
   Library& library = Library::Instance();
@@ -154,25 +152,24 @@ QUENZA_EXPORT void qz_engine_lib_init(int logLevel, const char* caFile, const ch
   library.SetClientInfo(platform, buildNumber, version);
 }
 
-QUENZA_EXPORT void qz_engine_update_client_info(const char* platform, const char* buildNumber, const char* version) {
+void qz_engine_update_client_info(const char* platform, const char* buildNumber, const char* version) {
   if (isStopped) return;
   Library::Instance().SetClientInfo(platform, buildNumber, version);
 }
 
-QUENZA_EXPORT void qz_lib_set_default_log_level(int level) { defaultLogLevel = level; }
+void qz_lib_set_default_log_level(int level) { defaultLogLevel = level; }
 
-QUENZA_EXPORT void* qz_engine_create(bool tls, bool /*polling*/, bool reconnect, int connectTimeoutSeconds) {
+void* qz_engine_create(bool tls, bool /*polling*/, bool reconnect, int connectTimeoutSeconds) {
   if (isStopped) return nullptr;
   return Library::Instance().Create(tls, reconnect, connectTimeoutSeconds);
 }
 
-QUENZA_EXPORT int qz_client_add_ev_handler(void* handle, qz_event_fn handler, void* extra,
-                                           qz_destructor_fn destructor) {
-  if (!handler) return -1;
+int qz_client_add_ev_handler(void* handle, qz_event_fn handler, void* extra, qz_destructor_fn destructor) {
+  if (!handler) return static_cast<int>(ReturnCode::Failed);
   return OnClient(handle, [&](Connection& client) { return client.AddEventHandler(handler, extra, destructor); }, -1);
 }
 
-QUENZA_EXPORT int qz_client_rm_ev_handler(void* handle, int id) {
+int qz_client_rm_ev_handler(void* handle, int id) {
   return OnClient(
       handle,
       [&](Connection& client) {
@@ -182,7 +179,7 @@ QUENZA_EXPORT int qz_client_rm_ev_handler(void* handle, int id) {
       static_cast<int>(ReturnCode::InvalidHandle));
 }
 
-QUENZA_EXPORT int qz_client_set_push_handler(void* handle, qz_push_fn handler) {
+int qz_client_set_push_handler(void* handle, qz_push_fn handler) {
   return OnClient(
       handle,
       [&](Connection& client) {
@@ -192,7 +189,7 @@ QUENZA_EXPORT int qz_client_set_push_handler(void* handle, qz_push_fn handler) {
       static_cast<int>(ReturnCode::InvalidHandle));
 }
 
-QUENZA_EXPORT int qz_client_connect(void* handle, const char* host, int port, const char* handshake) {
+int qz_client_connect(void* handle, const char* host, int port, const char* handshake) {
   return OnClient(
       handle,
       [&](Connection& client) {
@@ -201,7 +198,7 @@ QUENZA_EXPORT int qz_client_connect(void* handle, const char* host, int port, co
       static_cast<int>(ReturnCode::InvalidHandle));
 }
 
-QUENZA_EXPORT int qz_client_disconnect(void* handle) {
+int qz_client_disconnect(void* handle) {
   return OnClient(
       handle,
       [&](Connection& client) {
@@ -211,14 +208,13 @@ QUENZA_EXPORT int qz_client_disconnect(void* handle) {
       static_cast<int>(ReturnCode::InvalidHandle));
 }
 
-QUENZA_EXPORT void qz_tls_set_ca_file(const char* caFile, const char* /*caPath*/) {
+void qz_tls_set_ca_file(const char* caFile, const char* /*caPath*/) {
   if (isStopped) return;
   Library::Instance().SetCaFile(caFile ? caFile : "");
 }
 
-QUENZA_EXPORT int qz_engine_binary_request(void* handle, const char* route, const std::uint8_t* data,
-                                           std::int64_t length, std::uint32_t requestId, int timeoutSeconds,
-                                           qz_answer_fn answer, qz_error_fn error) {
+int qz_engine_binary_request(void* handle, const char* route, const std::uint8_t* data, std::int64_t length,
+                             std::uint32_t requestId, int timeoutSeconds, qz_answer_fn answer, qz_error_fn error) {
   if (!route || length < 0 || (length > 0 && !data)) return static_cast<int>(ReturnCode::Failed);
   std::string body(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
   return OnClient(
@@ -229,13 +225,13 @@ QUENZA_EXPORT int qz_engine_binary_request(void* handle, const char* route, cons
       static_cast<int>(ReturnCode::InvalidHandle));
 }
 
-QUENZA_EXPORT int qz_client_state(void* handle) {
+int qz_client_state(void* handle) {
   if (isStopped) return static_cast<int>(ClientState::Unknown);
   const auto client = Library::Instance().Find(handle);
   return static_cast<int>(client ? client->State() : ClientState::Unknown);
 }
 
-QUENZA_EXPORT void qz_engine_destroy(void* handle) {
+void qz_engine_destroy(void* handle) {
   if (isStopped) return;
   Library& library = Library::Instance();
   if (const auto client = library.Remove(handle)) {
@@ -248,15 +244,15 @@ QUENZA_EXPORT void qz_engine_destroy(void* handle) {
   }
 }
 
-QUENZA_EXPORT char* qz_client_serializer(void* handle) {
+char* qz_client_serializer(void* handle) {
   const std::string serializer =
       OnClient(handle, [](Connection& client) { return client.Serializer(); }, std::string("json"));
   return strdup(serializer.c_str());
 }
 
-QUENZA_EXPORT void qz_client_free_serializer(char* serializer) { free(serializer); }
+void qz_client_free_serializer(char* serializer) { free(serializer); }
 
-QUENZA_EXPORT const char* qz_client_ev_str(int event) {
+const char* qz_client_ev_str(int event) {
   switch (static_cast<Event>(event)) {
     case Event::Connected: return "QZ_EV_CONNECTED";
     case Event::ConnectFailed: return "QZ_EV_CONNECT_FAILED";
@@ -269,7 +265,7 @@ QUENZA_EXPORT const char* qz_client_ev_str(int event) {
   return "QZ_EV_UNKNOWN";
 }
 
-QUENZA_EXPORT const char* qz_client_rc_str(int code) {
+const char* qz_client_rc_str(int code) {
   switch (static_cast<ReturnCode>(code)) {
     case ReturnCode::Ok: return "QZ_RC_OK";
     case ReturnCode::Failed: return "QZ_RC_FAILED";

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
-// The C interface of the native real-time client, as its callers declare it.
+// The C interface of the native real-time client, a shared library: the one declaration that the library and its
+// callers both include.
+
+#define QUENZA_API [[gnu::visibility("default")]]
+
 extern "C" {
 
 struct QuenzaBuffer {
@@ -23,6 +27,27 @@ using qz_destructor_fn = void (*)(void* extra);
 using qz_answer_fn = void (*)(void* client, std::uint32_t requestId, const QuenzaBuffer* body);
 using qz_error_fn = void (*)(void* client, std::uint32_t requestId, const QuenzaBindingError* error);
 using qz_push_fn = void (*)(void* client, const char* route, const QuenzaBuffer* body);
+
+QUENZA_API int qz_engine_init_log_function(qz_log_fn log);
+QUENZA_API void qz_engine_lib_init(int logLevel, const char* caFile, const char* caPath, qz_assert_fn onAssert,
+                                   const char* platform, const char* buildNumber, const char* version);
+QUENZA_API void qz_engine_update_client_info(const char* platform, const char* buildNumber, const char* version);
+QUENZA_API void qz_lib_set_default_log_level(int level);
+QUENZA_API void* qz_engine_create(bool tls, bool polling, bool reconnect, int connectTimeoutSeconds);
+QUENZA_API int qz_client_add_ev_handler(void* client, qz_event_fn handler, void* extra, qz_destructor_fn destructor);
+QUENZA_API int qz_client_set_push_handler(void* client, qz_push_fn handler);
+QUENZA_API int qz_client_connect(void* client, const char* host, int port, const char* handshake);
+QUENZA_API int qz_client_disconnect(void* client);
+QUENZA_API void qz_tls_set_ca_file(const char* caFile, const char* caPath);
+QUENZA_API int qz_engine_binary_request(void* client, const char* route, const std::uint8_t* data, std::int64_t length,
+                                        std::uint32_t requestId, int timeout, qz_answer_fn answer, qz_error_fn error);
+QUENZA_API int qz_client_state(void* client);
+QUENZA_API int qz_client_rm_ev_handler(void* client, int id);
+QUENZA_API void qz_engine_destroy(void* client);
+QUENZA_API char* qz_client_serializer(void* client);
+QUENZA_API void qz_client_free_serializer(char* serializer);
+QUENZA_API const char* qz_client_ev_str(int event);
+QUENZA_API const char* qz_client_rc_str(int code);
 }
 
 namespace Quenza::Native {
@@ -39,6 +64,7 @@ enum class Event : int {
   Error = 7,
 };
 
+/// What the entry points that return an int give.
 enum class ReturnCode : int {
   Ok = 0,
   Failed = -1,

@@ -11,8 +11,8 @@
 #include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
 #include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
-#include "Runtime/Services/Metagame/Quenza/QuenzaNative.h"
 #include "device/quenza/Frame.h"
+#include "device/quenza/Native.h"
 #include "tests/support/EngineTest.h"
 
 namespace Testing {

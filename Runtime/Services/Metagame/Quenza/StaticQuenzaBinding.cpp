@@ -10,10 +10,10 @@
 #include "Runtime/Core/Utilities/EngineAndroidActivity.h"
 #include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
 #include "Runtime/Services/Metagame/Quenza/QuenzaBinding.h"
-#include "Runtime/Services/Metagame/Quenza/QuenzaNative.h"
 #include "Runtime/Services/Metagame/Quenza/Serializers.h"
 #include "base/Console.h"
 #include "base/Files.h"
+#include "device/quenza/Native.h"
 #include "engine/Application.h"
 #include "engine/scene/Assets.h"
 #include "engine/storage/StoredSettings.h"
@@ -23,8 +23,8 @@
 namespace Quenza::StaticQuenzaBinding {
 namespace {
 
-constexpr int ServerErrorCode = -12;
-constexpr int InvalidHandshakeCode = -3;
+constexpr int ServerErrorCode = static_cast<int>(Native::ReturnCode::ServerError);
+constexpr int InvalidHandshakeCode = static_cast<int>(Native::ReturnCode::InvalidHandshake);
 
 std::atomic<QuenzaLogLevel> currentLogLevel = QuenzaLogLevel::Disable;
 std::atomic<bool> isNativeLibInitialized = false;
