@@ -124,8 +124,7 @@ void CreateFolder(const fs::path& path) {
 void MoveAside(const fs::path& path, std::string_view reason) {
   // Never over an earlier copy, which may be all that is left of what the player had.
   for (int copy = 1;; ++copy) {
-    fs::path aside = fs::path(path) += ".damaged";
-    if (copy > 1) aside += "." + std::to_string(copy);
+    const fs::path aside = fmt::format("{}.damaged{}", path.string(), copy > 1 ? fmt::format(".{}", copy) : "");
     if (RenameWithoutReplacing(path, aside)) {
       return Console::Warning("{} is damaged ({}) and was moved to {}", path.string(), reason,
                               aside.filename().string());
