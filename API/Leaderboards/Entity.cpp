@@ -1,5 +1,6 @@
 #include "API/Leaderboards/Entity.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace Corvana::Platform::Leaderboards {
@@ -10,6 +11,11 @@ Entity<void>::operator Entity<Base::JsonValue>() const {
 
 std::string Entity<void>::ToString() const {
   return fmt::format("Entity {{ Id = {0}, Score = {1}, Rank = {2} }}", Id, Score, Rank);
+}
+
+std::string Entity<void>::ToString(const Base::JsonValue& metadata) const {
+  return fmt::format("Entity {{ Id = {0}, Score = {1}, Rank = {2}, Metadata = {3} }}", Id, Score, Rank,
+                     metadata.ToString());
 }
 
 }  // namespace Corvana::Platform::Leaderboards

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <tuple>
 
-#include <fmt/core.h>
-
 #include "base/JsonMapping.h"
 #include "base/JsonValue.h"
 
@@ -33,6 +31,8 @@ struct Entity<void> {
   operator Entity<Base::JsonValue>() const;  // NOLINT(google-explicit-constructor): the forms convert implicitly.
 
   [[nodiscard]] std::string ToString() const;
+  /// The same, with the metadata.
+  [[nodiscard]] std::string ToString(const Base::JsonValue& metadata) const;
 
   bool operator==(const Entity&) const = default;
 };
@@ -69,8 +69,7 @@ struct Entity {
   }
 
   [[nodiscard]] std::string ToString() const {
-    return fmt::format("Entity {{ Id = {0}, Score = {1}, Rank = {2}, Metadata = {3} }}", Id, Score, Rank,
-                       Base::JsonValue(Metadata).ToString());
+    return Entity<>{.Id = Id, .Score = Score, .Rank = Rank}.ToString(Base::JsonValue(Metadata));
   }
 
   /// Entries are ordered by their ids alone, byte by byte: "B" before "a". Equal ids are equivalent whatever the rest.

@@ -12,8 +12,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include <fmt/core.h>
-
 #include "API/Metagame/MetagameErrors.h"
 #include "API/Store/Content.h"
 #include "engine/tasks/Task.h"
@@ -107,7 +105,7 @@ class Hook : public Hook<> {
   template <class Target>
   Hook(std::shared_ptr<Target> target, std::string methodName) : Hook<>(std::move(target), std::move(methodName)) {
     if (Parameters().empty() || Parameters().front() != std::type_index(typeid(T))) {
-      throw std::invalid_argument(fmt::format("First method argument must be of type {0}", TypeName<T>()));
+      throw std::invalid_argument("First method argument must be of type " + TypeName<T>());
     }
   }
 };
