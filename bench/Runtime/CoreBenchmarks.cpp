@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include "API/Core/CorvanaPlatformBuilder.h"
+#include "API/Logging/IPlatformLogger.h"
 #include "API/Networking/IPlatformNetworking.h"
 #include "API/SafeDateTime/SafeDateTime.h"
 #include "API/Telemetry/IPlatformTelemetry.h"

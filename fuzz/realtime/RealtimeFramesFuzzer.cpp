@@ -1,6 +1,7 @@
 // What a game server sends over the real-time connection: the input is its bytes, as frames with their lengths. A
-// server on loopback sends the first frame as the handshake's answer, then, once the client has sent its two requests,
-// the rest; then it closes. The native client and the SDK's binding read all of it, and the connection must then end.
+// server on loopback, over TLS as every game server is, sends the first frame as the handshake's answer, then, once the
+// client has sent its two requests, the rest; then it closes. The native client and the SDK's binding read all of it,
+// and the connection must then end.
 
 #include <atomic>
 #include <chrono>
@@ -8,20 +9,29 @@
 
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
+#include <asio/ssl/context.hpp>
+#include <asio/ssl/stream.hpp>
 #include <asio/write.hpp>
 #include <poll.h>
 
 #include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
+#include "base/Files.h"
 #include "device/Phone.h"
 #include "device/quenza/Frame.h"
+#include "engine/scene/Assets.h"
 #include "fuzz/support/Fuzzing.h"
 #include "protos/error.pb.h"
+#include "tests/support/TestCertificate.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 using Corvana::Platform::Metagame::DecoderOf;
+using Secure = asio::ssl::stream<tcp::socket&>;
+
+/// The server's certificate among the assets, where the client finds the authority that it names.
+constexpr auto CertificateAsset = "fuzz-realtime.pem";
 
 struct Greeting {
   std::string Text;
@@ -31,7 +41,7 @@ struct Greeting {
 };
 
 /// Reads one frame of the client's; false when the connection ends first.
-bool ReadFrame(tcp::socket& socket) {
+bool ReadFrame(Secure& socket) {
   std::array<unsigned char, Quenza::Wire::LengthSize> length{};
   asio::error_code error;
   asio::read(socket, asio::buffer(length), error);
@@ -43,7 +53,14 @@ bool ReadFrame(tcp::socket& socket) {
 
 class Server {
  public:
-  Server() : acceptor(context, {asio::ip::make_address("127.0.0.1"), 0}) {}
+  Server() : acceptor(context, {asio::ip::make_address("127.0.0.1"), 0}) {
+    SSL_CTX_use_certificate(tls.native_handle(), identity.Certificate.get());
+    SSL_CTX_use_PrivateKey(tls.native_handle(), identity.Key.get());
+  }
+
+  void PublishCertificate() const {
+    Base::ReplaceFile(Engine::Assets::Folder() / CertificateAsset, *Base::ReadFile(identity.CertificateFile));
+  }
 
   [[nodiscard]] int Port() const { return acceptor.local_endpoint().port(); }
 
@@ -63,10 +80,12 @@ class Server {
 
  private:
   void Play(const std::string& script) {
-    tcp::socket socket(context);
-    acceptor.accept(socket);
+    tcp::socket plain(context);
+    acceptor.accept(plain);
+    Secure socket(plain, tls);
     asio::error_code error;
-    if (!ReadFrame(socket)) return;
+    socket.handshake(asio::ssl::stream_base::server, error);
+    if (error || !ReadFrame(socket)) return;
     const std::size_t announced =
         script.size() < Quenza::Wire::LengthSize
             ? script.size()
@@ -82,17 +101,20 @@ class Server {
       if (!WaitForData(socket, deadline) || !ReadFrame(socket)) break;
     }
     asio::write(socket, asio::buffer(script.data() + first, script.size() - first), error);
-    socket.shutdown(tcp::socket::shutdown_both, error);
+    plain.shutdown(tcp::socket::shutdown_both, error);
   }
 
   /// Also true when the client has closed, which the read then finds.
-  static bool WaitForData(tcp::socket& socket, std::chrono::steady_clock::time_point deadline) {
+  static bool WaitForData(Secure& socket, std::chrono::steady_clock::time_point deadline) {
+    if (SSL_pending(socket.native_handle()) > 0) return true;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd readable{.fd = socket.native_handle(), .events = POLLIN};
+    pollfd readable{.fd = socket.next_layer().native_handle(), .events = POLLIN};
     return ::poll(&readable, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) > 0;
   }
 
+  Testing::TestCertificate identity{"IP:127.0.0.1"};
+  asio::ssl::context tls{asio::ssl::context::tls_server};
   asio::io_context context;
   tcp::acceptor acceptor;
   std::thread thread;
@@ -100,6 +122,8 @@ class Server {
 };
 
 struct Machine {
+  Machine() { Peer.PublishCertificate(); }
+
   Fuzzing::Headless Engine;
   Device::Phone Phone;
   Server Peer;
@@ -111,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Machine machine;
   machine.Peer.Serve(Fuzzing::TextOf(data, size));
 
-  const auto client = Quenza::QuenzaClient::Create(false, std::nullopt, 2, nullptr, nullptr);
+  const auto client = Quenza::QuenzaClient::Create(false, CertificateAsset, 2, nullptr, nullptr);
   std::atomic<bool> isOver = false;
   const auto states = client->NetWorkStateChangedEvent().Subscribe(
       [&isOver](Quenza::QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>&) {
