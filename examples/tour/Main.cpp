@@ -304,19 +304,19 @@ bool RunTour(int gameServerPort) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App parser("A tour of the Corvana SDK: one call on each service.", "corvana-tour");
-  std::string settingsFile;
-  std::string dataFolder = "corvana-tour-data";
-  int gameServerPort = 3250;
-  bool verbose = false;
-  parser.add_option("--settings", settingsFile, "Override the deployment settings from a JSON file")->required();
-  parser.add_option("--data-dir", dataFolder, "Keep the SDK's data here");
-  parser.add_option("--game-server-port", gameServerPort, "The real-time game server's port");
-  parser.add_flag("--verbose", verbose, "Write the log to standard output");
-  CLI11_PARSE(parser, argc, argv);
-  Base::Console::SetVerbose(verbose);
-
   try {
+    CLI::App parser("A tour of the Corvana SDK: one call on each service.", "corvana-tour");
+    std::string settingsFile;
+    std::string dataFolder = "corvana-tour-data";
+    int gameServerPort = 3250;
+    bool verbose = false;
+    parser.add_option("--settings", settingsFile, "Override the deployment settings from a JSON file")->required();
+    parser.add_option("--data-dir", dataFolder, "Keep the SDK's data here");
+    parser.add_option("--game-server-port", gameServerPort, "The real-time game server's port");
+    parser.add_flag("--verbose", verbose, "Write the log to standard output");
+    CLI11_PARSE(parser, argc, argv);
+    Base::Console::SetVerbose(verbose);
+
     const auto settings = Engine::DeploymentSettings::Bundled().OverriddenByFile(settingsFile);
     Engine::Host host;  // The machine's clock and randomness, which the engine asks.
     Engine::Application application({.ProductName = "Corvana tour",

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
@@ -82,7 +83,7 @@ class Server {
       if (!WaitForData(socket, deadline) || !ReadFrame(socket)) break;
     }
     asio::write(socket, asio::buffer(script.data() + first, script.size() - first), error);
-    socket.shutdown(tcp::socket::shutdown_both, error);
+    std::ignore = socket.shutdown(tcp::socket::shutdown_both, error);
   }
 
   /// Also true when the client has closed, which the read then finds.
