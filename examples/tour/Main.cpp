@@ -112,8 +112,9 @@ class Tour {
   void Call(std::string_view service, const std::function<void(Reply)>& start) {
     std::optional<std::pair<bool, std::string>> outcome;
     start([&outcome](bool succeeded, std::string detail) { outcome.emplace(succeeded, std::move(detail)); });
-    if (!RunFramesUntil([&outcome] { return outcome.has_value(); })) outcome.emplace(false, "no answer");
-    Print(service, outcome->first, outcome->second);
+    RunFramesUntil([&outcome] { return outcome.has_value(); });
+    const auto [succeeded, detail] = outcome.value_or(std::pair(false, "no answer"));
+    Print(service, succeeded, detail);
   }
 
   /// Waits for an awaitable call, and describes its result. True when it succeeded.

@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "fail", Quenza::Encodable::Of(Greeting{}), DecoderOf<protos::Error>(), [](const auto&) {}, [](const auto&) {},
           1);
     }
-    machine.Engine.Application->RunFrame(0s);
+    machine.Engine.Application().RunFrame(0s);
     std::this_thread::yield();
   }
   machine.Peer.Join();
