@@ -43,7 +43,8 @@ void Billing::Register() {
 }
 
 void Billing::CompleteLatePayments() {
-  for (Order order : std::vector(store.value().Orders())) {
+  if (!store) return;
+  for (Order order : std::vector(store->Orders())) {
     if (order.State != AwaitingPayment) continue;
     order.State = Unfinished;
     store->Put(order);
@@ -143,16 +144,18 @@ void Billing::Buy(const std::string& sku, const std::optional<std::string>& repl
 }
 
 void Billing::CheckOut(Order order) {
+  // Only Buy checks out, once it has found the store.
+  SandboxStore& sandbox = *store;  // NOLINT(bugprone-unchecked-optional-access)
   switch (AtCheckout) {
     case Checkout::Cancel: return Refuse("USER_CANCELED", "The player cancelled the purchase.");
     case Checkout::Decline: return Refuse("FAILED", "The payment was declined.");
     case Checkout::PayLater:
       order.State = AwaitingPayment;
-      store->Put(order);
+      sandbox.Put(order);
       return Refuse("PURCHASE_PENDING", "The payment is pending.");
     case Checkout::Pay:
       order.State = Unfinished;
-      store->Put(order);
+      sandbox.Put(order);
       return Deliver(order);
   }
 }

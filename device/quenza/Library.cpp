@@ -66,7 +66,8 @@ class Library {
 
   void* Create(bool tls, bool reconnect, int connectTimeoutSeconds) {
     const std::scoped_lock lock(mutex);
-    void* const handle = reinterpret_cast<void*>(++lastHandle);
+    // A handle is a count, never dereferenced: unlike an address, it is not given again once its client is gone.
+    void* const handle = reinterpret_cast<void*>(++lastHandle);  // NOLINT(performance-no-int-to-ptr)
     clients.emplace(handle,
                     std::make_shared<Connection>(context, settings, handle, tls, reconnect, connectTimeoutSeconds));
     return handle;

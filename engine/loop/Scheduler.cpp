@@ -47,9 +47,10 @@ std::vector<std::shared_ptr<Timeline::Call>> Timeline::TakeDue() {
 
   std::ranges::stable_sort(due, {}, &Call::Due);
   for (const auto& call : due) {
-    if (!call->Interval) continue;
-    call->Due += *call->Interval;
-    if (call->Due <= now) call->Due = now + *call->Interval;
+    const auto& interval = call->Interval;
+    if (!interval) continue;
+    call->Due += *interval;
+    if (call->Due <= now) call->Due = now + *interval;
   }
   return due;
 }

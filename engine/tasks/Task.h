@@ -41,7 +41,8 @@ class [[nodiscard]] Task {
   /// The value of a completed task; throws what it failed with.
   T Result() const {
     state->RethrowFailure();
-    if constexpr (!std::is_void_v<T>) return *state->Value;
+    // A completed task that did not fail holds its value.
+    if constexpr (!std::is_void_v<T>) return *state->Value;  // NOLINT(bugprone-unchecked-optional-access)
   }
 
   /// Says that the work goes on with nobody waiting for it.
@@ -135,7 +136,8 @@ class PromiseBase {
         if (finished.exception) {
           finished.source.TrySetException(std::move(finished.exception));
         } else {
-          finished.source.TrySetResult(std::move(*finished.value));
+          // A coroutine that ended without a failure has returned its value.
+          finished.source.TrySetResult(std::move(*finished.value));  // NOLINT(bugprone-unchecked-optional-access)
         }
       }
       PromiseBase* Promise;

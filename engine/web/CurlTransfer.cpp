@@ -120,9 +120,11 @@ void CurlTransfer::SetMessage() {
 }
 
 bool CurlTransfer::FollowRedirect(long status, const std::string& location) {
+  // Only a hop with a URL begins, and so ends here.
+  const Url& from = *url;  // NOLINT(bugprone-unchecked-optional-access)
   auto target = Url::Parse(location);
   if (++redirects > MostRedirects) return Answer(WebResponse::ConnectionFailed("Too many redirects"));
-  if (!target || (url->Scheme == "https" && target->Scheme != "https")) {
+  if (!target || (from.Scheme == "https" && target->Scheme != "https")) {
     return Answer(WebResponse::ConnectionFailed("Refused a redirect to an insecure address"));
   }
 
@@ -130,7 +132,7 @@ bool CurlTransfer::FollowRedirect(long status, const std::string& location) {
     request.Method = "GET";
     request.Body.clear();
   }
-  if (!target->HasOriginOf(*url)) {
+  if (!target->HasOriginOf(from)) {
     // A body is as much the caller's as its headers, and is not for another server either.
     if (!request.Body.empty()) return Answer(WebResponse::ConnectionFailed("Refused a redirect of a body elsewhere"));
     request.Headers = {};

@@ -116,8 +116,9 @@ class Tour {
   void Call(std::string_view service, const std::function<void(Reply)>& start) {
     std::optional<std::pair<bool, std::string>> outcome;
     start([&outcome](bool succeeded, std::string detail) { outcome.emplace(succeeded, std::move(detail)); });
-    if (!RunFramesUntil([&outcome] { return outcome.has_value(); })) outcome.emplace(false, "no answer");
-    Print(service, outcome->first, outcome->second);
+    RunFramesUntil([&outcome] { return outcome.has_value(); });
+    const auto [succeeded, detail] = outcome.value_or(std::pair(false, "no answer"));
+    Print(service, succeeded, detail);
   }
 
   /// Waits for an awaitable call, and describes its result. True when it succeeded.
@@ -309,22 +310,22 @@ bool RunTour(int gameServerPort, const std::optional<std::string>& gameServerAut
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App parser("A tour of the Corvana SDK: one call on each service.", "corvana-tour");
-  std::string settingsFile;
-  std::string dataFolder = "corvana-tour-data";
-  int gameServerPort = 3250;
-  std::optional<std::string> gameServerAuthority;
-  bool verbose = false;
-  parser.add_option("--settings", settingsFile, "Override the deployment settings from a JSON file")->required();
-  parser.add_option("--data-dir", dataFolder, "Keep the SDK's data here");
-  parser.add_option("--game-server-port", gameServerPort, "The real-time game server's port");
-  parser.add_option("--game-server-ca", gameServerAuthority,
-                    "A certificate authority among the assets for the game server, in place of the system's");
-  parser.add_flag("--verbose", verbose, "Write the log to standard output");
-  CLI11_PARSE(parser, argc, argv);
-  Base::Console::SetVerbose(verbose);
-
   try {
+    CLI::App parser("A tour of the Corvana SDK: one call on each service.", "corvana-tour");
+    std::string settingsFile;
+    std::string dataFolder = "corvana-tour-data";
+    int gameServerPort = 3250;
+    std::optional<std::string> gameServerAuthority;
+    bool verbose = false;
+    parser.add_option("--settings", settingsFile, "Override the deployment settings from a JSON file")->required();
+    parser.add_option("--data-dir", dataFolder, "Keep the SDK's data here");
+    parser.add_option("--game-server-port", gameServerPort, "The real-time game server's port");
+    parser.add_option("--game-server-ca", gameServerAuthority,
+                      "A certificate authority among the assets for the game server, in place of the system's");
+    parser.add_flag("--verbose", verbose, "Write the log to standard output");
+    CLI11_PARSE(parser, argc, argv);
+    Base::Console::SetVerbose(verbose);
+
     const auto settings = Engine::DeploymentSettings::Bundled().OverriddenByFile(settingsFile);
     Engine::Host host;  // The machine's clock and randomness, which the engine asks.
     Engine::Application application({.ProductName = "Corvana tour",

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What --config checks before the game starts.
   try {
     std::ignore = ConfigurationDocument(document).GetGameplayConfig();
-  } catch (const Base::JsonError&) {
+  } catch (const Base::JsonError&) {  // NOLINT(bugprone-empty-catch): refusing a document is an answer, not a find.
   }
 
   ::Metagame::MetagameProvider provider(nullptr, nullptr, Utils::SafeClock());

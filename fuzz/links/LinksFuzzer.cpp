@@ -36,7 +36,8 @@ struct Machine {
       std::make_shared<PlatformNetworking>(std::make_shared<PlatformThreading>(), *Identification, *DeviceInfo);
   DeepLink::DeepLinkService Links{OrSilent(nullptr), std::make_shared<DeepLink::DeepLinkApi>(Network), Identification};
   Base::Subscription Invites = Links.Subscribe<Invite>("invite", [](const Invite&) {});
-  const Engine::Url Host = *Engine::Url::Parse(PlatformServices::DeepLinkHost.Url("/"));
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the service's own address, which throws if it stops parsing.
+  const Engine::Url Host = Engine::Url::Parse(PlatformServices::DeepLinkHost.Url("/")).value();
 };
 
 void CheckParsed(const std::string& text) {
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   machine.Engine.BackEnd.Requests.clear();
   machine.Engine.BackEnd.Answer = Engine::WebResponse::Answered(200, std::string(answer));
-  machine.Engine.Application->OpenThroughLink(url);
+  machine.Engine.Application().OpenThroughLink(url);
   machine.Engine.RunFrames(3);
   for (const Engine::WebRequest& request : machine.Engine.BackEnd.Requests) CheckLookUp(machine, request);
   std::ignore = machine.Links.GetSessionParameter<Invite>("invite");

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
@@ -101,7 +102,7 @@ class Server {
       if (!WaitForData(socket, deadline) || !ReadFrame(socket)) break;
     }
     asio::write(socket, asio::buffer(script.data() + first, script.size() - first), error);
-    plain.shutdown(tcp::socket::shutdown_both, error);
+    std::ignore = plain.shutdown(tcp::socket::shutdown_both, error);
   }
 
   /// Also true when the client has closed, which the read then finds.
@@ -160,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "fail", Quenza::Encodable::Of(Greeting{}), DecoderOf<protos::Error>(), [](const auto&) {}, [](const auto&) {},
           1);
     }
-    machine.Engine.Application->RunFrame(0s);
+    machine.Engine.Application().RunFrame(0s);
     std::this_thread::yield();
   }
   machine.Peer.Join();

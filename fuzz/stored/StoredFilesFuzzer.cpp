@@ -94,7 +94,7 @@ void ReadPlayerProgress() {
 /// The engine reads them as it starts.
 void ReadStoredSettings(Machine& machine, std::string_view content) {
   machine.Phone.reset();
-  machine.Engine.Application->Quit();
+  machine.Engine.Application().Quit();
   Base::ReplaceFile(machine.Engine.DataFolder / Engine::StoredSettings::FileName, content);
   machine.Engine.Restart();
   machine.Phone.emplace();

@@ -55,15 +55,20 @@ Headless::Headless(Engine::DeploymentSettings settings, std::string launchUrl)
 }
 
 void Headless::Restart() {
-  Application.reset();
-  Application.emplace(info, BackEnd.Connect());
+  application.reset();
+  application.emplace(info, BackEnd.Connect());
 }
 
-Headless::~Headless() { Application.reset(); }
+Headless::~Headless() { application.reset(); }
+
+Engine::Application& Headless::Application() {
+  // Restart starts it again or throws.
+  return *application;  // NOLINT(bugprone-unchecked-optional-access)
+}
 
 void Headless::RunFrames(int count) {
   constexpr Engine::Seconds FrameTime = 20ms;
-  for (int frame = 0; frame < count; ++frame) Testing::RunSteppedFrame(*Application, Host, FrameTime);
+  for (int frame = 0; frame < count; ++frame) Testing::RunSteppedFrame(Application(), Host, FrameTime);
 }
 
 }  // namespace Fuzzing

@@ -70,9 +70,12 @@ class Headless {
   Testing::TemporaryFolder DataFolder;
   Testing::FakeHost Host;
   AnsweringBackEnd BackEnd;
-  std::optional<Engine::Application> Application;
+
+  /// The engine, which runs from the constructor to the destructor.
+  [[nodiscard]] Engine::Application& Application();
 
  private:
+  std::optional<Engine::Application> application;
   Engine::ApplicationInfo info;
 };
 

@@ -148,6 +148,7 @@ PlayerAccountData PlatformAccountManager::CurrentAccountData() const {
 
 void PlatformAccountManager::Succeed(const SignIn& signIn, PlayerAccount account) {
   // A slow answer must not undo a recovery that has overtaken it.
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a recovery sets the account, and nothing clears it.
   if (recoveryCount != signIn.RecoveriesAtStart) account = *Account();
   SavePlayerAccount(account);
   currentAccount.Set(account);

@@ -136,6 +136,7 @@ void SetupStore(BuildContext& build) {
 void InitializeInGameEconomyServices(BuildContext& build) {
   const ServiceSet& services = build.Facade.Services;
   if (services.Wallet || services.Store) StartWhenAuthenticated(build);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a service is built only from its plan.
   if (services.Purchases && !services.Store) InitializePurchases(*services.Purchases, *build.Plan.Purchases);
 }
 

@@ -22,6 +22,7 @@ std::shared_ptr<IAnalytics> CreateAnalytics(IAnalyticsOptions& options, const Se
 std::shared_ptr<INotificationCenter> CreateNotificationCenter(const BuildPlan& plan, const ServiceSet& services) {
   const auto folder = Engine::Application::Current().Info().DataFolder.value_or(plan.StoragePath);
   const auto center = std::make_shared<NotificationCenter>(folder);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a service is built only from its plan.
   center->Initialize(*plan.NotificationCenter, services.Analytics, services.DeviceInfo);
   return center->Instance();
 }

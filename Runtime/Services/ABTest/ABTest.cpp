@@ -29,7 +29,8 @@ struct TrackingBody {
 std::vector<ABTestTest> TestsOf(const std::shared_ptr<const ABTestConfig>& configuration) {
   std::vector<ABTestTest> tests;
   if (!configuration || !configuration->Tests) return tests;
-  for (const auto& test : *configuration->Tests) {
+  // Checked just above, through the same shared pointer, which the lint does not follow.
+  for (const auto& test : *configuration->Tests) {  // NOLINT(bugprone-unchecked-optional-access)
     if (test) tests.push_back(*test);
   }
   return tests;

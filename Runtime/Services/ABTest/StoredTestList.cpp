@@ -204,7 +204,8 @@ std::vector<ABTestTest> Parse(Reader& in) {
     if (record == ObjectNull) {
       elements.emplace_back();
     } else if (record == MemberReference) {
-      const std::int32_t objectId = elements.emplace_back(in.Int32()).value();
+      const std::int32_t objectId = in.Int32();
+      elements.emplace_back(objectId);
       if (objects.try_emplace(objectId).second) in.Claim(objectId);
     } else {
       throw Malformed();
@@ -240,6 +241,7 @@ std::vector<ABTestTest> Parse(Reader& in) {
   std::set<std::int32_t> placed;
   for (const auto& element : elements) {
     if (!element) continue;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop above filled each object once.
     const ABTestTest& test = *objects.at(*element);
     // An element that names a test again copies its texts.
     if (!placed.insert(*element).second) {

@@ -23,11 +23,14 @@ void CreateInstance() { instance = &AddLastingObject(SceneName); }
 
 }  // namespace
 
+// The event always holds one: clearing emplaces a new one.
+// NOLINTBEGIN(bugprone-unchecked-optional-access)
 Base::Event<const AdjustAttribution&>& AdjustDelegate::AttributionChangedDelegate() { return *attributionChanged; }
 
 void AdjustDelegate::CallAttributionChanged(const AdjustAttribution& attribution) {
   attributionChanged->Raise(attribution);
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 void AdjustDelegate::ClearDelegates() { attributionChanged.emplace(); }
 

@@ -22,7 +22,7 @@ Engine::Task<Result<Answer>> Send(std::shared_ptr<IPlatformNetworking> networkin
 
 template <class Answer>
 Engine::Task<Result<Answer>> Refuse(std::string message) {
-  co_return Result<Answer>::Error(std::invalid_argument(std::move(message)));
+  co_return Result<Answer>::Error(std::invalid_argument(message));
 }
 
 }  // namespace

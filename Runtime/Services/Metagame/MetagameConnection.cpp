@@ -159,7 +159,7 @@ Engine::Task<Result<>> MetagameConnection::Connecting(std::weak_ptr<MetagameConn
     std::optional<std::optional<PlatformAccountError>> ended;
     try {
       ended = co_await *authentication;
-    } catch (const Engine::OperationCanceled&) {
+    } catch (const Engine::OperationCanceled&) {  // NOLINT(bugprone-empty-catch): the SDK went, so it answers Disposed.
     }
     const auto self = weak.lock();
     if (self && ended && *ended) {
@@ -173,7 +173,7 @@ Engine::Task<Result<>> MetagameConnection::Connecting(std::weak_ptr<MetagameConn
   if (attempt) {
     try {
       result = co_await *attempt;
-    } catch (const Engine::OperationCanceled&) {
+    } catch (const Engine::OperationCanceled&) {  // NOLINT(bugprone-empty-catch): as above.
     }
   }
   co_await Engine::SwitchToMainThread();

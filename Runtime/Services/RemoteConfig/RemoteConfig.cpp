@@ -66,6 +66,7 @@ RemoteConfig::RemoteConfig(RemoteConfigOptions config, std::shared_ptr<IPlatform
       nativeBinding(std::make_unique<RemoteConfigAndroidBinding>()) {}
 
 std::string RemoteConfig::PrefsKeyCacheData() const {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the constructor refuses options without the platform's.
   return "RemoteConfig.CacheData." + Base::EnumName(config.Options->Environment);
 }
 
@@ -115,6 +116,7 @@ NameValueCollection RemoteConfig::GetQueryParameters() const {
       {"build_n", buildNumber == "0" ? "1" : buildNumber},
       {"player_id", identification->Player().AccountId},
       {"project_id", identification->GameTokenId()},
+      // NOLINTNEXTLINE(bugprone-unchecked-optional-access): as in PrefsKeyCacheData.
       {"project_environment", std::string(ToLowercaseString(config.Options->Environment))},
   };
   for (const auto& parameters : customParametersList) {

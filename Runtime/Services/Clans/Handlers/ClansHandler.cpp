@@ -175,8 +175,9 @@ void ClansHandler::CreateClan(const std::string& gameId, const std::string& play
 void ClansHandler::UpdateClan(const std::string& gameId, const std::string& playerId, const Clan& clan,
                               Callback<> onSuccess, Callback<ClanError> onFailure) {
   if (Refuses(clan.Id, onFailure)) return;
+  const std::string& clanId = *clan.Id;  // NOLINT(bugprone-unchecked-optional-access): Refuses answers without one.
   Send<UpdateClanResponse, Done>(*networkClient,
-                                 {.Route = routes.UpdateClan(gameId, *clan.Id),
+                                 {.Route = routes.UpdateClan(gameId, clanId),
                                   .Body = ClanBody<UpdateClanRequest>(clan, playerId),
                                   .Convert = Reported<UpdateClanResponse>},
                                  Then(std::move(onSuccess)), std::move(onFailure));

@@ -201,7 +201,7 @@ void CheckHandle(NativeClient client) {
 /// Where the library reads the certificate: a copy in the data folder, made again whenever it is missing. Only a good
 /// copy is recorded as made.
 std::filesystem::path CertificatePath(const std::string& name) {
-  const std::filesystem::path source = Engine::Assets::Folder() / name;
+  std::filesystem::path source = Engine::Assets::Folder() / name;
   const auto& dataFolder = Engine::Application::Current().Info().DataFolder;
   if (Engine::Application::Current().Info().Platform != Engine::RuntimePlatform::Android || !dataFolder) return source;
   const std::filesystem::path destination = *dataFolder / name;

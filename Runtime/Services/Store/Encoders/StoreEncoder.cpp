@@ -11,6 +11,8 @@ PendingOrders StoreEncoder::ToEntity(const std::vector<Models::Order>& pendingOr
   return {std::move(iapOrders), std::move(metagameOrders)};
 }
 
+// The models are answers that IsComplete passed, and a product is sold for money only with a SKU.
+// NOLINTBEGIN(bugprone-unchecked-optional-access)
 StoreContent StoreEncoder::ToEntity(const Models::StoreContent& model) const {
   StoreContent content{.ProductSkus = ToEntity(model.ProductSkus.value()),
                        .RefundConversion = ToEntity(model.RefundConversion.value())};
@@ -45,6 +47,7 @@ Product StoreEncoder::ToEntity(const Models::Product& model, const std::vector<M
   if (sku != productSkus.end()) product.FallbackPrice = sku->FallbackPrice;
   return product;
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 std::vector<Subscription> StoreEncoder::ToEntity(const std::vector<Models::SubscriptionSku>& models) const {
   std::vector<Subscription> subscriptions;
@@ -67,6 +70,7 @@ Item StoreEncoder::ToEntity(const Models::Item& model) const { return {model.Ite
 
 Base::OrderedMap<ProductSku> StoreEncoder::ToEntity(const std::vector<Models::ProductSku>& models) const {
   Base::OrderedMap<ProductSku> skus;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): as above.
   for (const auto& model : models) skus.Set(model.Sku.value(), ToEntity(model));
   return skus;
 }

@@ -22,6 +22,7 @@ AnalyticsPlacement ChargingReason(const auto& sale) {
 void PurchaseProvider::Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) {
   const auto [product, error] = PurchaseProductValidator::Validate(*cache, params.ProductId);
   if (error) return Notify(failure, *error);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the validation holds a product where it holds no error.
   Buy(*product, params, std::move(success), std::move(failure));
 }
 

@@ -26,7 +26,7 @@ void StoreProvider::SetLocalizedPrices(const PricesBySku& prices) {
   PricesBySku matched;
   for (Product& product : cache->EditStoreContent().Products) {
     if (!product.IsIap()) continue;
-    const std::string& sku = *product.Price.Sku;
+    const std::string& sku = *product.Price.Sku;  // NOLINT(bugprone-unchecked-optional-access): IsIap says it is there.
     logger->LogInfo("Loading localized prices for product {0} with {1} price SKU.", product.Id, sku);
     if (const LocalizedPrice* const price = prices.Find(sku)) {
       matched.Set(sku, *price);

@@ -18,6 +18,7 @@ namespace Corvana::Platform::Wallet {
 template <class T>
 void Deliver(const WalletResult<T>& result, const Callback<T>& onSuccess, const Callback<WalletError>& onFailure) {
   if (result.Error) return Notify(onFailure, *result.Error);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a result without an error has its value.
   Notify(onSuccess, *result.Value);
 }
 

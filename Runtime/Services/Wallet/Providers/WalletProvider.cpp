@@ -74,6 +74,7 @@ void WalletProvider::ConvertFunds(const std::string& source, const std::string& 
     case WalletUpdatePolicy::CacheOnly:
       return Deliver(ConvertFundsInCache(source, destination, destinationAmount), onSuccess, onFailure);
     case WalletUpdatePolicy::SyncCacheWithService:
+      // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a result without an error has its value.
       return ConvertFundsOnServer({{source, *price.Value}, {destination, destinationAmount}}, reason,
                                   std::move(onSuccess), std::move(onFailure));
   }

@@ -28,7 +28,7 @@ void FacebookProvider::Start() {
 void FacebookProvider::Login(Callback<PlayerInfoFromProvider> success, Callback<std::string> failure) {
   if (const auto token = sdk.CallStatic<std::optional<JavaObject>>("getCurrentAccessToken"); token && IsLogged()) {
     if (!playerInfo) playerInfo = UserOf(*token);
-    return Notify(success, *User());
+    return Notify(success, *User());  // NOLINT(bugprone-unchecked-optional-access): the user was set just above.
   }
 
   isWaitingLoginResponse = true;

@@ -42,7 +42,8 @@ PlayerInfoFromProvider GooglePlayGamesProvider::TakeLocalUser() {
   const auto user = plugIn.CallStatic<JavaObject>("getLocalUser");
   const auto email = user.Get<std::string>("email");
   playerInfo = PlayerInfo{{user.Get<std::string>("userId"), user.Get<std::string>("token")}, email, email};
-  return *playerInfo;
+  // Sign-in is handed the provider's part; the e-mail address stays here.
+  return *playerInfo;  // NOLINT(cppcoreguidelines-slicing)
 }
 
 }  // namespace Corvana::Platform
