@@ -60,7 +60,9 @@ class Server {
   }
 
   void PublishCertificate() const {
-    Base::ReplaceFile(Engine::Assets::Folder() / CertificateAsset, *Base::ReadFile(identity.CertificateFile));
+    const auto certificate = Base::ReadFile(identity.CertificateFile);
+    if (!certificate) Fuzzing::FailHarness("The server's certificate is not on disk.");
+    Base::ReplaceFile(Engine::Assets::Folder() / CertificateAsset, *certificate);
   }
 
   [[nodiscard]] int Port() const { return acceptor.local_endpoint().port(); }
@@ -85,7 +87,7 @@ class Server {
     acceptor.accept(plain);
     Secure socket(plain, tls);
     asio::error_code error;
-    socket.handshake(asio::ssl::stream_base::server, error);
+    std::ignore = socket.handshake(asio::ssl::stream_base::server, error);
     if (error || !ReadFrame(socket)) return;
     const std::size_t announced =
         script.size() < Quenza::Wire::LengthSize

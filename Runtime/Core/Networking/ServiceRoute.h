@@ -48,7 +48,7 @@ struct RouteRequest {
 [[nodiscard]] inline NetworkRequest ToNetworkRequest(RouteRequest request) {
   return {.Method = request.Route.Method,
           .Url = std::move(request.Route.Path),
-          .Options = std::move(request.Options),
+          .Options = request.Options,
           .Body = std::move(request.Body),
           .QueryParams = std::move(request.Query)};
 }
