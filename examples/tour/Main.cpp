@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -114,10 +115,11 @@ class Tour {
 
   /// Starts the call, and waits for its reply.
   void Call(std::string_view service, const std::function<void(Reply)>& start) {
-    std::optional<std::pair<bool, std::string>> outcome;
-    start([&outcome](bool succeeded, std::string detail) { outcome.emplace(succeeded, std::move(detail)); });
-    RunFramesUntil([&outcome] { return outcome.has_value(); });
-    const auto [succeeded, detail] = outcome.value_or(std::pair(false, "no answer"));
+    // Shared, since a reply may still come after the wait has given up.
+    const auto outcome = std::make_shared<std::optional<std::pair<bool, std::string>>>();
+    start([outcome](bool succeeded, std::string detail) { outcome->emplace(succeeded, std::move(detail)); });
+    RunFramesUntil([&outcome] { return outcome->has_value(); });
+    const auto [succeeded, detail] = outcome->value_or(std::pair(false, "no answer"));
     Print(service, succeeded, detail);
   }
 
