@@ -79,9 +79,13 @@ int main(int argc, char** argv) {
     if (options.BotLevels) return LetBotPlay(setup, *options.BotLevels) ? EXIT_SUCCESS : EXIT_FAILURE;
     try {
       Play(setup);
+    } catch (const Engine::Sdl::NoDisplay&) {
+      throw;  // Nobody sits at a desktop to see a box.
     } catch (const std::exception& error) {
       // A player who started the game from the desktop sees no terminal.
-      Engine::Sdl::ShowError("Crosstown", error.what());
+      if (const auto failure = Engine::Sdl::ShowError("Crosstown", error.what())) {
+        Base::Console::Error("The error could not be shown in a box: {}", *failure);
+      }
       throw;
     }
     return EXIT_SUCCESS;

@@ -27,7 +27,7 @@ class Video {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
+      throw NoDisplay(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
     }
   }
   Video(const Video&) = delete;
@@ -167,8 +167,9 @@ void Window::ShowFrame(Seconds elapsed) { impl->ShowFrame(elapsed); }
 
 void Window::Run() { impl->Run(); }
 
-void ShowError(const std::string& title, const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+std::optional<std::string> ShowError(const std::string& title, const std::string& message) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return std::nullopt;
+  return SDL_GetError();
 }
 
 }  // namespace Engine::Sdl

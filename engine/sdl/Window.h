@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Basics.h"
@@ -20,14 +22,20 @@ class DesktopHost : public Host {
   void SetClipboardText(const std::string& text) override;
 };
 
-/// Tells the player of an error in a box of the desktop's, and waits until it is closed. Without a display it does
-/// nothing.
-void ShowError(const std::string& title, const std::string& message);
+/// There is no display to open a window or a box on.
+class NoDisplay : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Tells the player of an error in a box of the desktop's, and waits until it is closed. When the box can't be shown,
+/// returns the reason.
+[[nodiscard]] std::optional<std::string> ShowError(const std::string& title, const std::string& message);
 
 /// A resizable portrait window that drives the application in real time.
 class Window {
  public:
-  /// Throws std::runtime_error when there is no display.
+  /// Throws NoDisplay when there is no display, and std::runtime_error when the window can't be opened.
   Window(Application& application, const Sprite& icon);
   ~Window();
 
