@@ -136,6 +136,42 @@ void MoveAside(const fs::path& path, std::string_view reason) {
   }
 }
 
+std::optional<std::string> StoredFile::ReadText() const {
+  try {
+    auto text = ReadFile(path);
+    whyLeftAlone.reset();
+    return text;
+  } catch (const std::system_error& error) {
+    LeaveAlone(error.what());
+    return std::nullopt;
+  }
+}
+
+void StoredFile::LeaveAlone(std::string_view reason) const {
+  whyLeftAlone = reason;
+  Console::Warning("{} can't be read now, and is left as it is for a later start: {}", path.string(), reason);
+}
+
+void StoredFile::Replace(std::string_view contents) const {
+  if (whyLeftAlone) {
+    throw std::system_error(
+        EBUSY, std::generic_category(),
+        fmt::format("Cannot write {}: it could not be read, and is kept for a later start", path.string()));
+  }
+  ReplaceFile(path, contents);
+}
+
+bool StoredFile::Delete() const {
+  if (whyLeftAlone) {
+    Console::Warning("{} is not deleted: it could not be read, and is kept for a later start", path.string());
+    return false;
+  }
+  std::error_code error;
+  fs::remove(path, error);
+  if (error) Console::Warning("Cannot delete {}: {}", path.string(), error.message());
+  return !error;
+}
+
 void FileCalls::Substitute(FileCalls* calls) { substitute = calls; }
 int FileCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 ssize_t FileCalls::Write(int file, std::string_view bytes) { return ::write(file, bytes.data(), bytes.size()); }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include <sys/types.h>
 
@@ -23,9 +27,51 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 /// Creates the folder and the missing ones above it.
 void CreateFolder(const std::filesystem::path& path);
 
-/// Renames a file that can't be used to "<name>.damaged", or beside earlier copies to "<name>.damaged.2" and on, and
-/// warns about it. It never replaces a file, and never throws for a failed rename.
+/// Renames a file whose contents are damaged to "<name>.damaged", or beside earlier copies to "<name>.damaged.2" and
+/// on, and warns about it. It never replaces a file, and never throws for a failed rename.
 void MoveAside(const std::filesystem::path& path, std::string_view reason);
+
+/// Thrown by a decoder of a stored file for contents that are sound but can't be used now, such as a text sealed with
+/// a key that can't be read.
+class UnusableNow : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A file that the program keeps from one run to the next. Its read tells apart a file that is not there, one that is
+/// there but can't be read now (a failing disk, a permission, a folder in its place) and one whose contents don't
+/// decode. Only the last is damage, and is moved aside. The second is left as it is: until a read succeeds, nothing
+/// writes over it or deletes it, so that a later start still finds all that it held. One thread at a time.
+class StoredFile {
+ public:
+  explicit StoredFile(std::filesystem::path path) : path(std::move(path)) {}
+
+  [[nodiscard]] const std::filesystem::path& Path() const { return path; }
+
+  /// What `decode` makes of the whole text, a std::optional: nothing when there is no file. Nothing too, after a
+  /// warning, when the file can't be read or `decode` throws UnusableNow, and the file is then left alone; and when
+  /// `decode` throws anything else, and the file is then moved aside.
+  template <class Decode>
+  [[nodiscard]] std::invoke_result_t<Decode, const std::string&> Read(Decode decode) const;
+
+  /// Why the latest read could not read the file, which is left alone since; nothing otherwise.
+  [[nodiscard]] const std::optional<std::string>& WhyLeftAlone() const { return whyLeftAlone; }
+
+  /// ReplaceFile, in a folder that exists. Throws std::system_error, and then leaves the old file; also while the file
+  /// is left alone.
+  void Replace(std::string_view contents) const;
+
+  /// False, after a warning, when the file is still there; also while it is left alone.
+  bool Delete() const;
+
+ private:
+  /// Nothing when there is no file, or when it can't be read and is now left alone.
+  [[nodiscard]] std::optional<std::string> ReadText() const;
+  void LeaveAlone(std::string_view reason) const;
+
+  std::filesystem::path path;
+  mutable std::optional<std::string> whyLeftAlone;
+};
 
 /// The system calls that ReplaceFile makes, so that a test can fail each in turn.
 class FileCalls {
@@ -56,5 +102,19 @@ class FolderLock {
 
   int descriptor;
 };
+
+template <class Decode>
+std::invoke_result_t<Decode, const std::string&> StoredFile::Read(Decode decode) const {
+  const auto text = ReadText();
+  if (!text) return std::nullopt;
+  try {
+    return decode(*text);
+  } catch (const UnusableNow& error) {
+    LeaveAlone(error.what());
+  } catch (const std::exception& error) {
+    MoveAside(path, error.what());
+  }
+  return std::nullopt;
+}
 
 }  // namespace Base

@@ -20,12 +20,9 @@ namespace Engine {
 
 StoredSettings::StoredSettings(const std::optional<std::filesystem::path>& folder) {
   if (!folder) return;
-  file = *folder / FileName;
-  try {
-    if (const auto text = Base::ReadFile(*file)) values = Base::FromJsonText<decltype(values)>(*text);
-  } catch (const std::runtime_error& error) {
-    Base::MoveAside(*file, error.what());
-  }
+  file.emplace(*folder / FileName);
+  auto stored = file->Read([](const std::string& text) { return std::optional(Base::FromJsonText<Map>(text)); });
+  if (stored) values = std::move(*stored);
 }
 
 template <class T>
@@ -67,7 +64,7 @@ void StoredSettings::DeleteAll() {
 bool StoredSettings::Flush() {
   std::unique_lock lock(mutex);
   try {
-    if (file && disk != Disk::UpToDate) Base::ReplaceFile(*file, Base::ToJsonText(values));
+    if (file && disk != Disk::UpToDate) file->Replace(Base::ToJsonText(values));
     disk = Disk::UpToDate;
     return true;
   } catch (const std::system_error& error) {

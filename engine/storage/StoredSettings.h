@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "base/Files.h"
 #include "engine/Ambient.h"
 
 namespace Engine {
@@ -22,7 +23,8 @@ class StoredSettings : public Ambient<StoredSettings> {
 
   static constexpr std::string_view FileName = "stored_settings.json";
 
-  /// Without a folder they live in memory only. A file that can't be used is moved aside.
+  /// Without a folder they live in memory only. A file whose contents are damaged is moved aside. One that can't be
+  /// read is left as it is: this run starts without what it holds, and saves nothing, so that a later run has it all.
   explicit StoredSettings(const std::optional<std::filesystem::path>& folder);
 
   /// Nothing when the key is missing or holds the other type.
@@ -34,7 +36,8 @@ class StoredSettings : public Ambient<StoredSettings> {
   void Delete(std::string_view key);
   void DeleteAll();
 
-  /// Saves now whatever is not yet on disk. On failure it writes an error line, keeps the old file and returns false.
+  /// Saves now whatever is not yet on disk. On failure it writes an error line, keeps the old file and returns false;
+  /// so it always does while the file that could not be read is left as it is.
   bool Flush();
 
   /// Like Flush, but a failed save is tried again only after the next change, not in every frame.
@@ -43,12 +46,14 @@ class StoredSettings : public Ambient<StoredSettings> {
  private:
   enum class Disk { UpToDate, Behind, SaveFailed };
 
+  using Map = std::map<std::string, Value, std::less<>>;
+
   template <class T>
   std::optional<T> Get(std::string_view key) const;
 
-  std::optional<std::filesystem::path> file;
+  std::optional<Base::StoredFile> file;
   mutable std::mutex mutex;
-  std::map<std::string, Value, std::less<>> values;
+  Map values;
   std::atomic<Disk> disk = Disk::UpToDate;
 };
 

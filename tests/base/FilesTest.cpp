@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
@@ -8,6 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 TEST(FilesTest, ASaveThatFailsAtAnyStepLeavesTheOldFileOrTheNew) {
   const Testing::TemporaryFolder folder;
@@ -52,6 +55,67 @@ TEST(FilesTest, AMissingFileIsAbsentButAnUnreadableOneIsAnError) {
 
   EXPECT_EQ(ReadFile(folder / "missing"), std::nullopt);
   EXPECT_THROW(std::ignore = ReadFile(folder.Path()), std::system_error);
+}
+
+/// A decoder of numbers, which can't use "later" now.
+std::optional<int> Number(const std::string& text) {
+  if (text == "later") throw UnusableNow("its key can't be read");
+  return std::stoi(text);
+}
+
+TEST(FilesTest, AStoredFileThatCantBeReadIsLeftAloneAndOnlyDamageIsMovedAside) {
+  struct Case {
+    const char* Name;
+    std::function<void(const fs::path&)> Prepare;
+    std::optional<int> Value;
+    bool IsLeftAlone;
+    std::vector<std::string> Files;
+  };
+  const auto write = [](const char* contents) { return [=](const fs::path& path) { ReplaceFile(path, contents); }; };
+  const Case cases[] = {
+      {"absent", [](const fs::path&) {}, std::nullopt, false, {}},
+      {"read", write("7"), 7, false, {"save"}},
+      {"damaged", write("seven"), std::nullopt, false, {"save.damaged"}},
+      {"unusable now", write("later"), std::nullopt, true, {"save"}},
+      {"unreadable", [](const fs::path& path) { fs::create_directory(path); }, std::nullopt, true, {}},
+  };
+  for (const auto& [name, prepare, value, isLeftAlone, files] : cases) {
+    SCOPED_TRACE(name);
+    const Testing::TemporaryFolder folder;
+    const fs::path path = folder / "save";
+    prepare(path);
+    const StoredFile file(path);
+
+    EXPECT_EQ(file.Read(Number), value);
+
+    EXPECT_EQ(file.WhyLeftAlone().has_value(), isLeftAlone);
+    EXPECT_THAT(folder.Files(), ElementsAreArray(files));
+    const auto before = fs::is_regular_file(path) ? ReadFile(path) : std::nullopt;
+    if (isLeftAlone) {
+      EXPECT_THROW(file.Replace("8"), std::system_error);
+      EXPECT_FALSE(file.Delete());
+      EXPECT_EQ(fs::is_regular_file(path) ? ReadFile(path) : std::nullopt, before);
+      EXPECT_TRUE(fs::exists(path));
+    } else {
+      file.Replace("8");
+      EXPECT_EQ(file.Read(Number), 8);
+    }
+  }
+}
+
+TEST(FilesTest, AReadThatSucceedsEndsTheStoredFilesRest) {
+  const Testing::TemporaryFolder folder;
+  const fs::path path = folder / "save";
+  fs::create_directory(path);
+  const StoredFile file(path);
+  EXPECT_EQ(file.Read(Number), std::nullopt);
+
+  fs::remove(path);
+  ReplaceFile(path, "3");
+  EXPECT_EQ(file.Read(Number), 3);
+  EXPECT_EQ(file.WhyLeftAlone(), std::nullopt);
+  file.Replace("4");
+  EXPECT_EQ(ReadFile(path), "4");
 }
 
 }  // namespace

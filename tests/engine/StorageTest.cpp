@@ -8,6 +8,7 @@ namespace {
 using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 class StoredSettingsTest : public EngineTest {
@@ -77,6 +78,36 @@ TEST_F(StoredSettingsTest, ADamagedFileIsMovedAsideWithAWarning) {
     EXPECT_EQ(Base::ReadFile(dataFolder / aside), contents);
     aside = "stored_settings.json.damaged." + std::to_string(++copy);
   }
+}
+
+TEST_F(StoredSettingsTest, AFileThatCantBeReadIsLeftForARunThatCan) {
+  Stored().Set("coins", 5);
+  ASSERT_TRUE(Stored().Flush());
+  const std::string contents = *OnDisk();
+  // A folder in the file's place fails the read, as a failing disk would.
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+
+  Restart();
+  EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("can't be read now")));
+  EXPECT_FALSE(Stored().Contains("coins"));
+  Stored().Set("coins", 1);
+  RunFrames();
+  EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("kept for a later start")));
+  EXPECT_FALSE(Stored().Flush());
+  std::ignore = console.TakeErrors();
+  application->Quit();
+  std::ignore = console.TakeErrors();
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_THAT(dataFolder.Files(), IsEmpty());
+
+  std::filesystem::remove(file);
+  Base::ReplaceFile(file, contents);
+  Restart();
+  EXPECT_EQ(Stored().GetInteger("coins"), 5);
+  Stored().Set("coins", 6);
+  EXPECT_TRUE(Stored().Flush());
+  EXPECT_EQ(OnDisk(), R"({"coins":6})");
 }
 
 TEST_F(StoredSettingsTest, ADataFolderServesOneInstanceAtATime) {
