@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 
 #include <openssl/evp.h>
 
@@ -51,7 +52,7 @@ void Transform(Direction direction, std::string key, std::string nonce, std::str
 class KeyStore {
  public:
   explicit KeyStore(const std::optional<std::filesystem::path>& folder) {
-    if (folder) keyFile = *folder / "key_store.key";
+    if (folder) keyFile.emplace(*folder / "key_store.key");
   }
 
   std::string Encrypt(std::string text) {
@@ -81,18 +82,21 @@ class KeyStore {
     return key;
   }
 
-  static std::string LoadOrCreateKey(const std::filesystem::path& file) {
-    if (const auto stored = Base::ReadFile(file)) {
-      if (stored->size() == KeySize) return *stored;
-      Base::MoveAside(file, "it is not a key");
-    }
+  /// A key that can't be read now is no reason for a new one, which would make every sealed text useless.
+  static std::string LoadOrCreateKey(const Base::StoredFile& file) {
+    const auto stored = file.Read([](const std::string& text) {
+      if (text.size() != KeySize) throw std::length_error("it is not a key");
+      return std::optional(text);
+    });
+    if (stored) return *stored;
+    if (const auto& reason = file.WhyLeftAlone()) throw JavaIOException(*reason);
     std::string created = RandomBytes(KeySize);
-    Base::CreateFolder(file.parent_path());
-    Base::ReplaceFile(file, created);
+    Base::CreateFolder(file.Path().parent_path());
+    file.Replace(created);
     return created;
   }
 
-  std::optional<std::filesystem::path> keyFile;
+  std::optional<Base::StoredFile> keyFile;
   std::mutex mutex;
   std::string key;
 };

@@ -11,6 +11,7 @@ namespace Device {
 namespace {
 
 using Catalogue = std::vector<SandboxStore::Product>;
+using Books = std::vector<SandboxStore::Order>;
 
 [[noreturn]] void Reject(std::string_view reason) {
   throw std::runtime_error(fmt::format("The setting \"SandboxStore\" must be null or a list of products: {}.", reason));
@@ -49,12 +50,9 @@ std::optional<SandboxStore> SandboxStore::Open(const Engine::DeploymentSettings&
 SandboxStore::SandboxStore(std::vector<Product> catalogue, const std::optional<std::filesystem::path>& folder)
     : catalogue(std::move(catalogue)) {
   if (!folder) return;
-  file = *folder / "sandbox_store.json";
-  try {
-    if (const auto text = Base::ReadFile(*file)) orders = Base::FromJsonText<std::vector<Order>>(*text);
-  } catch (const std::runtime_error& error) {
-    Base::MoveAside(*file, error.what());
-  }
+  file.emplace(*folder / "sandbox_store.json");
+  auto stored = file->Read([](const std::string& text) { return std::optional(Base::FromJsonText<Books>(text)); });
+  if (stored) orders = std::move(*stored);
 }
 
 const SandboxStore::Product* SandboxStore::FindProduct(std::string_view sku) const {
@@ -83,8 +81,8 @@ std::vector<SandboxStore::Order> SandboxStore::OrdersWithout(std::string_view sk
 
 void SandboxStore::Save(std::vector<Order> changed) {
   if (file) {
-    Base::CreateFolder(file->parent_path());
-    Base::ReplaceFile(*file, Base::ToJsonText(changed));
+    Base::CreateFolder(file->Path().parent_path());
+    file->Replace(Base::ToJsonText(changed));
   }
   orders = std::move(changed);
 }

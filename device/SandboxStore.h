@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Files.h"
 #include "engine/storage/DeploymentSettings.h"
 
 namespace Device {
@@ -41,7 +42,7 @@ class SandboxStore {
   };
 
   /// Nothing when the setting "SandboxStore" is null; throws std::runtime_error when it is malformed. Without a folder
-  /// the orders live in memory only.
+  /// the orders live in memory only. Books that can't be read now are left for a later run, and take no orders.
   [[nodiscard]] static std::optional<SandboxStore> Open(const Engine::DeploymentSettings& settings,
                                                         const std::optional<std::filesystem::path>& folder);
 
@@ -62,7 +63,7 @@ class SandboxStore {
   void Save(std::vector<Order> changed);
 
   std::vector<Product> catalogue;
-  std::optional<std::filesystem::path> file;
+  std::optional<Base::StoredFile> file;
   std::vector<Order> orders;
 };
 

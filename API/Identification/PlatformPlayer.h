@@ -10,7 +10,7 @@ namespace Corvana::Platform {
 /// The player on this device, as it was at one moment.
 struct PlatformPlayer {
   std::string DeviceName;
-  /// A UUID.
+  /// A UUID; empty in a start that could not read the stored player, which goes without an account.
   std::string AccountId;
   std::string PrivateId;
   /// The account id as it was last set.

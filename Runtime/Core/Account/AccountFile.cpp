@@ -15,25 +15,16 @@ std::string AskKeyStore(std::string_view method, std::string_view text) {
 }  // namespace
 
 std::optional<PlayerAccount> AccountFile::Read() const {
-  std::optional<std::string> text;
-  try {
-    text = Base::ReadFile(file.Path());
-  } catch (const std::system_error& error) {
-    throw UnreadableAccount(error.what());
-  }
-  if (!text || text->empty()) return std::nullopt;
-  try {
-    auto account = JsonSerializer().DeserializeObject<PlayerAccount>(*text);
-    if (account && account->SecurityToken.starts_with(ProtectedPrefix)) {
-      account->SecurityToken = AskKeyStore("decrypt", account->SecurityToken.substr(ProtectedPrefix.size()));
+  auto account = file.Read<PlayerAccount>([](PlayerAccount& read) {
+    if (!read.SecurityToken.starts_with(ProtectedPrefix)) return;
+    try {
+      read.SecurityToken = AskKeyStore("decrypt", read.SecurityToken.substr(ProtectedPrefix.size()));
+    } catch (const Engine::JavaIOException& error) {
+      throw Base::UnusableNow(error.what());
     }
-    return account;
-  } catch (const Engine::JavaIOException& error) {
-    throw UnreadableAccount(error.what());
-  } catch (const std::exception& error) {
-    Base::MoveAside(file.Path(), error.what());
-    return std::nullopt;
-  }
+  });
+  if (const auto& reason = file.WhyLeftAlone()) throw UnreadableAccount(*reason);
+  return account;
 }
 
 void AccountFile::Write(PlayerAccount account) const {

@@ -84,13 +84,15 @@ void PlatformAccountManager::CreateOrAuthenticate(Callback<PlatformAuthenticatio
 
   std::optional<PlayerAccount> stored;
   try {
+    // The player record's id is missing only when the record can't be read now.
+    if (identification->Player().AccountId.empty()) throw UnreadableAccount("The player record can't be read now.");
     stored = persistence.Read();
   } catch (const UnreadableAccount& error) {
     status = Platform::AuthenticationStatus::Authenticating;
     return FailUnreadable({success, fail, authentications, recoveryCount}, error);
   }
   if (stored && stored->Id == identification->Player().AccountId) return Authenticate(success, fail);
-  if (stored) persistence.Delete();
+  // An account of another id stays in the file until the new one has been created.
   Create(success, fail);
 }
 

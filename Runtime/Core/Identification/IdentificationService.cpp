@@ -18,10 +18,6 @@ bool IdentificationService::StoreIdentificationData(const IdentificationData& da
   }
 }
 
-std::optional<IdentificationData> IdentificationService::LoadIdentificationData(const std::string& text) {
-  return DecodeSavedText<IdentificationData>(*fileSaver, text);
-}
-
 bool IdentificationService::VerifyIdentificationData(const IPlatformIdentification& identification) const {
   std::vector<std::string_view> problems;
   if (identification.DeviceId().empty()) problems.emplace_back("DeviceId is null or empty");

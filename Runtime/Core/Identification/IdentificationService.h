@@ -35,9 +35,10 @@ class IIdentificationService {
 
   /// False, after a warning, when the write fails.
   [[nodiscard]] virtual bool StoreIdentificationData(const IdentificationData& data) = 0;
-  [[nodiscard]] virtual std::optional<std::string> FetchIdentificationData() = 0;
-  /// Absent for a text that does not decode.
-  [[nodiscard]] virtual std::optional<IdentificationData> LoadIdentificationData(const std::string& text) = 0;
+  /// Absent when there is none, or none that can be read now or decoded.
+  [[nodiscard]] virtual std::optional<IdentificationData> FetchIdentificationData() = 0;
+  /// Whether the file is there but could not be read. Nothing is stored over it until a later start reads it.
+  [[nodiscard]] virtual bool IsLeftAlone() const = 0;
   /// Logs what is missing.
   [[nodiscard]] virtual bool VerifyIdentificationData(const IPlatformIdentification& identification) const = 0;
 };
@@ -47,8 +48,10 @@ class IdentificationService final : public IIdentificationService {
   explicit IdentificationService(std::unique_ptr<IFileSaver> fileSaver) : fileSaver(std::move(fileSaver)) {}
 
   [[nodiscard]] bool StoreIdentificationData(const IdentificationData& data) override;
-  [[nodiscard]] std::optional<std::string> FetchIdentificationData() override { return fileSaver->Read(); }
-  [[nodiscard]] std::optional<IdentificationData> LoadIdentificationData(const std::string& text) override;
+  [[nodiscard]] std::optional<IdentificationData> FetchIdentificationData() override {
+    return fileSaver->Read<IdentificationData>();
+  }
+  [[nodiscard]] bool IsLeftAlone() const override { return fileSaver->WhyLeftAlone().has_value(); }
   [[nodiscard]] bool VerifyIdentificationData(const IPlatformIdentification& identification) const override;
 
  private:

@@ -65,11 +65,14 @@ void PlatformIdentification::UpdatePlayer(IPlayerAccount& account) {
 Base::TimeSpan PlatformIdentification::SessionDuration() const { return DateGenerator().Now() - currentSessionStart; }
 
 void PlatformIdentification::Load() {
-  const auto text = service->FetchIdentificationData();
-  if (auto found = text ? service->LoadIdentificationData(*text) : std::nullopt) {
+  if (auto found = service->FetchIdentificationData()) {
     Console::Log("[Identification] Loading stored data.");
     stored = std::move(*found);
     AdoptLegacyInstallIds();
+  } else if (service->IsLeftAlone()) {
+    // Its ids and sessions are kept for the next start that can read them.
+    Console::Warning("[Identification] The stored data can't be read now. This start runs on new data in memory only.");
+    GenerateFirstRunData();
   } else {
     Console::Log("[Identification] No data found on storage. Generating new identification data.");
     GenerateFirstRunData();

@@ -36,7 +36,7 @@ PlayerRecord::PlayerRecord(const std::optional<std::string>& accountId,
     : fileSaver(std::make_unique<FileSaver>(PlayerSaveFilename, persistentStoragePath)) {
   if (accountId) {
     Generate(*accountId, nativeBinding.PlayerName());
-  } else if (!Load(accountPersistence)) {
+  } else if (!Load(accountPersistence) && !fileSaver->WhyLeftAlone()) {
     Generate(GeneratePublicPlayerId(playerPrefs), nativeBinding.PlayerName());
   }
 }
@@ -52,7 +52,13 @@ void PlayerRecord::UpdatePlayer(IPlayerAccount& playerAccount) {
 }
 
 bool PlayerRecord::Load(const IFilePersistency& accountPersistence) {
-  auto stored = DecodeSavedText<PlatformPlayer>(*fileSaver, fileSaver->Read());
+  auto stored = fileSaver->Read<PlatformPlayer>();
+  if (!stored && fileSaver->WhyLeftAlone()) {
+    // A new id would lose the account for good, so this start goes without one; the next start that can read the
+    // file has it back.
+    Console::Warning("[Player] The stored data can't be read now. This start goes without an account.");
+    return false;
+  }
   if (!stored) {
     Console::Log("[Player] No data found on storage. Generating new player data.");
     return false;

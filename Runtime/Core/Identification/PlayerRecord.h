@@ -21,7 +21,8 @@ class PlayerRecord final : public IPlatformPrivatePlayer {
   static constexpr std::string_view PlayerSaveFilename = "player_data.json";
 
   /// A given account id replaces the stored record, so it must already be known to be a UUID. The account's file is
-  /// deleted when the stored record turns out to have moved to another id.
+  /// deleted when the stored record turns out to have moved to another id. A stored record that can't be read is left
+  /// for a later start, and the player has no account id until then.
   PlayerRecord(const std::optional<std::string>& accountId, const std::filesystem::path& persistentStoragePath,
                const IFilePersistency& accountPersistence,
                const IPlayerNativeBinding& nativeBinding = PlayerAndroidBinding(),
@@ -32,7 +33,7 @@ class PlayerRecord final : public IPlatformPrivatePlayer {
   void UpdatePlayer(IPlayerAccount& playerAccount) override;
 
  private:
-  /// False when no stored record can be used.
+  /// False when no stored record can be used, also when it can't be read now.
   [[nodiscard]] bool Load(const IFilePersistency& accountPersistence);
   void Generate(const std::string& accountId, std::string name);
   void Save() const;

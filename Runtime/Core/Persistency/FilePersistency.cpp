@@ -11,16 +11,9 @@ InvalidFilePersistencyParametersException::InvalidFilePersistencyParametersExcep
                       filepath.c_str(), "JsonSerializer")) {}
 
 FilePersistency::FilePersistency(std::filesystem::path filepath, JsonSerializer serializer)
-    : filepath(std::move(filepath)), serializer(std::move(serializer)) {
+    : file(std::move(filepath)), serializer(std::move(serializer)) {
   const std::string& text = Path().native();
   if (text.empty() || text.find('\0') != std::string::npos) throw InvalidFilePersistencyParametersException(Path());
-}
-
-bool FilePersistency::Delete() const {
-  std::error_code error;
-  std::filesystem::remove(filepath, error);
-  if (error) Base::Console::Warning("Cannot delete {}: {}", filepath.string(), error.message());
-  return !error;
 }
 
 }  // namespace Corvana::Platform

@@ -1,16 +1,10 @@
 #include "Runtime/Core/Persistency/FileSaver.h"
 
-#include "Runtime/Core/Persistency/StoredFile.h"
-
 namespace Corvana::Platform {
 
-std::optional<std::string> FileSaver::Read() const {
-  return ReadStoredFile(path, [](const std::string& text) { return std::optional(text); });
-}
-
 void FileSaver::Write(std::string_view content) const {
-  Base::CreateFolder(path.parent_path());
-  Base::ReplaceFile(path, content);
+  Base::CreateFolder(file.Path().parent_path());
+  file.Replace(content);
 }
 
 }  // namespace Corvana::Platform

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 #include <optional>
-#include <string_view>
+#include <string>
+#include <utility>
 
 #include "Runtime/Core/Persistency/ISerializer.h"
 #include "Runtime/Core/Persistency/StoredFile.h"
@@ -14,24 +15,33 @@ class IFilePersistency {
  public:
   virtual ~IFilePersistency() = default;
 
-  [[nodiscard]] virtual const std::filesystem::path& Path() const = 0;
+  [[nodiscard]] const std::filesystem::path& Path() const { return File().Path(); }
 
-  /// Never throws: a damaged file is moved aside and counts as absent.
+  /// Never throws: see ReadJsonFile.
   template <class T>
   [[nodiscard]] std::optional<T> Read() const {
-    return ReadStoredFile(Path(), [this](std::string_view text) { return Serializer().DeserializeObject<T>(text); });
+    return ReadJsonFile<T>(File(), Serializer());
   }
+  template <class T, class Finish>
+  [[nodiscard]] std::optional<T> Read(Finish finish) const {
+    return ReadJsonFile<T>(File(), Serializer(), std::move(finish));
+  }
+
+  /// Why the latest read could not read the file, which is there. Until a read succeeds, Write and Delete leave it as
+  /// it is.
+  [[nodiscard]] const std::optional<std::string>& WhyLeftAlone() const { return File().WhyLeftAlone(); }
 
   /// The folder must exist. Throws std::system_error, and then leaves the old file.
   template <class T>
   void Write(const T& object) const {
-    Base::ReplaceFile(Path(), Serializer().SerializeObject(object));
+    File().Replace(Serializer().SerializeObject(object));
   }
 
   /// False, after a warning, when the file is still there.
-  virtual bool Delete() const = 0;
+  bool Delete() const { return File().Delete(); }
 
  private:
+  [[nodiscard]] virtual const Base::StoredFile& File() const = 0;
   [[nodiscard]] virtual const ISerializer& Serializer() const = 0;
 };
 

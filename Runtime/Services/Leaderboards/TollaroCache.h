@@ -92,7 +92,8 @@ class ITollaroCache {
 /// cache is made, and only then. Main thread only.
 class TollaroCache final : public ITollaroCache {
  public:
-  /// A file that can't be read counts as empty. One that can't be written back stays until the next store.
+  /// A file that does not decode counts as empty, and one that can't be read now too, but is left as it is and never
+  /// written in this run. One that can't be written back stays until the next store.
   TollaroCache(std::shared_ptr<const IFilePersistency> file, IPlatformTelemetry& telemetry);
 
  protected:
@@ -103,7 +104,10 @@ class TollaroCache final : public ITollaroCache {
  private:
   using Map = std::map<std::int32_t, TollaroCacheData>;
 
-  void Save() const { file->Write(cache); }
+  /// Nothing while the file is left for a later start, which this run's entries are not worth.
+  void Save() const {
+    if (!file->WhyLeftAlone()) file->Write(cache);
+  }
 
   Map cache;
   const std::shared_ptr<const IFilePersistency> file;

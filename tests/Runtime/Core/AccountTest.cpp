@@ -106,8 +106,8 @@ TEST_F(AccountTest, AFileOrKeyThatCantBeReadForOneStartCostsNoAccount) {
   Start();
   ASSERT_THAT(backEnd.RequestsTo("POST /accounts"), SizeIs(1));
   std::size_t authentications = 0;
-  for (const auto& unreadable :
-       {dataFolder / "Device" / "key_store.key", StorageFile("platform_account_manager.json")}) {
+  for (const auto& unreadable : {dataFolder / "Device" / "key_store.key", StorageFile("platform_account_manager.json"),
+                                 StorageFile("player_data.json")}) {
     SCOPED_TRACE(unreadable.filename());
     // A folder in the file's place fails the read, as a failing disk would.
     Restart();

@@ -86,6 +86,34 @@ TEST_F(BuildTest, SessionsAreCountedAndALegacyInstallIdKeepsItsDate) {
   EXPECT_EQ(platform->Identification().FirstInstall().GameInstallDate(), installed);
 }
 
+TEST_F(BuildTest, AnIdentificationFileThatCantBeReadForOneStartKeepsTheInstall) {
+  Start();
+  const IPlatformIdentification& first = platform->Identification();
+  const std::string deviceId = first.DeviceId();
+  const std::string installId = first.CurrentInstall().GameInstallId;
+  const auto file = StorageFile("platform_identification.json");
+  const std::string contents = *Base::ReadFile(file);
+
+  Restart();
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  Start();
+  EXPECT_THAT(console.TakeWarnings(), Contains(HasSubstr("can't be read now")));
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_THAT(dataFolder.Files(), Not(Contains(HasSubstr(".damaged"))));
+  EXPECT_EQ(platform->Identification().Player().AuthenticationToken, Token);
+
+  Restart();
+  std::filesystem::remove(file);
+  Base::ReplaceFile(file, contents);
+  Start();
+  const IPlatformIdentification& again = platform->Identification();
+  EXPECT_EQ(again.DeviceId(), deviceId);
+  EXPECT_EQ(again.CurrentInstall().GameInstallId, installId);
+  EXPECT_EQ(again.SessionCount(), 2);
+  EXPECT_FALSE(again.IsReinstall());
+}
+
 TEST_F(BuildTest, ConsentIsReportedAndReplayedAfterARestart) {
   std::vector<DataCollectionConsentStatus> heard;
   Start();
