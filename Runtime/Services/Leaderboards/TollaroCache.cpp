@@ -81,12 +81,16 @@ bool ITollaroCache::TryGetCacheTopNMembers(std::string_view leaderboardId, std::
 TollaroCacheKey ITollaroCache::KeyOf(std::string_view operation, std::string_view leaderboardId,
                                      std::string_view typeName, std::vector<std::string> extraTexts,
                                      std::vector<std::string> idTexts) {
-  std::ranges::sort(extraTexts);
+  // The ids are a set, but each other text has its role, which the hash does not keep.
   std::ranges::sort(idTexts);
   TollaroCacheKey key{.Texts = {std::string(operation), std::string(leaderboardId), std::string(typeName)}};
+  std::vector<std::string> hashed = key.Texts;
   key.Texts.insert(key.Texts.end(), extraTexts.begin(), extraTexts.end());
-  key.Texts.insert(key.Texts.end(), idTexts.begin(), idTexts.end());
-  key.Hash = Hash(fmt::to_string(fmt::join(key.Texts, "_")));
+  std::ranges::sort(extraTexts);
+  hashed.insert(hashed.end(), extraTexts.begin(), extraTexts.end());
+  for (std::vector<std::string>* texts : {&key.Texts, &hashed})
+    texts->insert(texts->end(), idTexts.begin(), idTexts.end());
+  key.Hash = Hash(fmt::to_string(fmt::join(hashed, "_")));
   return key;
 }
 

@@ -23,12 +23,13 @@ struct TollaroCacheData {
   /// In UTC.
   Base::DateTime WriteTime;
   std::vector<JsonEntity> Entities;
-  /// The texts of that query, since another one may hash alike. Empty in an entry that older versions wrote.
+  /// The texts of that query in their roles, since another one may hash alike. Empty in an entry that older versions
+  /// wrote, which kept them under "Query" sorted, as the hash takes them.
   std::vector<std::string> Query;
 
   static constexpr auto Fields =
       std::tuple{Base::Key{"WriteTime", &TollaroCacheData::WriteTime},
-                 Base::Key{"Entities", &TollaroCacheData::Entities}, Base::Key{"Query", &TollaroCacheData::Query}};
+                 Base::Key{"Entities", &TollaroCacheData::Entities}, Base::Key{"QueryTexts", &TollaroCacheData::Query}};
 };
 
 /// A query's texts, and their hash, under which the cache file keeps its entry.
@@ -67,8 +68,8 @@ class ITollaroCache {
   [[nodiscard]] bool TryGetCacheTopNMembers(std::string_view leaderboardId, std::string_view typeName,
                                             std::int32_t pageSize, std::vector<JsonEntity>& entities) const;
 
-  /// The key of a query: its texts, the others and the ids each in byte order, and the hash of them all joined with
-  /// "_".
+  /// The key of a query: its texts in their roles but the ids, which are in byte order, and the hash of them joined
+  /// with "_" once the other texts too are in byte order.
   [[nodiscard]] static TollaroCacheKey KeyOf(std::string_view operation, std::string_view leaderboardId,
                                              std::string_view typeName, std::vector<std::string> extraTexts,
                                              std::vector<std::string> idTexts);

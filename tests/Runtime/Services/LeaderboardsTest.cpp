@@ -332,6 +332,30 @@ TEST_F(LeaderboardsTest, BoardsWhoseKeysHashAlikeShareAPlaceInTheFileButNotTheir
   }
 }
 
+TEST_F(LeaderboardsTest, AMemberAndAPageSizeThatHashAlikeAsTheOthersAreServedOnlyTheirOwnPage) {
+  ASSERT_EQ(ITollaroCache::GetKey("MembersAroundMember", "weekly", "Object", {"5", "10"}, {}),
+            ITollaroCache::GetKey("MembersAroundMember", "weekly", "Object", {"10", "5"}, {}));
+  Open();
+  backEnd.On(AroundRoute("weekly", "5"), Members({Gold}));
+  backEnd.On(AroundRoute("weekly", "10"), Members({Silver}));
+  EXPECT_TRUE(Await(Board("weekly")->FetchEntitiesAroundEntity("5", 10)).IsSuccessful());
+  EXPECT_TRUE(Await(Board("weekly")->FetchEntitiesAroundEntity("10", 5)).IsSuccessful());
+
+  for (const bool isRestarted : {false, true}) {
+    SCOPED_TRACE(isRestarted);
+    if (isRestarted) {
+      Restart();
+      Open();
+    }
+    const auto weekly = Board("weekly");
+    std::optional<std::vector<Entity<>>> entities;
+    EXPECT_FALSE(weekly->TryGetCachedEntitiesAroundEntity("5", entities, 10));
+    EXPECT_EQ(entities, std::nullopt);
+    EXPECT_TRUE(weekly->TryGetCachedEntitiesAroundEntity("10", entities, 5));
+    EXPECT_THAT(entities, Optional(ElementsAre(SilverEntity)));
+  }
+}
+
 TEST_F(LeaderboardsTest, TheStartDropsEntriesOlderThanTwelveHoursAndCountsWhatItKeeps) {
   Open();
   for (const char* board : {"old", "limit", "young"}) {
