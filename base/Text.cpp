@@ -1,6 +1,9 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
 
 namespace Base {
 namespace {
@@ -14,7 +17,56 @@ char UpperLetter(char letter) {
   return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
 }
 
+/// The length of the UTF-8 character that the text starts with, when it is one that a log line may show as it is.
+std::size_t ShownCharacter(std::string_view text) {
+  const auto byte = [text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+  const unsigned char lead = byte(0);
+  if (lead >= 0x20 && lead < 0x7F) return lead == '\\' ? 0 : 1;
+  const std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
+                             : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                           : 0;
+  if (length == 0 || text.size() < length) return 0;
+  char32_t point = lead & (0x7FU >> length);
+  for (std::size_t index = 1; index < length; ++index) {
+    if ((byte(index) & 0xC0U) != 0x80U) return 0;
+    point = (point << 6U) | (byte(index) & 0x3FU);
+  }
+  constexpr std::array<char32_t, 5> Smallest = {0, 0, 0x80, 0x800, 0x10000};
+  const bool isEncoded = point >= Smallest.at(length) && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
+  // The controls above ASCII, and the line and paragraph separators.
+  const bool isShown = point > 0x9F && point != 0x2028 && point != 0x2029;
+  return isEncoded && isShown ? length : 0;
+}
+
+std::string Escaped(char byte) {
+  switch (byte) {
+    case '\\': return "\\\\";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    default: return fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
+  }
+}
+
 }  // namespace
+
+std::string ForLog(std::string_view text, std::size_t largest) {
+  std::string fit;
+  std::size_t index = 0;
+  while (index < text.size()) {
+    const std::size_t length = ShownCharacter(text.substr(index));
+    if (index + std::max<std::size_t>(length, 1) > largest) break;
+    if (length == 0) {
+      fit += Escaped(text[index++]);
+    } else {
+      fit += text.substr(index, length);
+      index += length;
+    }
+  }
+  if (index < text.size()) fit += fmt::format(" [and {} more bytes]", text.size() - index);
+  return fit;
+}
 
 std::string ToLower(std::string_view text) {
   std::string lower(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,14 @@ namespace Base {
 
 /// Empty fields are kept, so there is always one more field than there are separators.
 [[nodiscard]] std::vector<std::string_view> Split(std::string_view text, char separator);
+
+/// How much of a text from outside a log line quotes, in bytes.
+inline constexpr std::size_t LargestQuote = 200;
+
+/// Text from outside (an answer's body, a peer's message) fit for one log line: backslashes, control characters, the
+/// characters that end lines and bytes that are no UTF-8 are escaped, and what follows the first `largest` bytes is
+/// left out, saying how much was.
+[[nodiscard]] std::string ForLog(std::string_view text, std::size_t largest = LargestQuote);
 
 /// "True" or "False".
 [[nodiscard]] std::string BoolText(bool value);

@@ -10,6 +10,9 @@
 namespace Corvana::Services::DateTime {
 namespace {
 
+/// A time is a number of seconds; a kilobyte leaves room for any white space around it.
+constexpr std::size_t LargestAnswer = 1024;
+
 /// A decimal number with blanks around it and an optional sign.
 std::optional<std::int64_t> ParseSeconds(std::string_view text) {
   text = Base::Trim(text);
@@ -31,14 +34,15 @@ std::optional<Base::DateTime> ParseServerTime(std::string_view body) {
 
 Engine::Task<HttpTimeAnswer> RequestHttpTime() {
   const std::string url = Platform::PlatformServices::TimeHost.Url("/");
-  const Engine::WebResponse response = co_await Engine::WebClient::Current().Send({.Method = "GET", .Url = url});
+  const Engine::WebResponse response =
+      co_await Engine::WebClient::Current().Send({.Method = "GET", .Url = url, .LargestBody = LargestAnswer});
   HttpTimeAnswer answer{.ReceivedAt = response.ReceivedAt};
   if (response.State != Engine::WebRequestState::Success) {
     answer.Error = response.Error;
     co_return answer;
   }
   answer.ServerTime = ParseServerTime(response.Body);
-  if (!answer.ServerTime) answer.Error = "failed to parse text to date " + response.Body;
+  if (!answer.ServerTime) answer.Error = "failed to parse text to date " + Base::ForLog(response.Body);
   co_return answer;
 }
 

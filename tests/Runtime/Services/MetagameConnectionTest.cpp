@@ -11,6 +11,7 @@
 #include "Runtime/Services/Metagame/MetagameError.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "device/quenza/Native.h"
 #include "engine/scene/Assets.h"
 #include "engine/storage/StoredSettings.h"
@@ -288,6 +289,48 @@ TEST_F(MetagameConnectionTest, AServerErrorOrABadAnswerFailsOnlyItsRequest) {
     EXPECT_EQ(error.Metadata()->Find("id")->ToString(), "p-1");
   }
   EXPECT_TRUE(connection->IsConnected());
+}
+
+TEST_F(MetagameConnectionTest, TheServersWordsReachTheLogEscapedAndCut) {
+  const std::string forged = "no\n[ERROR] forged \x1B[2J" + std::string(300, 'x');
+  const std::string escaped = R"(no\n[ERROR] forged \x1B[2J)";
+  std::vector<std::string> logged;
+  /// Collects the console's lines and warnings, each a whole line, until one holds the text.
+  const auto logs = [&](std::string_view text) {
+    return WaitUntil([&] {
+      for (const auto& taken : {console.TakeLines(), console.TakeWarnings()}) {
+        for (const auto& line : taken) {
+          for (const auto part : Base::Split(line, '\n')) logged.emplace_back(part);
+        }
+      }
+      return std::ranges::any_of(logged,
+                                 [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    });
+  };
+  const auto isForged = [](const std::string& line) { return line.starts_with("[ERROR] forged"); };
+  Open();
+  server->AnswerHandshakesWith(Base::JsonText(Base::Json{{"code", 401}, {"message", forged}}));
+  EXPECT_EQ(Outcome(Wait(connection->Connect())), "401");
+  ASSERT_TRUE(logs("failed to connected"));
+  EXPECT_THAT(logged, AllOf(Contains(AllOf(HasSubstr("failed to connected"), HasSubstr(escaped),
+                                           HasSubstr("more bytes]"), SizeIs(Lt(400)))),
+                            Not(Contains(Truly(isForged)))));
+
+  Restart();
+  logged.clear();
+  Open();
+  ConnectOrFail();
+  server->On("player.get", [&](const RealtimeServer::Request&) {
+    return RealtimeServer::Error(
+        Base::JsonText(Base::Json{{"code", "4\n04"}, {"msg", forged}, {"metadata", {{forged, 1}}}}));
+  });
+  EXPECT_FALSE(Wait(connection->Request<Greeting>("player.get", Base::Json::object())).IsSuccessful());
+  ASSERT_TRUE(logs("failed. Error code"));
+  EXPECT_THAT(logged,
+              AllOf(Contains(AllOf(HasSubstr("Error code: 4\\n04, message: " + escaped), HasSubstr("more bytes]"),
+                                   SizeIs(Lt(400)))),
+                    Contains(AllOf(StartsWith("{" + escaped), SizeIs(Lt(400)))), Not(Contains(Truly(isForged)))));
+  std::ignore = console.TakeWarnings();
 }
 
 TEST_F(MetagameConnectionTest, PushesReachEverySubscriberInOrderAndABadOneIsDropped) {

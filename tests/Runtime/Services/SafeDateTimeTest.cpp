@@ -214,6 +214,11 @@ TEST_F(SafeDateTimeTest, TheHttpClockTakesOnlyADecimalUnixTime) {
       {Http(200, "1.7e9"), "failed to parse text to date 1.7e9"},
       {Http(200, "+-5"), "failed to parse text to date +-5"},
       {Http(200, "253402300800"), "failed to parse text to date 253402300800"},
+      // What the body says stays inside the one line, and a long one is cut.
+      {Http(200, "12\n[ERROR] forged\x1B[2J\\"), R"(failed to parse text to date 12\n[ERROR] forged\x1B[2J\\)"},
+      {Http(200, std::string(1000, '7') + "x"),
+       "failed to parse text to date " + std::string(200, '7') + " [and 801 more bytes]"},
+      {Http(200, std::string(5 << 20, '7')), "The answer is too large"},
       {Http(500, "1709623800"), "HTTP status 500"},
       {Offline(), "Cannot resolve the host"},
   };
@@ -426,7 +431,8 @@ TEST_F(SafeDateTimeTest, TheOlderClocksTellOnlyOfATimeAndWarnOfAFailedRequest) {
   int httpReadyCount = 0;
   http.OnReady = [&httpReadyCount] { ++httpReadyCount; };
   auto& host = AddObject().Add<Corvana::Services::DateTime::EmptyBehavior>();
-  for (const auto& [answer, isReady] : {std::pair{Http(200, ServerAnswer), true}, {Http(200, "soon"), false}}) {
+  for (const auto& [answer, isReady] :
+       {std::pair{Http(200, ServerAnswer), true}, {Http(200, "soon"), false}, {Http(200, "\nsoon\n"), false}}) {
     backEnd.On(TimeRoute, answer);
     http.Sync()(host).Forget();
     RunFrames(2);
@@ -435,7 +441,8 @@ TEST_F(SafeDateTimeTest, TheOlderClocksTellOnlyOfATimeAndWarnOfAFailedRequest) {
   EXPECT_EQ(httpReadyCount, 1);
   EXPECT_EQ(http.GetServerTime(), ServerTime);
   EXPECT_THAT(console.TakeWarnings(),
-              Contains("Core: error while getting remote clock: failed to parse text to date soon"));
+              IsSupersetOf({"Core: error while getting remote clock: failed to parse text to date soon",
+                            R"(Core: error while getting remote clock: failed to parse text to date \nsoon\n)"}));
 
   const Device::Phone phone;
   EXPECT_EQ(Jyv::Core::BootTimePlugin::GetUtcBootTime(), DateTime::Utc({2024, 3, 5, 2, 8, 9}));
