@@ -51,8 +51,16 @@ class StoredFile {
   /// What `decode` makes of the whole text, a std::optional: nothing when there is no file. Nothing too, after a
   /// warning, when the file can't be read or `decode` throws UnusableNow, and the file is then left alone; and when
   /// `decode` throws anything else, and the file is then moved aside.
-  template <class Decode>
-  [[nodiscard]] std::invoke_result_t<Decode, const std::string&> Read(Decode decode) const;
+  template <class Decoder>
+  [[nodiscard]] std::invoke_result_t<Decoder, const std::string&> Read(Decoder decode) const;
+
+  /// The whole text: nothing when there is no file, and nothing, after a warning, when it can't be read; it is then
+  /// left alone.
+  [[nodiscard]] std::optional<std::string> ReadText() const;
+
+  /// What `decode` makes of a text that ReadText gave, as Read does.
+  template <class Decoder>
+  [[nodiscard]] std::invoke_result_t<Decoder, const std::string&> Decode(const std::string& text, Decoder decode) const;
 
   /// Why the latest read could not read the file, which is left alone since; nothing otherwise.
   [[nodiscard]] const std::optional<std::string>& WhyLeftAlone() const { return whyLeftAlone; }
@@ -65,8 +73,6 @@ class StoredFile {
   bool Delete() const;
 
  private:
-  /// Nothing when there is no file, or when it can't be read and is now left alone.
-  [[nodiscard]] std::optional<std::string> ReadText() const;
   void LeaveAlone(std::string_view reason) const;
 
   std::filesystem::path path;
@@ -103,12 +109,17 @@ class FolderLock {
   int descriptor;
 };
 
-template <class Decode>
-std::invoke_result_t<Decode, const std::string&> StoredFile::Read(Decode decode) const {
+template <class Decoder>
+std::invoke_result_t<Decoder, const std::string&> StoredFile::Read(Decoder decode) const {
   const auto text = ReadText();
   if (!text) return std::nullopt;
+  return Decode(*text, std::move(decode));
+}
+
+template <class Decoder>
+std::invoke_result_t<Decoder, const std::string&> StoredFile::Decode(const std::string& text, Decoder decode) const {
   try {
-    return decode(*text);
+    return decode(text);
   } catch (const UnusableNow& error) {
     LeaveAlone(error.what());
   } catch (const std::exception& error) {

@@ -35,8 +35,10 @@ class IIdentificationService {
 
   /// False, after a warning, when the write fails.
   [[nodiscard]] virtual bool StoreIdentificationData(const IdentificationData& data) = 0;
-  /// Absent when there is none, or none that can be read now or decoded.
-  [[nodiscard]] virtual std::optional<IdentificationData> FetchIdentificationData() = 0;
+  /// The stored text: absent when there is none, or none that can be read now.
+  [[nodiscard]] virtual std::optional<std::string> FetchIdentificationData() = 0;
+  /// Absent for a text that does not decode, which moves the file aside.
+  [[nodiscard]] virtual std::optional<IdentificationData> LoadIdentificationData(const std::string& text) = 0;
   /// Whether the file is there but could not be read. Nothing is stored over it until a later start reads it.
   [[nodiscard]] virtual bool IsLeftAlone() const = 0;
   /// Logs what is missing.
@@ -48,8 +50,9 @@ class IdentificationService final : public IIdentificationService {
   explicit IdentificationService(std::unique_ptr<IFileSaver> fileSaver) : fileSaver(std::move(fileSaver)) {}
 
   [[nodiscard]] bool StoreIdentificationData(const IdentificationData& data) override;
-  [[nodiscard]] std::optional<IdentificationData> FetchIdentificationData() override {
-    return fileSaver->Read<IdentificationData>();
+  [[nodiscard]] std::optional<std::string> FetchIdentificationData() override { return fileSaver->ReadText(); }
+  [[nodiscard]] std::optional<IdentificationData> LoadIdentificationData(const std::string& text) override {
+    return fileSaver->Decode<IdentificationData>(text);
   }
   [[nodiscard]] bool IsLeftAlone() const override { return fileSaver->WhyLeftAlone().has_value(); }
   [[nodiscard]] bool VerifyIdentificationData(const IPlatformIdentification& identification) const override;

@@ -65,7 +65,8 @@ void PlatformIdentification::UpdatePlayer(IPlayerAccount& account) {
 Base::TimeSpan PlatformIdentification::SessionDuration() const { return DateGenerator().Now() - currentSessionStart; }
 
 void PlatformIdentification::Load() {
-  if (auto found = service->FetchIdentificationData()) {
+  const auto text = service->FetchIdentificationData();
+  if (auto found = text ? service->LoadIdentificationData(*text) : std::nullopt) {
     Console::Log("[Identification] Loading stored data.");
     stored = std::move(*found);
     AdoptLegacyInstallIds();

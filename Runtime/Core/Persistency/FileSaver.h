@@ -23,6 +23,16 @@ class IFileSaver {
     return ReadJsonFile<T>(File(), JsonSerializer());
   }
 
+  /// The file's whole text; see Base::StoredFile::ReadText.
+  [[nodiscard]] std::optional<std::string> ReadText() const { return File().ReadText(); }
+
+  /// The T of a text that ReadText gave, as Read makes it: a text that does not decode moves the file aside.
+  template <class T>
+  [[nodiscard]] std::optional<T> Decode(const std::string& text) const {
+    const JsonSerializer serializer;
+    return File().Decode(text, JsonDecoder<T>(serializer));
+  }
+
   /// Why the latest read could not read the file, which is there. Until a read succeeds, Write leaves it as it is.
   [[nodiscard]] const std::optional<std::string>& WhyLeftAlone() const { return File().WhyLeftAlone(); }
 
