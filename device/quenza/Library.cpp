@@ -70,8 +70,8 @@ class Library {
     const std::scoped_lock lock(mutex);
     // A handle is a count, never dereferenced: unlike an address, it is not given again once its client is gone.
     void* const handle = reinterpret_cast<void*>(++lastHandle);  // NOLINT(performance-no-int-to-ptr)
-    clients.emplace(handle,
-                    std::make_shared<Connection>(context, settings, handle, tls, reconnect, connectTimeoutSeconds));
+    clients.emplace(
+        handle, std::make_shared<Connection>(context, settings, caFile, handle, tls, reconnect, connectTimeoutSeconds));
     return handle;
   }
 
@@ -85,12 +85,8 @@ class Library {
   }
 
   void SetCaFile(std::string file) {
-    std::ignore = Run(
-        [&] {
-          settings.CaFile = std::move(file);
-          return true;
-        },
-        false);
+    const std::scoped_lock lock(mutex);
+    caFile = std::move(file);
   }
 
   void SetClientInfo(const char* platform, const char* buildNumber, const char* version) {

@@ -9,6 +9,8 @@
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "Runtime/Services/Metagame/MetagameConnection.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaBinding.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "device/quenza/Native.h"
@@ -665,6 +667,38 @@ TEST_F(MetagameConnectionTest, TheNamedCertificateIsCopiedBesideTheDataWhereTheL
                                                                   {{.CertificateName = certificateName}}));
   EXPECT_TRUE(std::filesystem::exists(copy));
   EXPECT_TRUE(Wait(platform->MetagameConnection()->Connect()).IsSuccessful());
+}
+
+TEST_F(MetagameConnectionTest, EachClientChecksTheServerAgainstTheAuthorityThatItNamedWhicheverWasMadeFirst) {
+  // A client that names no authority trusts the system's store, which doesn't know the test's server.
+  const auto connectWithoutAuthority = [this](const std::shared_ptr<Quenza::QuenzaClient>& client) {
+    const auto outcome = std::make_shared<Recorder>();
+    const Base::Subscription subscription = client->NetWorkStateChangedEvent().Subscribe(
+        [outcome](Quenza::QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error) {
+          if (state == Quenza::QuenzaNetWorkState::Connected) outcome->Add("ok");
+          if (state == Quenza::QuenzaNetWorkState::FailToConnect) outcome->Add(error ? error->Error : "");
+        });
+    client->Connect("127.0.0.1", server->Port(), {});
+    EXPECT_TRUE(WaitUntil([&] { return !outcome->Lines().empty(); }));
+    return outcome->Lines();
+  };
+  const auto clientWithoutAuthority = [] {
+    return Quenza::QuenzaClient::Create(false, std::nullopt, 4, Quenza::StaticQuenzaBinding::QueueDispatcher(),
+                                        nullptr);
+  };
+
+  for (const bool isTheNamingOneFirst : {true, false}) {
+    SCOPED_TRACE(isTheNamingOneFirst ? "the one that names an authority first" : "the one that names none first");
+    Restart();
+    std::shared_ptr<Quenza::QuenzaClient> other;
+    if (!isTheNamingOneFirst) other = clientWithoutAuthority();
+    Open();
+    if (isTheNamingOneFirst) other = clientWithoutAuthority();
+
+    EXPECT_EQ(Outcome(Wait(connection->Connect())), "ok");
+    EXPECT_THAT(connectWithoutAuthority(other), ElementsAre("QZN-TLS"));
+    other->Dispose();
+  }
 }
 
 TEST(NativeClientTest, AClientWithoutTlsReachesOnlyLoopbackAddresses) {
