@@ -26,7 +26,7 @@ std::string LocaleName() {
 
 /// Such as "+01:00".
 std::string TimeZoneOffset() {
-  const auto minutes = Host::Current().LocalNow().Offset().count();
+  const auto minutes = Host::Pin()->LocalNow().Offset().count();
   return fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
 }
 
@@ -73,8 +73,8 @@ void RegisterFactClasses(const std::shared_ptr<const Base::Guarded<Facts>>& fact
                       .Method("getRegionTimezone", TimeZoneOffset)
                       .Method("getDeviceModel", answer(&Facts::Model)));
   bridge.Register("com.jyv.libs.core.DeviceInfoRetriever", JavaMembers().Method("getSystemBootTime", [] {
-    const Host& host = Host::Current();
-    return (host.UtcNow() - host.Uptime()).UnixMilliseconds();
+    const auto host = Host::Pin();
+    return (host->UtcNow() - host->Uptime()).UnixMilliseconds();
   }));
 }
 

@@ -52,6 +52,8 @@ class Phone {
       std::make_shared<Base::Guarded<std::vector<Engine::JavaObject>>>();
   Base::Subscription pauseSubscription;
   Base::Subscription quitSubscription;
+  const Engine::Publication<Engine::LocalNotifications> notificationsPublication{*Notifications};
+  const Engine::Publication<Engine::Permissions> permissionsPublication{*Permissions};
 };
 
 }  // namespace Device

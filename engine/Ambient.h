@@ -2,32 +2,137 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 namespace Engine {
 
-/// The base of an engine service of which one exists at a time, and which anyone can reach while it does.
+template <class Service>
+class Publication;
+
+/// The base of an engine service of which one exists at a time, and which anyone can reach while it is published. A
+/// service is published only once it is whole and withdrawn before its destruction begins (see Publication), so that
+/// no thread reaches half of one.
 template <class Service>
 class Ambient {
  public:
+  /// Keeps the service from being withdrawn while it lives: withdrawal waits for every pin to go. Hold one for the
+  /// length of a call, never across a wait or a callback.
+  class [[nodiscard]] Pinned {
+   public:
+    Pinned(Pinned&& other) noexcept : service(std::exchange(other.service, nullptr)) {}
+    Pinned& operator=(Pinned&&) = delete;
+    ~Pinned() {
+      if (service) Unpin();
+    }
+
+    [[nodiscard]] explicit operator bool() const { return service != nullptr; }
+    Service* operator->() const { return service; }
+    Service& operator*() const { return *service; }
+
+   private:
+    friend class Ambient;
+    explicit Pinned(Service* service) : service(service) {}
+
+    Service* service;
+  };
+
   Ambient(const Ambient&) = delete;
   Ambient& operator=(const Ambient&) = delete;
 
+  /// On the thread that publishes and withdraws the service, which for the engine's own is the main thread. Any other
+  /// thread pins it instead.
   [[nodiscard]] static Service& Current() {
     if (Service* service = CurrentOrNull()) return *service;
-    throw std::logic_error("The engine is not running.");
+    throw NotRunning();
+  }
+  [[nodiscard]] static Service* CurrentOrNull() { return current.load(); }
+
+  /// From any thread. Throws as Current does when none is published.
+  [[nodiscard]] static Pinned Pin() {
+    Pinned pinned = PinOrNull();
+    if (!pinned) throw NotRunning();
+    return pinned;
   }
 
-  [[nodiscard]] static Service* CurrentOrNull() { return static_cast<Service*>(current.load()); }
+  /// From any thread; empty when none is published.
+  [[nodiscard]] static Pinned PinOrNull() {
+    Service* const seen = current.load();
+    if (!seen) return Pinned(nullptr);
+    pins.fetch_add(1);
+    // A withdrawal that began between the two reads doesn't wait for this pin, so it must not hold.
+    if (current.load() == seen) return Pinned(seen);
+    Unpin();
+    return Pinned(nullptr);
+  }
 
  protected:
-  Ambient() {
-    Ambient* none = nullptr;
-    if (!current.compare_exchange_strong(none, this)) throw std::logic_error("The engine is already running.");
-  }
-  ~Ambient() { current = nullptr; }
+  Ambient() = default;
+  ~Ambient() = default;
 
  private:
-  static inline std::atomic<Ambient*> current = nullptr;
+  friend class Publication<Service>;
+
+  static std::logic_error NotRunning() { return std::logic_error("The engine is not running."); }
+
+  static void Publish(Service& service) {
+    Service* none = nullptr;
+    if (!current.compare_exchange_strong(none, &service)) throw std::logic_error("The engine is already running.");
+  }
+
+  static void Withdraw() {
+    current.store(nullptr);
+    for (int held = pins.load(); held != 0; held = pins.load()) pins.wait(held);
+  }
+
+  static void Unpin() {
+    if (pins.fetch_sub(1) == 1) pins.notify_all();
+  }
+
+  static inline std::atomic<Service*> current = nullptr;
+  static inline std::atomic<int> pins = 0;
+};
+
+/// Publishes a service that is fully built, for as long as it lives. Its owner makes it after the service and destroys
+/// it before, so that the withdrawal comes before the service's destruction begins; the withdrawal waits for the calls
+/// that other threads have pinned.
+template <class Service>
+class Publication {
+ public:
+  /// Throws std::logic_error when another service of the kind is published.
+  explicit Publication(Service& service) { Ambient<Service>::Publish(service); }
+  ~Publication() { Ambient<Service>::Withdraw(); }
+
+  Publication(const Publication&) = delete;
+  Publication& operator=(const Publication&) = delete;
+};
+
+namespace Detail {
+
+template <class Service>
+Service* AmbientServiceOf(Ambient<Service>*);
+
+}  // namespace Detail
+
+/// The kind under which a class derived from Ambient is published: Host for a host of a test.
+template <class Concrete>
+using AmbientService = std::remove_pointer_t<decltype(Detail::AmbientServiceOf(std::declval<Concrete*>()))>;
+
+/// A service and its publication together, for an owner that holds the service itself.
+template <class Concrete>
+class Published {
+ public:
+  template <class... Arguments>
+  explicit Published(Arguments&&... arguments) : service(std::forward<Arguments>(arguments)...) {}
+
+  Concrete& operator*() { return service; }
+  const Concrete& operator*() const { return service; }
+  Concrete* operator->() { return &service; }
+  const Concrete* operator->() const { return &service; }
+
+ private:
+  Concrete service;
+  Publication<AmbientService<Concrete>> publication{service};
 };
 
 }  // namespace Engine

@@ -31,24 +31,24 @@ std::optional<Base::FolderLock> Claim(const std::optional<std::filesystem::path>
 
 }  // namespace
 
-/// Each may use those before it until it is destroyed.
+/// Each may use those before it until it is destroyed, and each is published only while it stands whole.
 struct Application::Services {
   Services(const ApplicationInfo& info, std::unique_ptr<IWebTransport> transport)
       : DataFolderLock(Claim(info.DataFolder)), Stored(info.DataFolder), Web(std::move(transport)) {}
 
   std::optional<Base::FolderLock> DataFolderLock;
-  StoredSettings Stored;
-  MainThread Main;
-  Time Clock;
-  Screen Display;
-  JavaBridge Java;
-  Assets Catalogue;
-  Scheduler Timers;
-  TweenPlayer Tweens;
-  WorkerPool Workers;
-  WebClient Web;
-  Input Controls;
-  World Scenes;
+  Published<StoredSettings> Stored;
+  Published<MainThread> Main;
+  Published<Time> Clock;
+  Published<Screen> Display;
+  Published<JavaBridge> Java;
+  Published<Assets> Catalogue;
+  Published<Scheduler> Timers;
+  Published<TweenPlayer> Tweens;
+  Published<WorkerPool> Workers;
+  Published<WebClient> Web;
+  Published<Input> Controls;
+  Published<World> Scenes;
 };
 
 Application::Application(ApplicationInfo info, std::unique_ptr<IWebTransport> transport)
@@ -58,26 +58,26 @@ Application::~Application() { Quit(); }
 
 void Application::RunFrame(Seconds elapsed) {
   if (hasQuit) return;
-  services->Clock.AdvanceRealTime(ToNanoseconds(elapsed));
-  services->Timers.RealTime.Advance(ToNanoseconds(elapsed));
-  services->Main.RunPosted();
-  services->Timers.RealTime.RunDue();
+  services->Clock->AdvanceRealTime(ToNanoseconds(elapsed));
+  services->Timers->RealTime.Advance(ToNanoseconds(elapsed));
+  services->Main->RunPosted();
+  services->Timers->RealTime.RunDue();
   if (!isPaused) RunGameTime(elapsed);
-  services->Scenes.FreeDestroyed();
-  services->Stored.SaveChanges();
+  services->Scenes->FreeDestroyed();
+  services->Stored->SaveChanges();
 }
 
 void Application::RunGameTime(Seconds elapsed) {
-  const auto delta = services->Clock.BeginFrame(elapsed);
+  const auto delta = services->Clock->BeginFrame(elapsed);
   const float deltaTime = std::chrono::duration<float>(delta).count();
-  services->Timers.GameTime.Advance(delta);
+  services->Timers->GameTime.Advance(delta);
 
-  World& world = services->Scenes;
-  services->Controls.BeginFrame();
-  while (services->Clock.TakeFixedStep()) world.FixedUpdate(Time::FixedDelta);
+  World& world = *services->Scenes;
+  services->Controls->BeginFrame();
+  while (services->Clock->TakeFixedStep()) world.FixedUpdate(Time::FixedDelta);
   world.Update(deltaTime);
-  services->Timers.GameTime.RunDue();
-  services->Tweens.Advance(delta);
+  services->Timers->GameTime.RunDue();
+  services->Tweens->Advance(delta);
   world.LateUpdate(deltaTime);
   world.LayOut();
 }
@@ -90,7 +90,7 @@ void Application::Draw(IPainter& painter) {
 void Application::SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) == paused) return;
   CallAndReport([&] { PauseChanged.Raise(paused); });
-  if (paused) services->Stored.Flush();
+  if (paused) services->Stored->Flush();
 }
 
 void Application::SetFocused(bool focused) {
@@ -104,10 +104,10 @@ void Application::OpenThroughLink(std::string url) {
 void Application::Quit() {
   if (std::exchange(hasQuit, true)) return;
   CallAndReport([this] { Quitting.Raise(); });
-  services->Scenes.DestroyEverything();
-  services->Workers.Stop();
-  services->Main.Close();
-  services->Stored.Flush();
+  services->Scenes->DestroyEverything();
+  services->Workers->Stop();
+  services->Main->Close();
+  services->Stored->Flush();
 }
 
 }  // namespace Engine

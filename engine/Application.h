@@ -33,7 +33,7 @@ struct ApplicationInfo {
 /// The running engine: it owns the services and runs the frames. It has no clock and no window of its own; whoever
 /// calls RunFrame says how much time has passed. The thread that creates it is the main thread, and a Host must outlive
 /// it.
-class Application : public Ambient<Application> {
+class Application final : public Ambient<Application> {
  public:
   /// Creates the data folder. Throws std::runtime_error when it can't be used, or when another process is using it.
   Application(ApplicationInfo info, std::unique_ptr<IWebTransport> transport);
@@ -75,6 +75,8 @@ class Application : public Ambient<Application> {
   bool isPaused = false;
   bool isFocused = true;
   bool hasQuit = false;
+  /// Last, so that the application is reachable only while it stands whole.
+  Publication<Application> publication{*this};
 };
 
 }  // namespace Engine

@@ -40,7 +40,7 @@ struct Setup {
 };
 
 void Play(const Setup& setup) {
-  Engine::Sdl::DesktopHost host;
+  const Engine::Published<Engine::Sdl::DesktopHost> host;
   Engine::Application application(setup.Info, Engine::MakeCurlTransport(setup.Network));
   const Device::Phone phone;
   Engine::Sdl::Window window(application, {"art/ui/emblem.svg"});
@@ -55,7 +55,7 @@ void PrintLine(std::string_view line) {
 }
 
 bool LetBotPlay(const Setup& setup, Traffic::LevelRange levels) {
-  Engine::Host host;
+  const Engine::Published<Engine::Host> host;
   Engine::Application application(setup.Info, Engine::MakeCurlTransport(setup.Network));
   return App::RunBot(levels, Traffic::ConfigurationDocument(setup.Configuration.value_or("{}")), PrintLine);
 }

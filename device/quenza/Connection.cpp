@@ -66,14 +66,15 @@ tcp::socket& Connection::Link::Socket() {
   return std::get<Secure>(Stream).next_layer();
 }
 
-Connection::Connection(asio::io_context& context, const LibrarySettings& settings, void* handle, bool tls,
-                       bool reconnect, int connectTimeoutSeconds)
+Connection::Connection(asio::io_context& context, const LibrarySettings& settings, std::string caFile, void* handle,
+                       bool tls, bool reconnect, int connectTimeoutSeconds)
     : context(context),
       settings(settings),
       handle(handle),
       useTls(tls),
       shouldReconnect(reconnect),
-      connectTimeoutSeconds(connectTimeoutSeconds) {}
+      connectTimeoutSeconds(connectTimeoutSeconds),
+      caFile(std::move(caFile)) {}
 
 int Connection::AddEventHandler(qz_event_fn call, void* extra, qz_destructor_fn destructor) {
   eventHandlers.push_back({++lastHandlerId, call, extra, destructor});
@@ -98,7 +99,6 @@ ReturnCode Connection::Connect(std::string toHost, int toPort, std::string withH
   host = std::move(toHost);
   port = toPort;
   handshake = std::move(withHandshake);
-  caFile = settings.CaFile;
   isReconnecting = false;
   state = ClientState::Connecting;
   Log(LogLevel::Info, "connecting to " + host + ":" + std::to_string(port));

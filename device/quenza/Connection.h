@@ -21,10 +21,8 @@
 
 namespace Quenza::Native {
 
-/// What every client of the library shares: the CA file and the log.
+/// What every client of the library shares.
 struct LibrarySettings {
-  /// Empty for the system's trust store. A client takes the one of the moment it connects.
-  std::string CaFile;
   std::string ClientInfo;
 };
 
@@ -40,8 +38,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
     qz_destructor_fn Destructor;
   };
 
-  Connection(asio::io_context& context, const LibrarySettings& settings, void* handle, bool tls, bool reconnect,
-             int connectTimeoutSeconds);
+  /// The CA file is the authority that the server's certificate must come from: empty for the system's trust store.
+  Connection(asio::io_context& context, const LibrarySettings& settings, std::string caFile, void* handle, bool tls,
+             bool reconnect, int connectTimeoutSeconds);
 
   [[nodiscard]] ClientState State() const { return state.load(); }
   [[nodiscard]] std::string Serializer() const { return serializer; }
@@ -107,13 +106,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
   const bool useTls;
   const bool shouldReconnect;
   const int connectTimeoutSeconds;
+  const std::string caFile;
 
   std::atomic<ClientState> state = ClientState::Inited;
   std::string serializer = "json";
   std::string host;
   int port = 0;
   std::string handshake;
-  std::string caFile;
 
   std::unique_ptr<asio::ssl::context> tls;
   std::shared_ptr<Link> link;

@@ -1,6 +1,6 @@
 // The C entry points of the native real-time client. Every client lives on the library's one thread: a call from
-// another thread waits there for its turn, and a call from a callback runs at once. Once the library has ended, at
-// the process's exit, a call fails at once.
+// another thread waits there for its turn, and a call from a callback runs at once. Once the library has begun to end,
+// at the process's exit, a call fails at once; the end waits for the calls that came in before it.
 
 #include <atomic>
 #include <future>
@@ -21,8 +21,10 @@ namespace {
 
 std::atomic<int> defaultLogLevel = static_cast<int>(LogLevel::Disable);
 std::atomic<qz_log_fn> logFunction = nullptr;
-/// Outlives the library, so that a call after its end fails at once instead of waiting for a thread that is gone.
+// Both outlive the library, so that a call after its end fails at once instead of waiting for a thread that is gone.
 std::atomic<bool> isStopped = false;
+/// The entry points that are using the library, for which its end waits.
+std::atomic<int> callsInside = 0;
 
 class Library {
  public:
@@ -36,6 +38,7 @@ class Library {
 
   ~Library() {
     isStopped = true;
+    for (int inside = callsInside.load(); inside != 0; inside = callsInside.load()) callsInside.wait(inside);
     context.stop();
     thread.join();
     clients.clear();
@@ -45,7 +48,6 @@ class Library {
   template <class Work, class Result>
   Result Run(Work work, Result fallback) {
     if (std::this_thread::get_id() == thread.get_id()) return work();
-    if (isStopped) return fallback;
     std::packaged_task<Result()> task(std::move(work));
     auto result = task.get_future();
     // The handler owns the task: one that the stopping library drops unrun breaks the promise.
@@ -68,8 +70,8 @@ class Library {
     const std::scoped_lock lock(mutex);
     // A handle is a count, never dereferenced: unlike an address, it is not given again once its client is gone.
     void* const handle = reinterpret_cast<void*>(++lastHandle);  // NOLINT(performance-no-int-to-ptr)
-    clients.emplace(handle,
-                    std::make_shared<Connection>(context, settings, handle, tls, reconnect, connectTimeoutSeconds));
+    clients.emplace(
+        handle, std::make_shared<Connection>(context, settings, caFile, handle, tls, reconnect, connectTimeoutSeconds));
     return handle;
   }
 
@@ -83,12 +85,8 @@ class Library {
   }
 
   void SetCaFile(std::string file) {
-    std::ignore = Run(
-        [&] {
-          settings.CaFile = std::move(file);
-          return true;
-        },
-        false);
+    const std::scoped_lock lock(mutex);
+    caFile = std::move(file);
   }
 
   void SetClientInfo(const char* platform, const char* buildNumber, const char* version) {
@@ -111,18 +109,51 @@ class Library {
   std::thread thread{[this] { context.run(); }};
   LibrarySettings settings{.ClientInfo = "{}"};
   std::mutex mutex;
+  /// The authority of the clients made from now on; empty for the system's trust store.
+  std::string caFile;
   std::map<void*, std::shared_ptr<Connection>> clients;
   std::uintptr_t lastHandle = 0;
+};
+
+/// Held by an entry point for as long as it uses the library, so that the library's end can't come between its check
+/// and its use. Empty once the end has begun.
+class Entry {
+ public:
+  Entry() {
+    if (isStopped) return;
+    ++callsInside;
+    // An end that began meanwhile may not have seen this call, so it must not go on.
+    if (isStopped) {
+      Leave();
+      return;
+    }
+    library = &Library::Instance();
+  }
+  ~Entry() {
+    if (library) Leave();
+  }
+  Entry(const Entry&) = delete;
+  Entry& operator=(const Entry&) = delete;
+
+  [[nodiscard]] explicit operator bool() const { return library != nullptr; }
+  Library* operator->() const { return library; }
+
+ private:
+  static void Leave() {
+    if (--callsInside == 0) callsInside.notify_all();
+  }
+
+  Library* library = nullptr;
 };
 
 /// Runs the work on the client, or gives the fallback for a handle that is no client.
 template <class Work, class Fallback>
 Fallback OnClient(void* handle, Work work, Fallback fallback) {
-  if (isStopped) return fallback;
-  Library& library = Library::Instance();
-  const auto client = library.Find(handle);
+  const Entry library;
+  if (!library) return fallback;
+  const auto client = library->Find(handle);
   if (!client) return fallback;
-  return library.Run([&] { return work(*client); }, fallback);
+  return library->Run([&] { return work(*client); }, fallback);
 }
 
 }  // namespace
@@ -147,22 +178,21 @@ int qz_engine_init_log_function(qz_log_fn log) {
 void qz_engine_lib_init(int logLevel, const char* caFile, const char* /*caPath*/, qz_assert_fn /*onAssert*/,
                         const char* platform, const char* buildNumber, const char* version) {
   defaultLogLevel = logLevel;
-  if (isStopped) return;
-  Library& library = Library::Instance();
-  if (caFile) library.SetCaFile(caFile);
-  library.SetClientInfo(platform, buildNumber, version);
+  const Entry library;
+  if (!library) return;
+  if (caFile) library->SetCaFile(caFile);
+  library->SetClientInfo(platform, buildNumber, version);
 }
 
 void qz_engine_update_client_info(const char* platform, const char* buildNumber, const char* version) {
-  if (isStopped) return;
-  Library::Instance().SetClientInfo(platform, buildNumber, version);
+  if (const Entry library; library) library->SetClientInfo(platform, buildNumber, version);
 }
 
 void qz_lib_set_default_log_level(int level) { defaultLogLevel = level; }
 
 void* qz_engine_create(bool tls, bool /*polling*/, bool reconnect, int connectTimeoutSeconds) {
-  if (isStopped) return nullptr;
-  return Library::Instance().Create(tls, reconnect, connectTimeoutSeconds);
+  const Entry library;
+  return library ? library->Create(tls, reconnect, connectTimeoutSeconds) : nullptr;
 }
 
 int qz_client_add_ev_handler(void* handle, qz_event_fn handler, void* extra, qz_destructor_fn destructor) {
@@ -210,8 +240,7 @@ int qz_client_disconnect(void* handle) {
 }
 
 void qz_tls_set_ca_file(const char* caFile, const char* /*caPath*/) {
-  if (isStopped) return;
-  Library::Instance().SetCaFile(caFile ? caFile : "");
+  if (const Entry library; library) library->SetCaFile(caFile ? caFile : "");
 }
 
 int qz_engine_binary_request(void* handle, const char* route, const std::uint8_t* data, std::int64_t length,
@@ -227,16 +256,16 @@ int qz_engine_binary_request(void* handle, const char* route, const std::uint8_t
 }
 
 int qz_client_state(void* handle) {
-  if (isStopped) return static_cast<int>(ClientState::Unknown);
-  const auto client = Library::Instance().Find(handle);
+  const Entry library;
+  const auto client = library ? library->Find(handle) : nullptr;
   return static_cast<int>(client ? client->State() : ClientState::Unknown);
 }
 
 void qz_engine_destroy(void* handle) {
-  if (isStopped) return;
-  Library& library = Library::Instance();
-  if (const auto client = library.Remove(handle)) {
-    std::ignore = library.Run(
+  const Entry library;
+  if (!library) return;
+  if (const auto client = library->Remove(handle)) {
+    std::ignore = library->Run(
         [&] {
           client->Destroy();
           return true;

@@ -38,6 +38,8 @@ QUENZA_API int qz_client_add_ev_handler(void* client, qz_event_fn handler, void*
 QUENZA_API int qz_client_set_push_handler(void* client, qz_push_fn handler);
 QUENZA_API int qz_client_connect(void* client, const char* host, int port, const char* handshake);
 QUENZA_API int qz_client_disconnect(void* client);
+/// The authority of the clients created from now on, absent or empty for the system's trust store. A client keeps the
+/// one of its creation.
 QUENZA_API void qz_tls_set_ca_file(const char* caFile, const char* caPath);
 QUENZA_API int qz_engine_binary_request(void* client, const char* route, const std::uint8_t* data, std::int64_t length,
                                         std::uint32_t requestId, int timeout, qz_answer_fn answer, qz_error_fn error);

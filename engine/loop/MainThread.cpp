@@ -19,7 +19,7 @@ MainThread::~MainThread() {
 bool MainThread::IsCurrent() { return isMainThread; }
 
 void MainThread::Post(Job job) {
-  MainThread* const self = CurrentOrNull();
+  const Pinned self = PinOrNull();
   if (!self) return;
   const std::scoped_lock lock(self->mutex);
   if (!self->isClosed) self->posted.push_back(std::move(job));

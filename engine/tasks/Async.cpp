@@ -18,11 +18,11 @@ Task<> DelayOn(Timeline& timeline, Seconds duration, std::stop_token stop) {
 }  // namespace
 
 Task<> Delay(Seconds duration, std::stop_token stop) {
-  return DelayOn(Scheduler::Current().GameTime, duration, std::move(stop));
+  return DelayOn(Scheduler::Pin()->GameTime, duration, std::move(stop));
 }
 
 Task<> RealTimeDelay(Seconds duration, std::stop_token stop) {
-  return DelayOn(Scheduler::Current().RealTime, duration, std::move(stop));
+  return DelayOn(Scheduler::Pin()->RealTime, duration, std::move(stop));
 }
 
 Task<> NextFrame() {
@@ -40,7 +40,7 @@ bool SwitchToMainThread::await_ready() const noexcept { return MainThread::IsCur
 void SwitchToMainThread::Post(Detail::Continuation continuation) { MainThread::Post(std::move(continuation).ToJob()); }
 
 void SwitchToWorker::Post(Detail::Continuation continuation) {
-  if (WorkerPool* pool = WorkerPool::CurrentOrNull()) pool->Post(std::move(continuation).ToJob());
+  if (const auto pool = WorkerPool::PinOrNull()) pool->Post(std::move(continuation).ToJob());
 }
 
 }  // namespace Engine

@@ -29,7 +29,7 @@ Task<WebResponse> WebClient::Send(WebRequest request) {
   const CompletionSource<WebResponse> outcome;
   const auto complete = [outcome, largest = request.LargestBody](WebResponse response) {
     if (largest != 0 && response.Body.size() > largest) response = WebResponse::TooLarge();
-    if (const Host* host = Host::CurrentOrNull()) response.ReceivedAt = host->Uptime();
+    if (const auto host = Host::PinOrNull()) response.ReceivedAt = host->Uptime();
     MainThread::Post(
         [outcome, response = std::move(response)]() mutable { outcome.TrySetResult(std::move(response)); });
   };

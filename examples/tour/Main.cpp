@@ -329,7 +329,7 @@ int main(int argc, char** argv) {
     Base::Console::SetVerbose(verbose);
 
     const auto settings = Engine::DeploymentSettings::Bundled().OverriddenByFile(settingsFile);
-    Engine::Host host;  // The machine's clock and randomness, which the engine asks.
+    const Engine::Published<Engine::Host> host;  // The machine's clock and randomness, which the engine asks.
     Engine::Application application({.ProductName = "Corvana tour",
                                      .BundleId = "com.corvanaworks.tour",
                                      .Version = "1.0.0",

@@ -69,6 +69,7 @@ class Headless {
   QuietConsole Console;
   Testing::TemporaryFolder DataFolder;
   Testing::FakeHost Host;
+  Engine::Publication<Engine::Host> HostPublication{Host};
   AnsweringBackEnd BackEnd;
 
   /// The engine, which runs from the constructor to the destructor.

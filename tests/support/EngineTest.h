@@ -54,6 +54,7 @@ class EngineTest : public testing::Test {
   ConsoleCapture console;
   TemporaryFolder dataFolder;
   FakeHost host;
+  Engine::Publication<Engine::Host> hostPublication{host};
   ScriptedBackEnd backEnd;
   Engine::DeploymentSettings settings = Engine::DeploymentSettings::Bundled();
   /// The link that a restart launches the application through.

@@ -73,7 +73,7 @@ void PlatformLogger::Write(PlatformLogLevel level, const std::exception_ptr& exc
 
 LogMessage PlatformLogger::BuildLog(PlatformLogLevel level, const std::exception_ptr& exception, LogText text,
                                     fmt::format_args args) const {
-  return {.ClientTimestamp = Engine::Host::Current().UtcNow(),
+  return {.ClientTimestamp = Engine::Host::Pin()->UtcNow(),
           .ErrorMessage = exception ? std::optional(Base::MessageOf(exception)) : std::nullopt,
           .Level = level,
           .Message = StringUtils::Format(text.Message, args),

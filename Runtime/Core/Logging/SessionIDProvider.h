@@ -17,7 +17,7 @@ class ISessionIDProvider {
 class SessionIDProvider final : public ISessionIDProvider {
  public:
   [[nodiscard]] std::string GetSessionID() override {
-    static const std::string id = Engine::Host::Current().NewGuid();
+    static const std::string id = Engine::Host::Pin()->NewGuid();
     return id;
   }
 };

@@ -19,7 +19,7 @@ Base::TextMap WithTags(Base::TextMap tags, TagList more) {
 
 std::int64_t UtcNowInNanoSeconds() {
   // Unsigned, so that a clock set beyond the year 2262 wraps instead of overflowing.
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(Engine::Host::Current().UtcNow().UnixMilliseconds()) *
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(Engine::Host::Pin()->UtcNow().UnixMilliseconds()) *
                                    1'000'000);
 }
 

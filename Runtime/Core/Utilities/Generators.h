@@ -25,12 +25,12 @@ class IDateGenerator {
 
 class GuidGenerator final : public IIdGenerator {
  public:
-  [[nodiscard]] std::string GenerateId() override { return Engine::Host::Current().NewGuid(); }
+  [[nodiscard]] std::string GenerateId() override { return Engine::Host::Pin()->NewGuid(); }
 };
 
 class DateGenerator final : public IDateGenerator {
  public:
-  [[nodiscard]] Base::DateTime Now() const override { return Engine::Host::Current().UtcNow(); }
+  [[nodiscard]] Base::DateTime Now() const override { return Engine::Host::Pin()->UtcNow(); }
 };
 
 }  // namespace Corvana::Platform

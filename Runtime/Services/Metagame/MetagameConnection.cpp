@@ -27,14 +27,15 @@ std::shared_ptr<MetagameConnection> MetagameConnection::Create(
     std::shared_ptr<IPlatformAccountManagerInternal> accountManager, std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
     std::shared_ptr<IPlatformIdentification> identification, std::shared_ptr<IPlatformLogger> logger,
     std::shared_ptr<IPlatformThreading> threading, std::shared_ptr<IPlatformTelemetry> telemetry,
-    Metagame::MetagameConnectionOptions options) {
+    Metagame::MetagameConnectionOptions options, std::shared_ptr<::Quenza::IQuenzaBinding> binding) {
   IPlatformMetrics& metrics = telemetry->Metrics();
   const auto histogram = metrics.CreateHistogram("corvana.platform.sdk.metagame.request_duration",
                                                  "Metagame request duration in milliseconds", "ms");
   const auto clientOptions = std::make_shared<Metagame::MetagameClientOptions>(ToMetagameClientOptions(options));
-  const auto client = Metagame::MetagameClientBuilder(clientOptions, std::move(deviceInfo), std::move(identification),
-                                                      logger, histogram)
-                          .Build();
+  Metagame::MetagameClientBuilder builder(clientOptions, std::move(deviceInfo), std::move(identification), logger,
+                                          histogram);
+  if (binding) builder.QuenzaBinding = std::move(binding);
+  const auto client = builder.Build();
   const auto factory = std::make_shared<Metagame::MetagameRequestFactory>(threading, logger);
   const auto handler = Metagame::MetagameRequestHandler::Create(client, factory, threading, logger,
                                                                 options.RemoveCanceledQueuedRequests);

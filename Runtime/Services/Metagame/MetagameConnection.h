@@ -15,6 +15,10 @@
 #include "API/Telemetry/IPlatformTelemetry.h"
 #include "API/Threading/IPlatformThreading.h"
 
+namespace Quenza {
+class IQuenzaBinding;
+}  // namespace Quenza
+
 namespace Corvana::Platform {
 
 class IPlatformAccountManagerInternal;
@@ -28,12 +32,13 @@ class MetagameConnection final : public Metagame::IMetagameConnection,
                                  public Metagame::IMetagameClientStatusHandler,
                                  public std::enable_shared_from_this<MetagameConnection> {
  public:
-  /// Neither connects nor sends.
+  /// Neither connects nor sends. Without a binding the native library's own is used; a test plays the library
+  /// through one of its own.
   [[nodiscard]] static std::shared_ptr<MetagameConnection> Create(
       std::shared_ptr<IPlatformAccountManagerInternal> accountManager, std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
       std::shared_ptr<IPlatformIdentification> identification, std::shared_ptr<IPlatformLogger> logger,
       std::shared_ptr<IPlatformThreading> threading, std::shared_ptr<IPlatformTelemetry> telemetry,
-      Metagame::MetagameConnectionOptions options);
+      Metagame::MetagameConnectionOptions options, std::shared_ptr<::Quenza::IQuenzaBinding> binding = nullptr);
 
   [[nodiscard]] bool IsConnected() const override;
 

@@ -91,10 +91,13 @@ class SntpClient::Pending : public std::enable_shared_from_this<Pending> {
     if (isStopped) return;
     if (error) return Fail(error);
     // Measured at once, so that the time that the answer then waits for the main thread counts as the server's.
-    const Engine::Host* const host = Engine::Host::CurrentOrNull();
-    if (!host) return;
-    SntpOutcome outcome{.ServerTime = ReadAnswer(std::span(packet).first(count), host->UtcNow()),
-                        .ReceivedAt = host->Uptime()};
+    SntpOutcome outcome;
+    {
+      const auto host = Engine::Host::PinOrNull();
+      if (!host) return;
+      outcome = {.ServerTime = ReadAnswer(std::span(packet).first(count), host->UtcNow()),
+                 .ReceivedAt = host->Uptime()};
+    }
     Stop();
     if (!outcome.ServerTime) {
       outcome.Message = "The time server's answer holds no time.";

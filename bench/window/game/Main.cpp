@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   CurlOptions network;
   if (hasSilentServer) network.ConnectTo = {"::127.0.0.1:" + std::to_string(server.local_endpoint().port())};
 
-  Sdl::DesktopHost host;
+  const Published<Sdl::DesktopHost> host;
   Application application(App::DescribeApplication(folder / "data", DeploymentSettings::Bundled()),
                           MakeCurlTransport(network));
   const Device::Phone phone;

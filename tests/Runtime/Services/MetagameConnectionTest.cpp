@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <latch>
 #include <mutex>
 #include <thread>
 
@@ -7,8 +8,12 @@
 #include "API/Core/PlatformService.h"
 #include "API/Metagame/IMetagameConnection.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Services/Metagame/MetagameConnection.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
+#include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaBinding.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Text.h"
@@ -708,6 +713,169 @@ TEST_F(MetagameConnectionTest, TheNamedCertificateIsCopiedBesideTheDataWhereTheL
                                                                   {{.CertificateName = certificateName}}));
   EXPECT_TRUE(std::filesystem::exists(copy));
   EXPECT_TRUE(Wait(platform->MetagameConnection()->Connect()).IsSuccessful());
+}
+
+TEST_F(MetagameConnectionTest, EachClientChecksTheServerAgainstTheAuthorityThatItNamedWhicheverWasMadeFirst) {
+  // A client that names no authority trusts the system's store, which doesn't know the test's server.
+  const auto connectWithoutAuthority = [this](const std::shared_ptr<Quenza::QuenzaClient>& client) {
+    const auto outcome = std::make_shared<Recorder>();
+    const Base::Subscription subscription = client->NetWorkStateChangedEvent().Subscribe(
+        [outcome](Quenza::QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error) {
+          if (state == Quenza::QuenzaNetWorkState::Connected) outcome->Add("ok");
+          if (state == Quenza::QuenzaNetWorkState::FailToConnect) outcome->Add(error ? error->Error : "");
+        });
+    client->Connect("127.0.0.1", server->Port(), {});
+    EXPECT_TRUE(WaitUntil([&] { return !outcome->Lines().empty(); }));
+    return outcome->Lines();
+  };
+  const auto clientWithoutAuthority = [] {
+    return Quenza::QuenzaClient::Create(false, std::nullopt, 4, Quenza::StaticQuenzaBinding::QueueDispatcher(),
+                                        nullptr);
+  };
+
+  for (const bool isTheNamingOneFirst : {true, false}) {
+    SCOPED_TRACE(isTheNamingOneFirst ? "the one that names an authority first" : "the one that names none first");
+    Restart();
+    std::shared_ptr<Quenza::QuenzaClient> other;
+    if (!isTheNamingOneFirst) other = clientWithoutAuthority();
+    Open();
+    if (isTheNamingOneFirst) other = clientWithoutAuthority();
+
+    EXPECT_EQ(Outcome(Wait(connection->Connect())), "ok");
+    EXPECT_THAT(connectWithoutAuthority(other), ElementsAre("QZN-TLS"));
+    other->Dispose();
+  }
+}
+
+/// The native library as a script: the test plays its states and its answers, and sees each report before the SDK.
+class ScriptedLibrary final : public Quenza::IQuenzaBinding {
+ public:
+  struct Sent {
+    std::string Route;
+    std::uint32_t Id = 0;
+    Quenza::Bytes Body;
+  };
+
+  std::atomic<Quenza::QuenzaClientState> CurrentState{Quenza::QuenzaClientState::Inited};
+  /// Runs on the reporting thread, before the SDK hears the state.
+  std::function<void(Quenza::QuenzaNetWorkState)> BeforeReport;
+  /// Runs when the SDK asks to connect, before the library decides.
+  std::function<void()> BeforeConnect;
+
+  [[nodiscard]] std::shared_ptr<Quenza::IQuenzaQueueDispatcher> QueueDispatcher() const override { return dispatcher; }
+  void SetQueueDispatcher(std::shared_ptr<Quenza::IQuenzaQueueDispatcher> value) override {
+    dispatcher = std::move(value);
+  }
+  [[nodiscard]] Quenza::NativeClient CreateClient(bool, bool, bool, std::int32_t, const std::optional<std::string>&,
+                                                  const std::shared_ptr<Quenza::IQuenzaListener>& created) override {
+    listener = created;
+    first = std::dynamic_pointer_cast<Quenza::IQuenzaClient>(created)->NetWorkStateChangedEvent().Subscribe(
+        [this](Quenza::QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>&) {
+          if (BeforeReport) BeforeReport(state);
+        });
+    return this;
+  }
+  void Connect(Quenza::NativeClient, const std::string&, std::int32_t, const std::string&) override {
+    if (BeforeConnect) BeforeConnect();
+    // As the library refuses with InvalidState.
+    if (CurrentState != Quenza::QuenzaClientState::Inited) throw std::runtime_error("Error when Connect was called");
+    CurrentState = Quenza::QuenzaClientState::Connecting;
+  }
+  void Disconnect(Quenza::NativeClient) override { CurrentState = Quenza::QuenzaClientState::Inited; }
+  void Request(Quenza::NativeClient, const std::string& route, const Quenza::Bytes& msg, std::uint32_t id,
+               std::int32_t) override {
+    const std::scoped_lock lock(mutex);
+    sent.push_back({route, id, msg});
+  }
+  [[nodiscard]] Quenza::QuenzaClientState State(Quenza::NativeClient) override { return CurrentState; }
+  void Dispose(Quenza::NativeClient) override {}
+  [[nodiscard]] Quenza::SerializationFormat ClientSerializer(Quenza::NativeClient) override {
+    return Quenza::SerializationFormat::Json;
+  }
+
+  void Report(Quenza::QuenzaNetWorkState state) { listener.lock()->OnNetworkEvent(state, std::nullopt); }
+
+  /// What was sent since the last call.
+  [[nodiscard]] std::vector<Sent> TakeSent() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(sent, {});
+  }
+
+  /// The server's answer to each: the request's own body.
+  void Answer(const std::vector<Sent>& requests) {
+    for (const Sent& request : requests) listener.lock()->OnRequestResponse(request.Id, request.Body);
+  }
+
+ private:
+  std::shared_ptr<Quenza::IQuenzaQueueDispatcher> dispatcher = std::make_shared<Quenza::NullQuenzaQueueDispatcher>();
+  std::weak_ptr<Quenza::IQuenzaListener> listener;
+  Base::Subscription first;
+  std::mutex mutex;
+  std::vector<Sent> sent;
+};
+
+using MetagameReconnectionTest = SdkTest;
+
+TEST_F(MetagameReconnectionTest, AConnectAtTheMomentOfTheNativeClientsOwnReconnectionLetsEveryRequestBeAnsweredOnce) {
+  using enum Quenza::QuenzaNetWorkState;
+  Start(NewBuilder().WithPlayer(AccountId));
+  const auto library = std::make_shared<ScriptedLibrary>();
+  const auto connection = MetagameConnection::Create(Services().Account, Services().DeviceInfo,
+                                                     Services().Identification, Services().Logger, Services().Threading,
+                                                     Services().Telemetry, {.Host = "127.0.0.1", .Port = 1}, library);
+  const auto connecting = connection->Connect();
+  ASSERT_TRUE(RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; }));
+  library->CurrentState = Quenza::QuenzaClientState::Connected;
+  library->Report(Connected);
+  ASSERT_TRUE(Await(connecting).IsSuccessful());
+
+  // The link goes, and the native client reconnects by itself; meanwhile the app asks.
+  library->CurrentState = Quenza::QuenzaClientState::Connecting;
+  library->Report(Disconnected);
+  std::vector<std::pair<int, Engine::Task<Result<Greeting>>>> asked;
+  for (int count = 0; count < 3; ++count) {
+    asked.emplace_back(count, connection
+                                  ->QueueRequest<Greeting>("queued", std::function<Greeting()>([count] {
+                                                             return Greeting{.LevelCount = count};
+                                                           }))
+                                  .second);
+  }
+  asked.emplace_back(3, connection->Request<Greeting>("independent", Greeting{.LevelCount = 3}));
+  EXPECT_THAT(library->TakeSent(), IsEmpty());
+
+  // It raises Connected while the app's Connect, which still saw it reconnecting, is refused.
+  std::latch raising(1);
+  std::latch refused(1);
+  library->BeforeReport = [&](Quenza::QuenzaNetWorkState state) {
+    if (state != Connected) return;
+    raising.count_down();
+    refused.wait();
+  };
+  library->BeforeConnect = [&] { library->CurrentState = Quenza::QuenzaClientState::Connected; };
+  std::jthread native([&] { library->Report(Connected); });
+  raising.wait();
+  const auto again = connection->Connect();
+  EXPECT_FALSE(Await(again).IsSuccessful()) << "The library refused it.";
+  refused.count_down();
+  native.join();
+
+  std::vector<std::string> queuedOrder;
+  for (auto sent = library->TakeSent(); !sent.empty(); sent = library->TakeSent()) {
+    for (const auto& request : sent) {
+      if (request.Route == "queued") queuedOrder.emplace_back(request.Body.begin(), request.Body.end());
+    }
+    library->Answer(sent);
+  }
+  ASSERT_TRUE(
+      RunUntil([&] { return std::ranges::all_of(asked, [](const auto& pair) { return pair.second.IsCompleted(); }); }));
+  for (const auto& [count, task] : asked) {
+    SCOPED_TRACE(count);
+    ASSERT_TRUE(task.Result().IsSuccessful());
+    EXPECT_EQ(task.Result().Value().LevelCount, count);
+  }
+  EXPECT_THAT(queuedOrder, ElementsAre(HasSubstr(R"("level_count":0)"), HasSubstr(R"("level_count":1)"),
+                                       HasSubstr(R"("level_count":2)")));
+  connection->Dispose();
 }
 
 TEST(NativeClientTest, AClientWithoutTlsReachesOnlyLoopbackAddresses) {

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -157,6 +158,34 @@ TEST(QuenzaLibraryTest, ACallAfterTheLibraryHasEndedFailsAtOnce) {
     std::exit(0);
   };
   EXPECT_EXIT(exitAndCallLate(), ExitedWithCode(0), "connect=-2 request=-2 state=4 created=0");
+}
+
+TEST(QuenzaLibraryTest, CallsThatRaceTheLibrarysEndAreServedOrFailAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto exitWhileCalling = [] {
+    void* const client = qz_engine_create(false, false, false, 1);
+    static std::atomic<int> rounds = 0;
+    // Not joined: they go on calling while the process ends under them. One only reads the client, the other has the
+    // library's thread work.
+    std::thread([client] {
+      for (;; ++rounds) std::ignore = qz_client_state(client);
+    }).detach();
+    std::thread([client] {
+      for (;; ++rounds) {
+        qz_tls_set_ca_file("none.pem", nullptr);
+        std::ignore = qz_client_connect(client, "127.0.0.1", 1, nullptr);
+        std::ignore = qz_engine_binary_request(
+            client, "echo", nullptr, 0, 1, 1, [](void*, std::uint32_t, const QuenzaBuffer*) {},
+            [](void*, std::uint32_t, const QuenzaBindingError*) {});
+        std::ignore = qz_client_disconnect(client);
+        qz_engine_destroy(qz_engine_create(false, false, false, 1));
+      }
+    }).detach();
+    while (rounds < 1000) std::this_thread::yield();
+    alarm(10);  // A call that waits for ever ends the process with a signal.
+    std::exit(0);
+  };
+  EXPECT_EXIT(exitWhileCalling(), ExitedWithCode(0), "");
 }
 
 TEST(FrameTest, FramesRoundTripAndBrokenOnesAreRefused) {

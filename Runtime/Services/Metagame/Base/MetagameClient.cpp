@@ -99,39 +99,72 @@ void MetagameClient::Reconnect() {
 void MetagameClient::Attempt(Mode mode) {
   const auto native = Native();
   if (!native) return;
-  std::uint64_t subscription = 0;
   HandshakeParameters handshake;
+  Listener before;
+  Listener attempt;
   {
     const std::scoped_lock lock(mutex);
     handshake = *handshakeOpts;
     --remainingAttempts;
-    subscription = ++currentSubscription;
-    stateSubscription = native->NetWorkStateChangedEvent().Subscribe(
-        [self = weak_from_this(), mode, subscription](QuenzaNetWorkState state,
-                                                      const std::optional<Quenza::NetworkError>& error) {
-          if (const auto client = self.lock()) client->StateChanged(mode, subscription, state, error);
-        });
+    if (!std::exchange(isSubscribed, true)) {
+      stateSubscription = native->NetWorkStateChangedEvent().Subscribe(
+          [self = weak_from_this()](QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error) {
+            if (const auto client = self.lock()) client->StateChanged(state, error);
+          });
+    }
+    // Already the attempt's, so that what the native client reports as soon as it accepts is heard.
+    before = listener;
+    attempt = {.Handling = mode, .Number = ++lastListener, .IsListening = true};
+    listener = attempt;
   }
   logger->LogDebug("MetagameClient will connect to host '{0}' on port '{1}'.", host, port);
-  native->Connect(host, port, handshake);
+  try {
+    native->Connect(host, port, handshake);
+  } catch (const std::exception&) {
+    if (!TakeRefusal(attempt, before, *native)) throw;
+  }
 }
 
-void MetagameClient::Unsubscribe(std::uint64_t subscription) {
-  Base::Subscription removed;
-  const std::scoped_lock lock(mutex);
-  if (subscription != currentSubscription) return;
-  ++currentSubscription;
-  removed = std::move(stateSubscription);
-}
-
-void MetagameClient::StateChanged(Mode mode, std::uint64_t subscription, QuenzaNetWorkState state,
-                                  const std::optional<Quenza::NetworkError>& error) {
+bool MetagameClient::TakeRefusal(const Listener& attempt, const Listener& before, Quenza::IQuenzaClient& native) {
+  const QuenzaClientState state = native.State();
   {
     const std::scoped_lock lock(mutex);
-    if (subscription != currentSubscription) return;
+    // A later attempt has taken over, and hears for both.
+    if (listener.Number != attempt.Number) return false;
+    if (before.IsListening || (state != QuenzaClientState::Connecting && state != QuenzaClientState::Connected)) {
+      listener = before;
+      return false;
+    }
   }
-  logger->LogDebug(mode == Mode::Connect ? "MetagameClient (on connect) observed change to network state '{0}'."
-                                         : "MetagameClient (on reconnect) observed change to network state '{0}'.",
+  if (state == QuenzaClientState::Connected) ReportConnected(attempt.Handling);
+  return true;
+}
+
+void MetagameClient::StopListening(std::uint64_t number) {
+  const std::scoped_lock lock(mutex);
+  if (listener.Number == number) listener.IsListening = false;
+}
+
+bool MetagameClient::IsListening() const {
+  const std::scoped_lock lock(mutex);
+  return listener.IsListening;
+}
+
+void MetagameClient::ReportConnected(Mode mode) {
+  if (mode == Mode::Connect) return StatusHandler()->OnConnected(*this);
+  StatusHandler()->OnReconnected(*this);
+}
+
+void MetagameClient::StateChanged(QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error) {
+  Listener heard;
+  {
+    const std::scoped_lock lock(mutex);
+    if (!listener.IsListening) return;
+    heard = listener;
+  }
+  logger->LogDebug(heard.Handling == Mode::Connect
+                       ? "MetagameClient (on connect) observed change to network state '{0}'."
+                       : "MetagameClient (on reconnect) observed change to network state '{0}'.",
                    Base::EnumName(state));
   const auto native = Native();
   const auto isClosed = [&native] {
@@ -140,7 +173,7 @@ void MetagameClient::StateChanged(Mode mode, std::uint64_t subscription, QuenzaN
   };
   switch (state) {
     case QuenzaNetWorkState::FailToConnect: {
-      Unsubscribe(subscription);
+      StopListening(heard.Number);
       bool shouldRetry = false;
       {
         const std::scoped_lock lock(mutex);
@@ -148,20 +181,21 @@ void MetagameClient::StateChanged(Mode mode, std::uint64_t subscription, QuenzaN
       }
       if (!shouldRetry) return StatusHandler()->OnFailedToConnect(*this, error.value_or(Quenza::NetworkError{}));
       try {
-        return Attempt(mode);
+        return Attempt(heard.Handling);
       } catch (const std::exception& refused) {
-        return StatusHandler()->OnFailedToConnect(*this, {"QZN-LIB-INT", refused.what()});
+        // Unless an attempt of the app's has begun meanwhile, which reports for itself.
+        if (!IsListening()) StatusHandler()->OnFailedToConnect(*this, {"QZN-LIB-INT", refused.what()});
+        return;
       }
     }
-    case QuenzaNetWorkState::Connected:
-      return mode == Mode::Connect ? StatusHandler()->OnConnected(*this) : StatusHandler()->OnReconnected(*this);
+    case QuenzaNetWorkState::Connected: return ReportConnected(heard.Handling);
     case QuenzaNetWorkState::Disconnected:
       if (!isClosed()) return;
-      Unsubscribe(subscription);
+      StopListening(heard.Number);
       return StatusHandler()->OnDisconnected(*this, error);
     case QuenzaNetWorkState::Kicked:
       if (!isClosed()) return;
-      Unsubscribe(subscription);
+      StopListening(heard.Number);
       return StatusHandler()->OnKicked(*this);
     case QuenzaNetWorkState::Closed:
     case QuenzaNetWorkState::Connecting:
@@ -175,10 +209,8 @@ void MetagameClient::Disconnect() {
   if (!native) return;
   logger->LogDebug("MetagameClient will disconnect");
   {
-    Base::Subscription removed;
     const std::scoped_lock lock(mutex);
-    ++currentSubscription;
-    removed = std::move(stateSubscription);
+    listener = {.Number = ++lastListener};
   }
   native->Disconnect();
 }
@@ -198,9 +230,12 @@ void MetagameClient::ClearCallbacks() {
 void MetagameClient::Destroy() {
   ClearCallbacks();
   std::shared_ptr<Quenza::IQuenzaClient> native;
+  Base::Subscription removed;
   {
     const std::scoped_lock lock(mutex);
     native = std::exchange(client, nullptr);
+    removed = std::move(stateSubscription);
+    listener = {.Number = ++lastListener};
   }
   if (native) native->Dispose();
 }

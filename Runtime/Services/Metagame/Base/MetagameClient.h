@@ -52,11 +52,24 @@ class MetagameClient final : public IMetagameClient, public std::enable_shared_f
  private:
   enum class Mode { Connect, Reconnect };
 
-  /// Subscribes the handler of the mode in place of any other, and asks the native client to connect.
+  /// The handler that hears the native client's states, numbered so that one that has been replaced or has stopped
+  /// can't stop another.
+  struct Listener {
+    Mode Handling = Mode::Connect;
+    std::uint64_t Number = 0;
+    bool IsListening = false;
+  };
+
+  /// Asks the native client to connect, with the handler of the mode in place of any other once it accepts.
   void Attempt(Mode mode);
-  void StateChanged(Mode mode, std::uint64_t subscription, Quenza::QuenzaNetWorkState state,
-                    const std::optional<Quenza::NetworkError>& error);
-  void Unsubscribe(std::uint64_t subscription);
+  /// The native client refused an attempt: the handler before it goes on listening. When none listened while the
+  /// native client connected by itself, the attempt's handler stays and hears the state now. False when the refusal
+  /// stands.
+  [[nodiscard]] bool TakeRefusal(const Listener& attempt, const Listener& before, Quenza::IQuenzaClient& native);
+  void StateChanged(Quenza::QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error);
+  void ReportConnected(Mode mode);
+  void StopListening(std::uint64_t number);
+  [[nodiscard]] bool IsListening() const;
   [[nodiscard]] std::shared_ptr<Quenza::IQuenzaClient> Native() const;
 
   mutable std::mutex mutex;
@@ -70,9 +83,11 @@ class MetagameClient final : public IMetagameClient, public std::enable_shared_f
   const std::shared_ptr<IHistogram> requestDurationHistogram;
   std::optional<PlayerAccount> account;
   std::weak_ptr<IMetagameClientStatusHandler> statusHandler;
-  /// One handler at a time: each subscription has its number, and a report to an older one is ignored.
+  /// One subscription for the client's life, so that no report falls between two; the listener says who hears it.
   Base::Subscription stateSubscription;
-  std::uint64_t currentSubscription = 0;
+  bool isSubscribed = false;
+  Listener listener;
+  std::uint64_t lastListener = 0;
 };
 
 class MetagameClientBuilder {

@@ -31,15 +31,16 @@ class IQuenzaBinding {
 
   [[nodiscard]] virtual std::shared_ptr<IQuenzaQueueDispatcher> QueueDispatcher() const = 0;
   virtual void SetQueueDispatcher(std::shared_ptr<IQuenzaQueueDispatcher> dispatcher) = 0;
-  /// Throws std::runtime_error when the library makes no client.
+  /// The client's connection checks the server against the authority among the assets that it names, or against the
+  /// system's trust store when it names none. Throws std::runtime_error when the library makes no client.
   [[nodiscard]] virtual NativeClient CreateClient(bool enableTls, bool enablePolling, bool enableReconnect,
                                                   std::int32_t connTimeout,
+                                                  const std::optional<std::string>& certificateName,
                                                   const std::shared_ptr<IQuenzaListener>& listener) = 0;
   /// Throws when the library refuses.
   virtual void Connect(NativeClient client, const std::string& host, std::int32_t port,
                        const std::string& handshakeOpts) = 0;
   virtual void Disconnect(NativeClient client) = 0;
-  virtual void SetCertificateName(const std::string& name) = 0;
   /// A request that the library refuses fails at once, on the caller's thread.
   virtual void Request(NativeClient client, const std::string& route, const Bytes& msg, std::uint32_t reqtId,
                        std::int32_t timeout) = 0;
@@ -56,10 +57,10 @@ void SetQueueDispatcher(std::shared_ptr<IQuenzaQueueDispatcher> dispatcher);
 [[nodiscard]] bool IsNativeLibInitialized();
 
 [[nodiscard]] NativeClient CreateClient(bool enableTls, bool enablePolling, bool enableReconnect,
-                                        std::int32_t connTimeout, const std::shared_ptr<IQuenzaListener>& listener);
+                                        std::int32_t connTimeout, const std::optional<std::string>& certificateName,
+                                        const std::shared_ptr<IQuenzaListener>& listener);
 void Connect(NativeClient client, const std::string& host, std::int32_t port, const std::string& handshakeOpts);
 void Disconnect(NativeClient client);
-void SetCertificateName(const std::string& name);
 void Request(NativeClient client, const std::string& route, const Bytes& msg, std::uint32_t reqtId,
              std::int32_t timeout);
 [[nodiscard]] QuenzaClientState State(NativeClient client);
@@ -82,16 +83,16 @@ class QuenzaBinding final : public IQuenzaBinding {
     StaticQuenzaBinding::SetQueueDispatcher(std::move(dispatcher));
   }
   [[nodiscard]] NativeClient CreateClient(bool enableTls, bool enablePolling, bool enableReconnect,
-                                          std::int32_t connTimeout,
+                                          std::int32_t connTimeout, const std::optional<std::string>& certificateName,
                                           const std::shared_ptr<IQuenzaListener>& listener) override {
-    return StaticQuenzaBinding::CreateClient(enableTls, enablePolling, enableReconnect, connTimeout, listener);
+    return StaticQuenzaBinding::CreateClient(enableTls, enablePolling, enableReconnect, connTimeout, certificateName,
+                                             listener);
   }
   void Connect(NativeClient client, const std::string& host, std::int32_t port,
                const std::string& handshakeOpts) override {
     StaticQuenzaBinding::Connect(client, host, port, handshakeOpts);
   }
   void Disconnect(NativeClient client) override { StaticQuenzaBinding::Disconnect(client); }
-  void SetCertificateName(const std::string& name) override { StaticQuenzaBinding::SetCertificateName(name); }
   void Request(NativeClient client, const std::string& route, const Bytes& msg, std::uint32_t reqtId,
                std::int32_t timeout) override {
     StaticQuenzaBinding::Request(client, route, msg, reqtId, timeout);

@@ -97,8 +97,8 @@ std::shared_ptr<QuenzaClient> QuenzaClient::Create(bool enableReconnect,
   const std::shared_ptr<QuenzaClient> client(new QuenzaClient(binding));
   client->serializerFactory = std::make_shared<Quenza::SerializerFactory>();
   // Always TLS: the handshake carries the player's token.
-  client->handle = binding->CreateClient(/*enableTls=*/true, false, enableReconnect, connectionTimeout, client);
-  if (certificateName) binding->SetCertificateName(*certificateName);
+  client->handle =
+      binding->CreateClient(/*enableTls=*/true, false, enableReconnect, connectionTimeout, certificateName, client);
   return client;
 }
 

@@ -30,6 +30,8 @@ std::atomic<QuenzaLogLevel> currentLogLevel = QuenzaLogLevel::Disable;
 std::atomic<bool> isNativeLibInitialized = false;
 
 struct Registry {
+  /// The library gives a new client the authority set last, which another thread's new client must not set between.
+  std::mutex Creating;
   std::mutex Mutex;
   std::map<NativeClient, std::weak_ptr<IQuenzaListener>> Listeners;
   std::map<NativeClient, int> EventHandlersIds;
@@ -247,12 +249,17 @@ void SetQueueDispatcher(std::shared_ptr<IQuenzaQueueDispatcher> dispatcher) {
 bool IsNativeLibInitialized() { return isNativeLibInitialized; }
 
 NativeClient CreateClient(bool enableTls, bool enablePolling, bool enableReconnect, std::int32_t connTimeout,
+                          const std::optional<std::string>& certificateName,
                           const std::shared_ptr<IQuenzaListener>& listener) {
   InitializeStatics();
   InitializeLibrary();
-  // The authority that an earlier client named is not this one's: until one is named, the system's store decides.
-  qz_tls_set_ca_file(nullptr, nullptr);
-  NativeClient client = qz_engine_create(enableTls, enablePolling, enableReconnect, connTimeout);
+  const std::string authority = certificateName ? CertificatePath(*certificateName).string() : "";
+  NativeClient client = nullptr;
+  {
+    const std::scoped_lock lock(Shared().Creating);
+    qz_tls_set_ca_file(authority.c_str(), nullptr);
+    client = qz_engine_create(enableTls, enablePolling, enableReconnect, connTimeout);
+  }
   if (!client) throw std::runtime_error("Fail to create a client");
   {
     // Registered before the library can call back for it.
@@ -281,8 +288,6 @@ void Disconnect(NativeClient client) {
   CheckHandle(client);
   std::ignore = qz_client_disconnect(client);
 }
-
-void SetCertificateName(const std::string& name) { qz_tls_set_ca_file(CertificatePath(name).c_str(), nullptr); }
 
 void Request(NativeClient client, const std::string& route, const Bytes& msg, std::uint32_t reqtId,
              std::int32_t timeout) {
