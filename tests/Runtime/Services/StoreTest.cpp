@@ -34,6 +34,12 @@ constexpr auto Catalogue = R"({"storeContent": {
     {"id": "moon", "price": {"currencies": {"stars": 1}}, "content": {}},
     {"id": "pack", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 5000}}},
     {"id": "club", "price": {"sku": "sku.club"}, "content": {}}]}})";
+/// One price point sold as two offers.
+constexpr auto SharedSkuCatalogue = R"({"storeContent": {
+  "productSkus": [{"sku": "sku.pack", "referencePrice": 5}], "sections": [], "refundConversion": {},
+  "products": [
+    {"id": "few", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 1}}},
+    {"id": "many", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 5000}}}]}})";
 constexpr auto EmptyCatalogue =
     R"({"storeContent": {"productSkus": [], "sections": [], "products": [], "refundConversion": {}}})";
 constexpr auto Granted = R"({"content": {"items": [{"itemInfoId": "receipt"}]}})";
@@ -82,8 +88,11 @@ class StoreTest : public EconomyTest,
   }
 
   static constexpr std::string_view GiftsKey = "Gifts";
+  static constexpr std::string_view GiftedCoinsKey = "GiftedCoins";
   /// How many times the app was given content, as the disk holds it.
   static int Gifts() { return Engine::StoredSettings::Current().GetInteger(GiftsKey).value_or(0); }
+  /// The coins of all those contents.
+  static int GiftedCoins() { return Engine::StoredSettings::Current().GetInteger(GiftedCoinsKey).value_or(0); }
 
   /// The story's callbacks alone.
   Lines Outcomes() {
@@ -117,6 +126,8 @@ class StoreTest : public EconomyTest,
     Note("give");
     auto& stored = Engine::StoredSettings::Current();
     stored.Set(GiftsKey, Gifts() + 1);
+    const std::int64_t* const coins = content.Currencies ? content.Currencies->Find("coins") : nullptr;
+    stored.Set(GiftedCoinsKey, GiftedCoins() + static_cast<int>(coins ? *coins : 0));
     if (!stored.Flush()) throw std::runtime_error("could not save");
     if (content.Currencies) platform->Wallet()->AddFunds({"store", *content.Currencies}, {}, {});
   }
@@ -268,6 +279,70 @@ TEST_F(StoreTest, ALatePaymentIsClaimedGivenAndFinishedOnceWhenTheCatalogueSells
   EXPECT_EQ(Gifts(), 1);
 }
 
+TEST_F(StoreTest, APaymentOfASharedSkuGivesTheProductThatWasBoughtWhenItComesLateOrAtTheNextStart) {
+  const auto sharedSku = [this] {
+    ScriptSuccess();
+    backEnd.On(ContentRoute, Http(200, SharedSkuCatalogue));
+  };
+  const std::map<std::string, int> coins{{"few", 1}, {"many", 5000}};
+  for (const auto& [product, amount] : coins) {
+    SCOPED_TRACE(product);
+    const int gifts = Gifts();
+    sharedSku();
+    Open();
+    phone->Billing->AtCheckout = Device::Billing::Checkout::PayLater;
+    Buy(product);
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+    phone->Billing->CompleteLatePayments();
+    EXPECT_THAT(Story(), Contains("give"));
+    EXPECT_EQ(Balances(), Purse(10, 50 + amount));
+    EXPECT_EQ(LastBody(ClaimRoute), fmt::format(R"({{"transactionId":"{}","productId":"{}"}})",
+                                                Parameter("ClaimProductOrderStarted", "transaction_id"), product));
+
+    // Paid, but not given before the game ended.
+    phone->Billing->AtCheckout = Device::Billing::Checkout::Pay;
+    canGive = false;
+    Buy(product);
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+    canGive = true;
+    Restart();
+    sharedSku();
+    EXPECT_THAT(Open(), Contains("give"));
+    EXPECT_EQ(Balances(), Purse(10, 50 + amount));
+    EXPECT_THAT(LastBody(ClaimRoute), HasSubstr(fmt::format(R"("productId":"{}")", product)));
+    EXPECT_EQ(Gifts(), gifts + 2);
+    Restart();
+  }
+
+  // The phone's store refuses the second while the first waits for its payment.
+  sharedSku();
+  Open();
+  phone->Billing->AtCheckout = Device::Billing::Checkout::PayLater;
+  Buy("few");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  phone->Billing->AtCheckout = Device::Billing::Checkout::Pay;
+  Buy("many");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  phone->Billing->CompleteLatePayments();
+  EXPECT_THAT(Story(), Contains("give"));
+  EXPECT_EQ(Balances(), Purse(10, 51));
+
+  // Nothing tells which of the two a payment from elsewhere is for.
+  Device::Billing::Send("onPurchaseSuccess", "sku.pack;elsewhere");
+  EXPECT_THAT(Story(), Not(Contains("give")));
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("2 products of the SKU sku.pack")));
+
+  // The service knows the product of each order that it holds.
+  backEnd.On(PendingRoute, Http(200, R"({"orders": [
+    {"id": "o", "productId": "many", "iapOrder": {"transactionId": "t9", "sku": "sku.pack"}}]})"));
+  backEnd.On(ClaimRoute, Http(200, R"({"content": {"currencies": {"coins": 5000}}})"));
+  const std::int64_t coinsBefore = Balances().second;
+  Claim();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 1"));
+  EXPECT_EQ(LastBody(ClaimRoute), R"({"transactionId":"t9","productId":"many"})");
+  EXPECT_EQ(Balances().second, coinsBefore + 5000);
+}
+
 TEST_F(StoreTest, AGiftThatFailsLeavesThePaymentOpenUntilAStartGivesIt) {
   Open();
   canGive = false;
@@ -293,7 +368,8 @@ TEST_F(StoreTest, AGiftThatFailsLeavesThePaymentOpenUntilAStartGivesIt) {
 TEST_F(StoreTest, AKillAtAnyStepOfARealMoneyPurchaseGivesWhatWasPaidOnceAndFinishesItAfter) {
   namespace fs = std::filesystem;
   // Starts again on these contents of the data folder, with nothing running in between.
-  const auto startOn = [this](const fs::path& contents) {
+  std::string_view catalogue = Catalogue;
+  const auto startOn = [this, &catalogue](const fs::path& contents) {
     platform.reset();
     application.reset();
     phone.reset();
@@ -302,6 +378,7 @@ TEST_F(StoreTest, AKillAtAnyStepOfARealMoneyPurchaseGivesWhatWasPaidOnceAndFinis
     EngineTest::Restart();
     phone.emplace();
     ScriptSuccess();
+    backEnd.On(ContentRoute, Http(200, std::string(catalogue)));
     Open();
   };
   const auto holdsOrder = [](const fs::path& folder) {
@@ -316,37 +393,43 @@ TEST_F(StoreTest, AKillAtAnyStepOfARealMoneyPurchaseGivesWhatWasPaidOnceAndFinis
   const TemporaryFolder before;
   fs::copy(dataFolder.Path(), before.Path(), fs::copy_options::recursive);
 
-  for (int steps = 0;; ++steps) {
-    SCOPED_TRACE(steps);
-    startOn(before.Path());
-    std::vector<bool> giftsAtFinish;
-    const auto finishes = phone->Billing->Called.Subscribe([&](const std::string& call) {
-      if (call.starts_with("FinishTransaction")) giftsAtFinish.push_back(giftsOnDisk(dataFolder.Path()));
-    });
-    const TemporaryFolder wreck;
-    bool hasDied = false;
-    {
-      const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
-      Buy("pack");
-      std::ignore = Story();
-      hasDied = disk.HasFailed();
-    }
-    std::ignore = console.TakeErrors();
-    EXPECT_THAT(giftsAtFinish, Each(true));
-    if (!hasDied) {
-      EXPECT_GT(steps, 10);
-      EXPECT_EQ(Gifts(), 1);
-      break;
-    }
+  // The product bought is the second of its SKU in the shared catalogue; either one gives 5000 coins.
+  for (const auto& [sold, product] : {std::pair(Catalogue, "pack"), std::pair(SharedSkuCatalogue, "many")}) {
+    catalogue = sold;
+    for (int steps = 0;; ++steps) {
+      SCOPED_TRACE(fmt::format("{} after {} steps", product, steps));
+      startOn(before.Path());
+      std::vector<bool> giftsAtFinish;
+      const auto finishes = phone->Billing->Called.Subscribe([&](const std::string& call) {
+        if (call.starts_with("FinishTransaction")) giftsAtFinish.push_back(giftsOnDisk(dataFolder.Path()));
+      });
+      const TemporaryFolder wreck;
+      bool hasDied = false;
+      {
+        const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
+        Buy(product);
+        std::ignore = Story();
+        hasDied = disk.HasFailed();
+      }
+      std::ignore = console.TakeErrors();
+      EXPECT_THAT(giftsAtFinish, Each(true));
+      if (!hasDied) {
+        EXPECT_GT(steps, 10);
+        EXPECT_EQ(Gifts(), 1);
+        EXPECT_EQ(GiftedCoins(), 5000);
+        break;
+      }
 
-    const bool isPaid = holdsOrder(wreck.Path()) || giftsOnDisk(wreck.Path());
-    startOn(wreck.Path());
-    std::ignore = Story();
-    EXPECT_EQ(Gifts(), isPaid ? 1 : 0);
-    EXPECT_FALSE(holdsOrder(dataFolder.Path())) << "an open transaction";
-    if (isPaid) EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), Not(IsEmpty()));
-    EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
-    std::ignore = console.TakeErrors();
+      const bool isPaid = holdsOrder(wreck.Path()) || giftsOnDisk(wreck.Path());
+      startOn(wreck.Path());
+      std::ignore = Story();
+      EXPECT_EQ(Gifts(), isPaid ? 1 : 0);
+      EXPECT_EQ(GiftedCoins(), isPaid ? 5000 : 0);
+      EXPECT_FALSE(holdsOrder(dataFolder.Path())) << "an open transaction";
+      if (isPaid) EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), Not(IsEmpty()));
+      EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
+      std::ignore = console.TakeErrors();
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/Console.h"
 #include "base/JsonMapping.h"
+#include "base/OrderedMap.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform::Store {
@@ -20,9 +21,12 @@ struct Record {
   std::vector<std::string> Unclaimed;
   /// The latest first.
   std::vector<std::string> Claimed;
+  /// The product that each order of the two lists was given as, where it is known.
+  Base::OrderedMap<std::string> Products;
 
   static constexpr auto Fields =
-      std::tuple{Base::Key{"Unclaimed", &Record::Unclaimed}, Base::Key{"Claimed", &Record::Claimed}};
+      std::tuple{Base::Key{"Unclaimed", &Record::Unclaimed}, Base::Key{"Claimed", &Record::Claimed},
+                 Base::Key{"Products", &Record::Products}};
 };
 
 Record Load() {
@@ -40,19 +44,19 @@ void Save(const Record& record) { Engine::StoredSettings::Current().Set(Key, Bas
 
 bool Holds(const std::vector<std::string>& ids, const std::string& id) { return std::ranges::count(ids, id) > 0; }
 
-bool Contains(const std::string& transactionId) {
-  const Record record = Load();
+bool Contains(const Record& record, const std::string& transactionId) {
   return Holds(record.Unclaimed, transactionId) || Holds(record.Claimed, transactionId);
 }
 
 }  // namespace
 
-void DeliveredOrders::Deliver(const std::string& transactionId, const std::function<void()>& give) {
-  if (transactionId.empty()) return give();
-  if (Contains(transactionId)) return;
+void DeliveredOrders::Deliver(IReadOnlyIapOrder& order, const std::function<void()>& give) {
+  if (order.TransactionId.empty()) return give();
   const Record before = Load();
+  if (Contains(before, order.TransactionId)) return;
   Record record = before;
-  record.Unclaimed.push_back(transactionId);
+  record.Unclaimed.push_back(order.TransactionId);
+  if (!order.ProductId.empty()) record.Products.Set(order.TransactionId, order.ProductId);
   Save(record);
   try {
     give();
@@ -65,12 +69,22 @@ void DeliveredOrders::Deliver(const std::string& transactionId, const std::funct
   }
 }
 
+std::optional<std::string> DeliveredOrders::ProductOf(const std::string& transactionId) {
+  const Record record = Load();
+  const std::string* const product = record.Products.Find(transactionId);
+  if (!product || !Contains(record, transactionId)) return std::nullopt;
+  return *product;
+}
+
 void DeliveredOrders::Claimed(const std::string& transactionId) {
   if (transactionId.empty()) return;
   Record record = Load();
   std::erase(record.Unclaimed, transactionId);
   std::erase(record.Claimed, transactionId);
   record.Claimed.insert(record.Claimed.begin(), transactionId);
+  for (std::size_t index = MostClaimedKept; index < record.Claimed.size(); ++index) {
+    record.Products.Remove(record.Claimed[index]);
+  }
   record.Claimed.resize(std::min(record.Claimed.size(), MostClaimedKept));
   Save(record);
 }

@@ -4,9 +4,12 @@
 #include <exception>
 #include <span>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "API/Store/Errors.h"
 #include "Runtime/Services/Store/Cache/DeliveredOrders.h"
+#include "Runtime/Services/Store/Cache/OpenPurchases.h"
 #include "Runtime/Services/Store/Providers/Utils/PurchaseProductValidator.h"
 #include "base/Console.h"
 
@@ -57,7 +60,7 @@ void PurchaseProvider::BuyWithMoney(const Sale& sale) {
 }
 
 void PurchaseProvider::DeliverAndClaim(const Sale& sale, IReadOnlyIapOrder& order) {
-  GiveOnce(order, sale.Product.Content);
+  GivePayment(order, sale.Product.Content);
   LowerSupply(sale.Product);
 
   const auto claim = [self = shared_from_this(), sale, order] { self->Claim(order, sale.Success, sale.Failure); };
@@ -67,18 +70,41 @@ void PurchaseProvider::DeliverAndClaim(const Sale& sale, IReadOnlyIapOrder& orde
 }
 
 void PurchaseProvider::DeliverLate(const Purchases::Purchase& purchase) {
-  const SharedStoreContent content = cache->StoreContent();
-  const auto products = content ? std::span(content->Products) : std::span<const Product>();
-  const auto product = std::ranges::find_if(
-      products, [&purchase](const Product& each) { return each.IsIap() && each.Price.Sku == purchase.Sku; });
-  if (product == products.end()) {
-    throw std::runtime_error(fmt::format("The catalogue has no product of the SKU {}.", purchase.Sku));
+  if (const auto given = DeliveredOrders::ProductOf(purchase.OrderId)) {
+    // Given before the phone's store could finish it: it needs no content, and the catalogue may have changed since.
+    std::ignore = OpenPurchases::Given(purchase.Sku);
+    return Claim({{.ProductId = *given}, purchase.OrderId, purchase.Sku}, {}, {});
   }
-  const IapOrder order{{.ProductId = product->Id}, purchase.OrderId, purchase.Sku};
-  GiveOnce(order, product->Content);
-  LowerSupply(*product);
+  const Product product = ProductPaidFor(purchase);
+  const IapOrder order{{.ProductId = product.Id}, purchase.OrderId, purchase.Sku};
+  GivePayment(order, product.Content);
+  LowerSupply(product);
   // A claim that fails leaves the order pending on the service, where ClaimPendingOrders finds it.
   Claim(order, {}, {});
+}
+
+Product PurchaseProvider::ProductPaidFor(const Purchases::Purchase& purchase) const {
+  const SharedStoreContent content = cache->StoreContent();
+  std::vector<Product> sold;
+  for (const Product& product : content ? std::span(content->Products) : std::span<const Product>()) {
+    if (product.IsIap() && product.Price.Sku == purchase.Sku) sold.push_back(product);
+  }
+  if (const auto started = OpenPurchases::ProductOf(purchase.Sku)) {
+    const auto product = std::ranges::find(sold, *started, &Product::Id);
+    if (product == sold.end()) {
+      throw std::runtime_error(fmt::format("The catalogue no longer sells the product {} that the SKU {} was paid for.",
+                                           *started, purchase.Sku));
+    }
+    return *product;
+  }
+  // Paid outside this app, or before it kept its purchases.
+  if (sold.empty()) throw std::runtime_error(fmt::format("The catalogue has no product of the SKU {}.", purchase.Sku));
+  if (sold.size() > 1) {
+    throw std::runtime_error(
+        fmt::format("The catalogue has {} products of the SKU {}, and nothing tells which one was paid for.",
+                    sold.size(), purchase.Sku));
+  }
+  return sold.front();
 }
 
 void PurchaseProvider::Claim(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure) {
@@ -112,7 +138,20 @@ std::optional<Error> PurchaseProvider::Charge(const Sale& sale) {
 }
 
 void PurchaseProvider::GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
-  DeliveredOrders::Deliver(order.TransactionId, [this, &content] { contentGiver->Give(content); });
+  DeliveredOrders::Deliver(order, [this, &content] { contentGiver->Give(content); });
+}
+
+void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
+  DeliveredOrders::Deliver(order, [this, &order, &content] {
+    // In the write that has the order given.
+    std::vector<std::string> started = OpenPurchases::Given(order.Sku);
+    try {
+      contentGiver->Give(content);
+    } catch (...) {
+      OpenPurchases::Restore(order.Sku, std::move(started));
+      throw;
+    }
+  });
 }
 
 void PurchaseProvider::LowerSupply(IReadOnlyProduct& product) {
