@@ -4,30 +4,54 @@
 
 #include <fmt/format.h>
 
+#include "base/Console.h"
+#include "base/JsonMapping.h"
+#include "base/OrderedMap.h"
 #include "base/Text.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace UI::CreditedOrders {
 namespace {
 
+/// The latest orders.
 constexpr std::string_view Key = "CreditedOrders";
+/// The latest order of each SKU, which is never forgotten: its transaction may still be open, however many orders of
+/// other SKUs follow. The store keeps at most one open transaction for each product, so an order is finished once
+/// another of its SKU has come.
+constexpr std::string_view LatestKey = "CreditedOrdersBySku";
 // Billing's own messages are cut at this letter, so no order id holds it.
 constexpr char Separator = ';';
-// A store keeps at most one open transaction for each product.
 constexpr std::size_t MostKept = 32;
+
+using Latest = Base::OrderedMap<std::string>;
+
+Latest LoadLatest(const Engine::StoredSettings& settings) {
+  const std::string text = settings.GetText(LatestKey).value_or("");
+  if (text.empty()) return {};
+  try {
+    return Base::FromJsonText<Latest>(text);
+  } catch (const Base::JsonError& error) {
+    Base::Console::Warning("The stored latest orders can't be read: {}", error.what());
+    return {};
+  }
+}
 
 }  // namespace
 
-bool TryAdd(const std::string& orderId) {
+bool TryAdd(const std::string& sku, const std::string& orderId) {
   if (orderId.empty()) return true;
   auto& settings = Engine::StoredSettings::Current();
   const std::string stored = settings.GetText(Key).value_or("");
   auto orders = stored.empty() ? std::vector<std::string_view>() : Base::Split(stored, Separator);
-  if (std::ranges::find(orders, orderId) != orders.end()) return false;
+  Latest latest = LoadLatest(settings);
+  const bool isLatest = std::ranges::any_of(latest, [&orderId](const auto& entry) { return entry.second == orderId; });
+  if (isLatest || std::ranges::find(orders, orderId) != orders.end()) return false;
 
   orders.insert(orders.begin(), orderId);
   orders.resize(std::min(orders.size(), MostKept));
   settings.Set(Key, fmt::to_string(fmt::join(orders, {&Separator, 1})));
+  latest.Set(sku, orderId);
+  settings.Set(LatestKey, Base::ToJsonText(latest));
   return true;
 }
 

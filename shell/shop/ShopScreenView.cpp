@@ -64,7 +64,7 @@ void ShopScreenView::OnSuccessPurchase(const Purchase& purchase) {
         fmt::format("The purchase of \"{}\" was not credited: the shop has no such offer.", purchase.Sku));
   }
 
-  const bool isNew = CreditedOrders::TryAdd(purchase.OrderId);
+  const bool isNew = CreditedOrders::TryAdd(purchase.Sku, purchase.OrderId);
   if (isNew) App::Player().AddCoins(offer->AmountCoins);
   if (!StoredSettings::Current().Flush()) throw std::runtime_error("The coins of a purchase are not saved yet.");
   // A late payment may be told in a level.

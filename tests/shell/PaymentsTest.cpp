@@ -116,6 +116,31 @@ TEST_F(PaymentsTest, AfterAFailedSaveAnOrderIsCreditedExactlyOnce) {
   }
 }
 
+TEST_F(PaymentsTest, AnOrderThatTheStoreCouldNotFinishIsNotCreditedAgainAfterManyOthers) {
+  OpenShop(Checkout::Pay);
+  const auto books = dataFolder / "Device" / "sandbox_store.json";
+  std::optional<std::string> unfinished;
+  const auto watch = phone->Billing->Called.Subscribe([&](const std::string& call) {
+    if (call == "FinishTransaction(small)") unfinished = Base::ReadFile(books);
+  });
+  Buy("Pack1");
+  Tap("GenericPopup/Accept");
+  for (int pack = 0; pack < 40; ++pack) {
+    Buy("Pack2");
+    Tap("GenericPopup/Accept");
+  }
+  const int coins = 1000 + 500 + 40 * 9000;
+  EXPECT_EQ(Player().Coins(), coins);
+
+  // The books as they stood when the store failed to finish the first order.
+  ASSERT_TRUE(unfinished);
+  Base::ReplaceFile(books, *unfinished);
+  Start();
+  RunFor(0.5s);
+  EXPECT_EQ(Player().Coins(), coins);
+  EXPECT_THAT(Base::ReadFile(books).value_or(""), Not(HasSubstr("small")));
+}
+
 TEST_F(PaymentsTest, APaymentForAWithdrawnOfferStaysOpen) {
   Start();
 

@@ -40,6 +40,13 @@ constexpr auto SharedSkuCatalogue = R"({"storeContent": {
   "products": [
     {"id": "few", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 1}}},
     {"id": "many", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 5000}}}]}})";
+/// Two price points.
+constexpr auto TwoSkuCatalogue = R"({"storeContent": {
+  "productSkus": [{"sku": "sku.pack", "referencePrice": 5}, {"sku": "sku.chip", "referencePrice": 1}], "sections": [],
+  "refundConversion": {},
+  "products": [
+    {"id": "pack", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 5000}}},
+    {"id": "chip", "price": {"sku": "sku.chip"}, "content": {"currencies": {"coins": 1}}}]}})";
 constexpr auto EmptyCatalogue =
     R"({"storeContent": {"productSkus": [], "sections": [], "products": [], "refundConversion": {}}})";
 constexpr auto Granted = R"({"content": {"items": [{"itemInfoId": "receipt"}]}})";
@@ -341,6 +348,54 @@ TEST_F(StoreTest, APaymentOfASharedSkuGivesTheProductThatWasBoughtWhenItComesLat
   EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 1"));
   EXPECT_EQ(LastBody(ClaimRoute), R"({"transactionId":"t9","productId":"many"})");
   EXPECT_EQ(Balances().second, coinsBefore + 5000);
+}
+
+TEST_F(StoreTest, AnOrderWhoseTransactionMayStillBeOpenIsNotGivenAgainAfterManyOthers) {
+  settings = settings.OverriddenBy(
+      R"({"SandboxStore": [{"Sku": "sku.pack", "Price": "$5"}, {"Sku": "sku.chip", "Price": "$1"}]})");
+  const auto books = dataFolder.Path() / "Device" / "sandbox_store.json";
+  const auto open = [this] {
+    Restart();
+    ScriptSuccess();
+    backEnd.On(ContentRoute, Http(200, TwoSkuCatalogue));
+    return Open();
+  };
+  const auto buyChips = [this] {
+    for (int chip = 0; chip < 40; ++chip) {
+      Buy("chip");
+      EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+    }
+  };
+
+  // The phone's store could not finish it.
+  open();
+  std::optional<std::string> unfinished;
+  const auto watch = phone->Billing->Called.Subscribe([&](const std::string& call) {
+    if (call == "FinishTransaction(sku.pack)") unfinished = Base::ReadFile(books);
+  });
+  Buy("pack");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+  buyChips();
+  ASSERT_TRUE(unfinished);
+  Base::ReplaceFile(books, *unfinished);
+  EXPECT_THAT(open(), Contains("ClaimProductOrderSucceeded"));
+  EXPECT_THAT(Base::ReadFile(books).value_or(""), Not(HasSubstr("sku.pack")));
+  EXPECT_EQ(Gifts(), 41);
+
+  // The service's pending orders gave it while its transaction was open.
+  canGive = false;
+  Buy("pack");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  canGive = true;
+  backEnd.On(PendingRoute, Http(200, fmt::format(R"({{"orders": [{{"id": "o", "productId": "pack",
+    "iapOrder": {{"transactionId": "{}", "sku": "sku.pack"}}}}]}})",
+                                                 Parameter("IAPSucceeded", "transaction_id"))));
+  Claim();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 1"));
+  buyChips();
+  EXPECT_THAT(open(), Contains("ClaimProductOrderStarted"));
+  EXPECT_EQ(Gifts(), 41 + 1 + 40);
+  EXPECT_THAT(Base::ReadFile(books).value_or(""), Not(HasSubstr("sku.pack")));
 }
 
 TEST_F(StoreTest, AGiftThatFailsLeavesThePaymentOpenUntilAStartGivesIt) {

@@ -13,20 +13,46 @@ namespace Corvana::Platform::Store {
 namespace {
 
 constexpr std::string_view Key = "com.platform.store.delivered_orders";
-// The phone's store keeps at most one open transaction for each product, and each of those is kept until its claim.
-constexpr std::size_t MostClaimedKept = 32;
+// Those whose transactions are finished, in case the service lists one of them as pending again.
+constexpr std::size_t MostFinishedKept = 32;
+
+struct Delivery {
+  std::string ProductId;
+  std::string Sku;
+  /// A later payment of its SKU came from the phone's store, which holds at most one open transaction for each SKU, so
+  /// this one will not come again. What the phone's store tells of a finish can't be relied on.
+  bool IsFinished = false;
+
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"ProductId", &Delivery::ProductId}, Base::Key{"Sku", &Delivery::Sku},
+                 Base::Key{"IsFinished", &Delivery::IsFinished}};
+};
 
 struct Record {
   /// Never forgotten: the service may still list them as pending, and the phone's store may deliver them again.
   std::vector<std::string> Unclaimed;
-  /// The latest first.
+  /// The latest first. Only those whose transactions are finished are forgotten, beyond the latest few.
   std::vector<std::string> Claimed;
-  /// The product that each order of the two lists was given as, where it is known.
-  Base::OrderedMap<std::string> Products;
+  /// What is known of each order of the two lists.
+  Base::OrderedMap<Delivery> Orders;
 
   static constexpr auto Fields =
       std::tuple{Base::Key{"Unclaimed", &Record::Unclaimed}, Base::Key{"Claimed", &Record::Claimed},
-                 Base::Key{"Products", &Record::Products}};
+                 Base::Key{"Orders", &Record::Orders}};
+
+  [[nodiscard]] bool IsFinished(const std::string& id) const {
+    const Delivery* const delivery = Orders.Find(id);
+    return delivery && delivery->IsFinished;
+  }
+
+  void ForgetFinished() {
+    std::size_t finished = 0;
+    std::erase_if(Claimed, [this, &finished](const std::string& id) {
+      if (!IsFinished(id) || ++finished <= MostFinishedKept) return false;
+      Orders.Remove(id);
+      return true;
+    });
+  }
 };
 
 Record Load() {
@@ -56,7 +82,7 @@ void DeliveredOrders::Deliver(IReadOnlyIapOrder& order, const std::function<void
   if (Contains(before, order.TransactionId)) return;
   Record record = before;
   record.Unclaimed.push_back(order.TransactionId);
-  if (!order.ProductId.empty()) record.Products.Set(order.TransactionId, order.ProductId);
+  record.Orders.Set(order.TransactionId, {.ProductId = order.ProductId, .Sku = order.Sku});
   Save(record);
   try {
     give();
@@ -71,9 +97,23 @@ void DeliveredOrders::Deliver(IReadOnlyIapOrder& order, const std::function<void
 
 std::optional<std::string> DeliveredOrders::ProductOf(const std::string& transactionId) {
   const Record record = Load();
-  const std::string* const product = record.Products.Find(transactionId);
-  if (!product || !Contains(record, transactionId)) return std::nullopt;
-  return *product;
+  const Delivery* const delivery = record.Orders.Find(transactionId);
+  if (!delivery || delivery->ProductId.empty() || !Contains(record, transactionId)) return std::nullopt;
+  return delivery->ProductId;
+}
+
+void DeliveredOrders::Paid(IReadOnlyIapOrder& order) {
+  if (order.Sku.empty()) return;
+  Record record = Load();
+  bool isChanged = false;
+  for (const auto& [id, delivery] : record.Orders) {
+    if (id == order.TransactionId || delivery.Sku != order.Sku || delivery.IsFinished) continue;
+    record.Orders.Find(id)->IsFinished = true;
+    isChanged = true;
+  }
+  if (!isChanged) return;
+  record.ForgetFinished();
+  Save(record);
 }
 
 void DeliveredOrders::Claimed(const std::string& transactionId) {
@@ -82,10 +122,7 @@ void DeliveredOrders::Claimed(const std::string& transactionId) {
   std::erase(record.Unclaimed, transactionId);
   std::erase(record.Claimed, transactionId);
   record.Claimed.insert(record.Claimed.begin(), transactionId);
-  for (std::size_t index = MostClaimedKept; index < record.Claimed.size(); ++index) {
-    record.Products.Remove(record.Claimed[index]);
-  }
-  record.Claimed.resize(std::min(record.Claimed.size(), MostClaimedKept));
+  record.ForgetFinished();
   Save(record);
 }
 

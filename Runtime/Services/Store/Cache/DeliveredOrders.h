@@ -22,7 +22,11 @@ class DeliveredOrders {
   /// The product that a delivered order was given as.
   [[nodiscard]] static std::optional<std::string> ProductOf(const std::string& transactionId);
 
-  /// Once the service has the claim, the order is kept only among the latest few.
+  /// The phone's store delivers the order, whether given or not: every other order of its SKU has its transaction
+  /// finished.
+  static void Paid(IReadOnlyIapOrder& order);
+
+  /// Once the service has the claim and the transaction is finished, the order is kept only among the latest few.
   static void Claimed(const std::string& transactionId);
 };
 

@@ -72,8 +72,10 @@ void PurchaseProvider::DeliverAndClaim(const Sale& sale, IReadOnlyIapOrder& orde
 void PurchaseProvider::DeliverLate(const Purchases::Purchase& purchase) {
   if (const auto given = DeliveredOrders::ProductOf(purchase.OrderId)) {
     // Given before the phone's store could finish it: it needs no content, and the catalogue may have changed since.
-    std::ignore = OpenPurchases::Given(purchase.Sku);
-    return Claim({{.ProductId = *given}, purchase.OrderId, purchase.Sku}, {}, {});
+    const IapOrder order{{.ProductId = *given}, purchase.OrderId, purchase.Sku};
+    std::ignore = OpenPurchases::Given(order.Sku);
+    DeliveredOrders::Paid(order);
+    return Claim(order, {}, {});
   }
   const Product product = ProductPaidFor(purchase);
   const IapOrder order{{.ProductId = product.Id}, purchase.OrderId, purchase.Sku};
@@ -152,6 +154,7 @@ void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& c
       throw;
     }
   });
+  DeliveredOrders::Paid(order);
 }
 
 void PurchaseProvider::LowerSupply(IReadOnlyProduct& product) {
