@@ -37,7 +37,8 @@ struct MetagamePlayerConfig {
                                             Base::Key{"MinBuild", &MetagamePlayerConfig::MinBuild}};
 };
 
-/// A pack of coins for money. A pack whose coins are refused is left out, since it is sold for nothing else.
+/// A pack of coins for money. A pack whose coins are refused is left out, since it is sold for nothing else, and so is
+/// a pack whose SKU an earlier one has, since a payment names only its SKU.
 struct SKUItem {
   std::string SKU;
   int BaseValue = 0;

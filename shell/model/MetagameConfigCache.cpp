@@ -1,5 +1,9 @@
 #include "shell/model/MetagameConfigCache.h"
 
+#include <set>
+
+#include <fmt/format.h>
+
 #include "base/Console.h"
 
 namespace Metagame {
@@ -22,6 +26,16 @@ std::string MetagameConfigCache::GetGameplayConfig() const {
 
 std::string MetagameConfigCache::ToJson() const { return Base::ToJsonText(config); }
 
-void MetagameConfigCache::Populate(std::string_view json) { Base::PopulateFromJsonText(json, config); }
+void MetagameConfigCache::Populate(std::string_view json) {
+  Base::PopulateFromJsonText(json, config);
+  // A payment tells only its SKU, so a second offer of one would be paid as the first.
+  std::set<std::string, std::less<>> skus;
+  std::erase_if(config.Shop.CoinOffers, [&skus](const SKUItem& offer) {
+    if (skus.insert(offer.SKU).second) return false;
+    Base::ReportRefusal({}, fmt::format("the SKU \"{}\" of an earlier offer at $.Shop.CoinOffers", offer.SKU),
+                        "its entry is left out");
+    return true;
+  });
+}
 
 }  // namespace Metagame

@@ -141,6 +141,21 @@ TEST_F(PaymentsTest, AnOrderThatTheStoreCouldNotFinishIsNotCreditedAgainAfterMan
   EXPECT_THAT(Base::ReadFile(books).value_or(""), Not(HasSubstr("small")));
 }
 
+TEST_F(PaymentsTest, AnOfferOfASkuThatAnEarlierOfferHasIsLeftOut) {
+  configuration = R"({"Shop": {"LoadIaps": true, "CoinOffers": [{"SKU": "small", "AmountCoins": 500},
+                                                               {"SKU": "small", "AmountCoins": 25000},
+                                                               {"SKU": "large", "AmountCoins": 9000}]}})";
+  OpenShop(Checkout::Pay);
+  EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr(R"(the SKU "small" of an earlier offer)")));
+  EXPECT_EQ(TextOf("Pack1/Amount"), "500");
+  EXPECT_EQ(TextOf("Pack2/Amount"), "9000");
+  EXPECT_FALSE(Find("Pack3"));
+
+  Buy("Pack2");
+  EXPECT_EQ(TextOf("GenericPopup/Message"), "Thank you! You got 9000 coins!");
+  EXPECT_EQ(Player().Coins(), 10000);
+}
+
 TEST_F(PaymentsTest, APaymentForAWithdrawnOfferStaysOpen) {
   Start();
 
