@@ -98,9 +98,9 @@ Task<> ItemButton::OfferOneMore() {
 
   const auto& items = App::Config().PlayerConfig().Items;
   const auto item = std::ranges::find(items, itemId, &ItemConfig::Id);
-  if (item == items.end()) co_return;
+  if (item == items.end() || !item->Cost) co_return;
 
-  const int cost = item->Cost;
+  const int cost = *item->Cost;
   const int coins = App::Player().Coins();
   if (coins < cost) {
     co_await OverTheLevel(
