@@ -113,6 +113,23 @@ TEST_F(PlayerDataTest, LivesRefillWhileTheGameIsClosed) {
   EXPECT_EQ(TextOf("Lives/Label"), "01:05");
 }
 
+TEST_F(PlayerDataTest, StoredLivesOutOfRangeAreBroughtIntoItAndRefill) {
+  const std::pair<const char*, int> cases[] = {{R"({"Lives": 0, "LivesTimer": 0})", 0},
+                                               {R"({"Lives": -5})", 0},
+                                               {R"({"Lives": 2, "LivesTimer": -100})", 2},
+                                               {R"({"Lives": 9, "LivesTimer": 77})", 5}};
+  for (const auto& [stored, lives] : cases) {
+    SCOPED_TRACE(stored);
+    Start(stored);
+    EXPECT_EQ(Player().Lives(), lives);
+    EXPECT_EQ(CanPress("Play"), lives > 0);
+    host.PassTime(901s);
+    RunFor(1s);
+    EXPECT_EQ(Player().Lives(), std::min(lives + 1, 5));
+    EXPECT_TRUE(CanPress("Play"));
+  }
+}
+
 TEST_F(PlayerDataTest, TheClockFollowsAServersTime) {
   Utils::SafeClock clock;
   const std::int64_t device = clock.Now();
