@@ -55,4 +55,17 @@ bool TryAdd(const std::string& sku, const std::string& orderId) {
   return true;
 }
 
+void TakeBack(const std::string& sku, const std::string& orderId) {
+  if (orderId.empty()) return;
+  auto& settings = Engine::StoredSettings::Current();
+  const std::string stored = settings.GetText(Key).value_or("");
+  auto orders = stored.empty() ? std::vector<std::string_view>() : Base::Split(stored, Separator);
+  std::erase(orders, orderId);
+  settings.Set(Key, fmt::to_string(fmt::join(orders, {&Separator, 1})));
+  // The order before it of the SKU is finished, now that this one has come.
+  Latest latest = LoadLatest(settings);
+  if (const std::string* const last = latest.Find(sku); last && *last == orderId) latest.Remove(sku);
+  settings.Set(LatestKey, Base::ToJsonText(latest));
+}
+
 }  // namespace UI::CreditedOrders

@@ -8,5 +8,7 @@ namespace UI::CreditedOrders {
 
 /// False when the order is already known. Orders without an id can't be told apart, and always count as new.
 [[nodiscard]] bool TryAdd(const std::string& sku, const std::string& orderId);
+/// Forgets an order that TryAdd has just added, whose coins are taken back.
+void TakeBack(const std::string& sku, const std::string& orderId);
 
 }  // namespace UI::CreditedOrders

@@ -100,10 +100,16 @@ TEST_F(PaymentsTest, AfterAFailedSaveAnOrderIsCreditedExactlyOnce) {
     OpenShop(Checkout::PayLater);
     const int coinsBefore = Player().Coins();
     Buy("Pack1");
+    EXPECT_EQ(TextOf("GenericPopup/Message"), "Your payment is not complete yet. Its coins arrive as soon as it is.");
+    Tap("GenericPopup/Accept");
     phone->Billing->CompleteLatePayments();
     {
       const FailingDisk disk;
       RunFor(0.5s);
+      // The coins shown are those kept.
+      EXPECT_EQ(Player().Coins(), coinsBefore);
+      EXPECT_EQ(TextOf("GenericPopup/Message"),
+                "Your payment went through. Its coins arrive the next time the game starts.");
       if (!isSavedLater) application->Quit();
     }
     EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("not saved yet")));
