@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "base/Console.h"
 #include "base/JsonMapping.h"
 #include "base/OrderedMap.h"
 #include "base/Text.h"
+#include "engine/storage/DamagedSettings.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace UI::CreditedOrders {
@@ -25,13 +25,13 @@ constexpr std::size_t MostKept = 32;
 
 using Latest = Base::OrderedMap<std::string>;
 
-Latest LoadLatest(const Engine::StoredSettings& settings) {
+Latest LoadLatest(Engine::StoredSettings& settings) {
   const std::string text = settings.GetText(LatestKey).value_or("");
   if (text.empty()) return {};
   try {
     return Base::FromJsonText<Latest>(text);
   } catch (const Base::JsonError& error) {
-    Base::Console::Warning("The stored latest orders can't be read: {}", error.what());
+    Engine::SetAsideDamaged(settings, LatestKey, error.what());
     return {};
   }
 }

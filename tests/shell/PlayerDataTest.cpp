@@ -25,12 +25,18 @@ TEST_F(PlayerDataTest, ItIsStoredAsOneObjectAndFoundAgain) {
 }
 
 TEST_F(PlayerDataTest, DamagedDataIsKeptAsideAndPlayStartsAfresh) {
-  for (const std::string text : {"{\"Coins\": 5", "[]", R"({"Coins": 5, "Items": 7})"}) {
+  // No copy replaces an earlier one.
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"Coins\": 5", "MetagamePlayerCache.damaged"},
+      {"[]", "MetagamePlayerCache.damaged.2"},
+      {R"({"Coins": 5, "Items": 7})", "MetagamePlayerCache.damaged.3"}};
+  for (const auto& [text, refuge] : cases) {
     Start(text);
     EXPECT_EQ(Player().Coins(), 1000);
-    EXPECT_EQ(StoredSettings::Current().GetText("MetagamePlayerCache.damaged"), text);
-    EXPECT_THAT(console.TakeWarnings(), SizeIs(1));
+    EXPECT_EQ(StoredSettings::Current().GetText(refuge), text);
+    EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr(refuge)));
   }
+  EXPECT_EQ(StoredSettings::Current().GetText("MetagamePlayerCache.damaged"), "{\"Coins\": 5");
 }
 
 TEST_F(PlayerDataTest, AnItemReachedWithoutTheConfigurationIsGrantedOnceAtTheNextStart) {

@@ -398,6 +398,22 @@ TEST_F(StoreTest, AnOrderWhoseTransactionMayStillBeOpenIsNotGivenAgainAfterManyO
   EXPECT_THAT(Base::ReadFile(books).value_or(""), Not(HasSubstr("sku.pack")));
 }
 
+TEST_F(StoreTest, ADamagedRecordOfDeliveredOrdersIsKeptAsideAndNeverReplaced) {
+  constexpr std::string_view Key = "com.platform.store.delivered_orders";
+  Open();
+  auto& stored = Engine::StoredSettings::Current();
+  for (const std::string damage : {R"({"Unclaimed": [)", R"({"Claimed": 7})"}) {
+    SCOPED_TRACE(damage);
+    stored.Set(Key, damage);
+    Buy("pack");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+    EXPECT_THAT(console.TakeWarnings(), Contains(HasSubstr(fmt::format("The stored \"{}\" can't be read", Key))));
+    EXPECT_THAT(stored.GetText(Key).value_or(""), HasSubstr(Parameter("IAPSucceeded", "transaction_id")));
+  }
+  EXPECT_EQ(stored.GetText(fmt::format("{}.damaged", Key)), R"({"Unclaimed": [)");
+  EXPECT_EQ(stored.GetText(fmt::format("{}.damaged.2", Key)), R"({"Claimed": 7})");
+}
+
 TEST_F(StoreTest, AGiftThatFailsLeavesThePaymentOpenUntilAStartGivesIt) {
   Open();
   canGive = false;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "base/Console.h"
 #include "base/JsonMapping.h"
 #include "base/OrderedMap.h"
+#include "engine/storage/DamagedSettings.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform::Store {
@@ -61,7 +61,7 @@ Record Load() {
   try {
     return Base::FromJsonText<Record>(text);
   } catch (const Base::JsonError& error) {
-    Base::Console::Warning("Store: the stored list of delivered orders is damaged: {}", error.what());
+    Engine::SetAsideDamaged(Engine::StoredSettings::Current(), Key, error.what());
     return {};
   }
 }
