@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@ namespace Corvana::Platform::Store {
 
 // The store owns neither the player's currencies nor the inventory; these plug them in. It calls them on the main
 // thread, and one that throws fails the purchase.
+
+/// Thrown by an extension point that can't serve yet, such as a charger whose currencies were never fetched: the
+/// purchase fails with Errors::NotInitialized rather than as though the player lacked something.
+class ExtensionNotReady : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class ICharger {
  public:

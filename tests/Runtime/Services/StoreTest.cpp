@@ -1,3 +1,4 @@
+#include "API/Store/Errors.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Services/Store/Handlers/StoreConfigurationHandler.h"
@@ -567,6 +568,33 @@ TEST_F(StoreTest, ARealMoneyPurchaseIsDeclaredPaidGivenAndClaimed) {
   EXPECT_EQ(Balances(), Purse(10, 5050));
 }
 
+TEST_F(StoreTest, AClaimRefusedAfterTheGiftSaysSoAndThePendingOrdersSettleIt) {
+  Open();
+  std::vector<Error> errors;
+  const Callback<Error> keep = [&errors](const Error& error) { errors.push_back(error); };
+  backEnd.On(IntentionRoute, Http(409), Http(200));
+  backEnd.On(ClaimRoute, Http(500), Http(200, Granted));
+  for (int purchase = 0; purchase < 2; ++purchase) {
+    platform->Store()->Buy({"pack", AnalyticsPlacement::StoreListing}, bought, keep);
+    std::ignore = Story();
+  }
+  ASSERT_THAT(errors, SizeIs(2));
+  EXPECT_EQ(errors[0].Code, "ResponseError");
+  EXPECT_FALSE(errors[0].Metadata.Contains(Errors::ContentGivenKey));
+  EXPECT_EQ(errors[1].Code, "ResponseError");
+  EXPECT_EQ(errors[1].Metadata.Find(Errors::ContentGivenKey)->ToString(), "true");
+  EXPECT_EQ(Gifts(), 1);
+
+  const std::string transaction = Parameter("IAPSucceeded", "transaction_id");
+  backEnd.On(PendingRoute, Http(200, fmt::format(R"({{"orders": [{{"id": "o", "productId": "pack",
+    "iapOrder": {{"transactionId": "{}", "sku": "sku.pack"}}}}]}})",
+                                                 transaction)));
+  Claim();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 1"));
+  EXPECT_EQ(LastBody(ClaimRoute), fmt::format(R"({{"transactionId":"{}","productId":"pack"}})", transaction));
+  EXPECT_EQ(Gifts(), 1);
+}
+
 TEST_F(StoreTest, OneRealMoneyPurchaseRunsAtATimeAndEveryFailureFreesItsPlace) {
   Open();
   backEnd.On(IntentionRoute, Http(409), Http(200));
@@ -729,7 +757,8 @@ TEST_F(StoreTest, WhicheverRequestFailsThereIsExactlyOneOutcome) {
     std::string Route;
     std::string Outcome = "ResponseError";
   };
-  const std::vector<Case> cases{{"hat", "GET /v1/wallet/init", "InsufficientCurrencies"},
+  // A player whose wallet could not start may well have the coins.
+  const std::vector<Case> cases{{"hat", "GET /v1/wallet/init", "NotInitialized"},
                                 {"hat", ContentRoute, "NotInitialized"},
                                 {"hat", BuyRoute},
                                 {"bike", ConvertRoute, "CurrencyConversionFailed"},

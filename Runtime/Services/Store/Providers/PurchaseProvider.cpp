@@ -63,10 +63,16 @@ void PurchaseProvider::DeliverAndClaim(const Sale& sale, IReadOnlyIapOrder& orde
   GivePayment(order, sale.Product.Content);
   LowerSupply(sale.Product);
 
-  const auto claim = [self = shared_from_this(), sale, order] { self->Claim(order, sale.Success, sale.Failure); };
+  // What fails from here on fails a purchase that the player has paid for and has.
+  const Callback<Error> failure = [failure = sale.Failure](const Error& error) {
+    Error given = error;
+    given.Metadata.Set(Errors::ContentGivenKey, true);
+    Notify(failure, given);
+  };
+  const auto claim = [self = shared_from_this(), sale, order, failure] { self->Claim(order, sale.Success, failure); };
   if (!webhookNotifier) return claim();
   webhookNotifier->SendNewPurchase(order.TransactionId, order.Sku, sale.Product.Id,
-                                   sale.Params.CustomMetadata.value_or(Base::TextMap()), claim, sale.Failure);
+                                   sale.Params.CustomMetadata.value_or(Base::TextMap()), claim, failure);
 }
 
 void PurchaseProvider::DeliverLate(const Purchases::Purchase& purchase) {
@@ -134,6 +140,8 @@ std::optional<Error> PurchaseProvider::Charge(const Sale& sale) {
   try {
     if (currencyCharger->SpendCurrencies(sale.Product.Price.Cost(), ChargingReason(sale).Value)) return std::nullopt;
     return Errors::InsufficientCurrencies;
+  } catch (const ExtensionNotReady& exception) {
+    return Errors::NotInitialized.WithMetadata({{"error", exception.what()}});
   } catch (const std::exception& exception) {
     return Errors::InsufficientCurrencies.WithMetadata({{"error", exception.what()}});
   }
