@@ -716,6 +716,20 @@ TEST_F(StoreTest, DroppingTheSdkDuringAPaymentFailsItOnce) {
   }
 }
 
+TEST_F(StoreTest, ADisposedStoreSellsNothing) {
+  Open();
+  platform->Dispose();
+  for (const char* product : {"hat", "pack"}) {
+    Buy(product);
+    EXPECT_THAT(Story(), ElementsAre("=> NotInitialized")) << product;
+  }
+  Claim();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> NotInitialized"));
+  EXPECT_EQ(Gifts(), 0);
+  EXPECT_THAT(backEnd.RequestsTo(IntentionRoute), IsEmpty());
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("the SDK was disposed")));
+}
+
 TEST_F(StoreTest, TheTestOperationsReachTheirRoutes) {
   Open();
   const auto network = Services().NetworkClient;
