@@ -505,6 +505,34 @@ TEST_F(StoreTest, AKillAtAnyStepOfARealMoneyPurchaseGivesWhatWasPaidOnceAndFinis
   }
 }
 
+TEST_F(StoreTest, AGiverWithAFileOfItsOwnTellsARepeatedOrderByItsTransaction) {
+  /// Saves what it gave in a file of its own, and the first time dies before the store could save.
+  struct Inventory final : Corvana::Platform::Store::IContentGiver {
+    void Give(IReadOnlyContent& /*content*/) override { ADD_FAILURE() << "an order given without its transaction"; }
+    void GiveOrder(IReadOnlyContent& /*content*/, const std::string& transactionId) override {
+      offered.push_back(transactionId);
+      if (std::ranges::count(given, transactionId) > 0) return;
+      given.push_back(transactionId);
+      if (given.size() == 1) throw std::runtime_error("killed after its own save");
+    }
+    std::vector<std::string> offered;
+    std::vector<std::string> given;
+  };
+  const auto inventory = std::make_shared<Inventory>();
+  options.ContentGiver = inventory;
+  Open();
+  Buy("pack");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  Restart();
+  ScriptSuccess();
+  EXPECT_THAT(Open(), Contains("ClaimProductOrderSucceeded"));
+
+  const std::string transaction = Parameter("ClaimProductOrderStarted", "transaction_id");
+  EXPECT_THAT(inventory->offered, ElementsAre(transaction, transaction));
+  EXPECT_THAT(inventory->given, ElementsAre(transaction));
+  EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), SizeIs(1));
+}
+
 TEST_F(StoreTest, ACurrencyGiftThatFailsGivesTheChargeBack) {
   Open();
   canGive = false;

@@ -148,7 +148,7 @@ std::optional<Error> PurchaseProvider::Charge(const Sale& sale) {
 }
 
 void PurchaseProvider::GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
-  DeliveredOrders::Deliver(order, [this, &content] { contentGiver->Give(content); });
+  DeliveredOrders::Deliver(order, [this, &order, &content] { contentGiver->GiveOrder(content, order.TransactionId); });
 }
 
 void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
@@ -156,7 +156,7 @@ void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& c
     // In the write that has the order given.
     std::vector<std::string> started = OpenPurchases::Given(order.Sku);
     try {
-      contentGiver->Give(content);
+      contentGiver->GiveOrder(content, order.TransactionId);
     } catch (...) {
       OpenPurchases::Restore(order.Sku, std::move(started));
       throw;
