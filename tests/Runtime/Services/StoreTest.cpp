@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "API/Store/Errors.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
@@ -107,6 +109,84 @@ class StoreTest : public EconomyTest,
     Lines lines = Story();
     std::erase_if(lines, [](const std::string& line) { return !line.starts_with("=>"); });
     return lines;
+  }
+
+  /// Buys the product from the data folder `before`, with the process dying at the first step of saving, then at the
+  /// second, and so on until it lives. Each time the next start gives each paid purchase once, finishes every
+  /// transaction, and gives the product's coins.
+  void KillAtEachStepOfBuying(const std::string& product, std::string_view catalogue,
+                              const std::filesystem::path& before) {
+    namespace fs = std::filesystem;
+    // Starts again on these contents of the data folder, with nothing running in between.
+    const auto startOn = [this, catalogue](const fs::path& contents) {
+      platform.reset();
+      application.reset();
+      phone.reset();
+      for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
+      fs::copy(contents, dataFolder.Path(), fs::copy_options::recursive);
+      EngineTest::Restart();
+      phone.emplace();
+      ScriptSuccess();
+      backEnd.On(ContentRoute, Http(200, std::string(catalogue)));
+      Open();
+    };
+    // What the disk in the folder holds under the key; a file cut short holds nothing.
+    const auto storedOn = [](const fs::path& folder, std::string_view key) {
+      const auto stored = nlohmann::json::parse(Base::ReadFile(folder / Engine::StoredSettings::FileName).value_or(""),
+                                                nullptr, /*allow_exceptions=*/false);
+      return stored.is_object() ? stored.value(key, 0) : 0;
+    };
+    const auto giftsOn = [&storedOn](const fs::path& folder) { return storedOn(folder, GiftsKey); };
+    const auto holdsOpenOrder = [](const fs::path& folder, std::string_view sku) {
+      return Base::ReadFile(folder / "Device" / "sandbox_store.json").value_or("").find(sku) != std::string::npos;
+    };
+    startOn(before);
+    const SharedStoreContent content = platform->Store()->GetStoreContent();
+    const auto sold = std::ranges::find(content->Products, product, &Product::Id);
+    ASSERT_NE(sold, content->Products.end());
+    const std::string sku = sold->Price.Sku.value_or("");
+    const int coins = static_cast<int>(*sold->Content.Currencies->Find("coins"));
+    // A start finds the transactions left open before and gives none of them again.
+    const int giftsBefore = giftsOn(before);
+    const int coinsBefore = storedOn(before, GiftedCoinsKey);
+    EXPECT_EQ(Gifts(), giftsBefore);
+
+    for (int steps = 0;; ++steps) {
+      SCOPED_TRACE(fmt::format("{} after {} steps", product, steps));
+      startOn(before);
+      std::vector<bool> giftsAtFinish;
+      const auto finishes = phone->Billing->Called.Subscribe([&](const std::string& call) {
+        if (call == fmt::format("FinishTransaction({})", sku)) {
+          giftsAtFinish.push_back(giftsOn(dataFolder.Path()) == giftsBefore + 1);
+        }
+      });
+      const TemporaryFolder wreck;
+      bool hasDied = false;
+      {
+        const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
+        Buy(product);
+        std::ignore = Story();
+        hasDied = disk.HasFailed();
+      }
+      std::ignore = console.TakeErrors();
+      EXPECT_THAT(giftsAtFinish, Each(true));
+      if (!hasDied) {
+        EXPECT_GT(steps, 10);
+        EXPECT_EQ(Gifts(), giftsBefore + 1);
+        EXPECT_EQ(GiftedCoins(), coinsBefore + coins);
+        break;
+      }
+
+      const bool isPaid = holdsOpenOrder(wreck.Path(), sku) || giftsOn(wreck.Path()) == giftsBefore + 1;
+      startOn(wreck.Path());
+      std::ignore = Story();
+      EXPECT_EQ(Gifts(), giftsBefore + (isPaid ? 1 : 0));
+      EXPECT_EQ(GiftedCoins(), coinsBefore + (isPaid ? coins : 0));
+      EXPECT_FALSE(holdsOpenOrder(dataFolder.Path(), "OrderId")) << "an open transaction";
+      if (isPaid) EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), Not(IsEmpty()));
+      EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
+      std::ignore = console.TakeErrors();
+    }
   }
 
   const std::shared_ptr<StoreTest> self{std::shared_ptr<void>(), this};
@@ -438,71 +518,41 @@ TEST_F(StoreTest, AGiftThatFailsLeavesThePaymentOpenUntilAStartGivesIt) {
 }
 
 TEST_F(StoreTest, AKillAtAnyStepOfARealMoneyPurchaseGivesWhatWasPaidOnceAndFinishesItAfter) {
-  namespace fs = std::filesystem;
-  // Starts again on these contents of the data folder, with nothing running in between.
-  std::string_view catalogue = Catalogue;
-  const auto startOn = [this, &catalogue](const fs::path& contents) {
-    platform.reset();
-    application.reset();
-    phone.reset();
-    for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
-    fs::copy(contents, dataFolder.Path(), fs::copy_options::recursive);
-    EngineTest::Restart();
-    phone.emplace();
-    ScriptSuccess();
-    backEnd.On(ContentRoute, Http(200, std::string(catalogue)));
-    Open();
-  };
-  const auto holdsOrder = [](const fs::path& folder) {
-    return Base::ReadFile(folder / "Device" / "sandbox_store.json").value_or("").find("sku.pack") != std::string::npos;
-  };
-  const auto giftsOnDisk = [](const fs::path& folder) {
-    return Base::ReadFile(folder / Engine::StoredSettings::FileName).value_or("").find(R"("Gifts":1)") !=
-           std::string::npos;
-  };
   Open();
   Restart();
   const TemporaryFolder before;
-  fs::copy(dataFolder.Path(), before.Path(), fs::copy_options::recursive);
-
+  std::filesystem::copy(dataFolder.Path(), before.Path(), std::filesystem::copy_options::recursive);
   // The product bought is the second of its SKU in the shared catalogue; either one gives 5000 coins.
-  for (const auto& [sold, product] : {std::pair(Catalogue, "pack"), std::pair(SharedSkuCatalogue, "many")}) {
-    catalogue = sold;
-    for (int steps = 0;; ++steps) {
-      SCOPED_TRACE(fmt::format("{} after {} steps", product, steps));
-      startOn(before.Path());
-      std::vector<bool> giftsAtFinish;
-      const auto finishes = phone->Billing->Called.Subscribe([&](const std::string& call) {
-        if (call.starts_with("FinishTransaction")) giftsAtFinish.push_back(giftsOnDisk(dataFolder.Path()));
-      });
-      const TemporaryFolder wreck;
-      bool hasDied = false;
-      {
-        const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
-        Buy(product);
-        std::ignore = Story();
-        hasDied = disk.HasFailed();
-      }
-      std::ignore = console.TakeErrors();
-      EXPECT_THAT(giftsAtFinish, Each(true));
-      if (!hasDied) {
-        EXPECT_GT(steps, 10);
-        EXPECT_EQ(Gifts(), 1);
-        EXPECT_EQ(GiftedCoins(), 5000);
-        break;
-      }
+  KillAtEachStepOfBuying("pack", Catalogue, before.Path());
+  KillAtEachStepOfBuying("many", SharedSkuCatalogue, before.Path());
+}
 
-      const bool isPaid = holdsOrder(wreck.Path()) || giftsOnDisk(wreck.Path());
-      startOn(wreck.Path());
-      std::ignore = Story();
-      EXPECT_EQ(Gifts(), isPaid ? 1 : 0);
-      EXPECT_EQ(GiftedCoins(), isPaid ? 5000 : 0);
-      EXPECT_FALSE(holdsOrder(dataFolder.Path())) << "an open transaction";
-      if (isPaid) EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), Not(IsEmpty()));
-      EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
-      std::ignore = console.TakeErrors();
-    }
+TEST_F(StoreTest, AKillAtAnyStepAfterAnUnfinishedTransactionAndFortyPurchasesGivesEachOnce) {
+  settings = settings.OverriddenBy(
+      R"({"SandboxStore": [{"Sku": "sku.pack", "Price": "$5"}, {"Sku": "sku.chip", "Price": "$1"}]})");
+  Restart();
+  ScriptSuccess();
+  backEnd.On(ContentRoute, Http(200, TwoSkuCatalogue));
+  Open();
+  const auto books = dataFolder.Path() / "Device" / "sandbox_store.json";
+  std::optional<std::string> unfinished;
+  const auto watch = phone->Billing->Called.Subscribe([&](const std::string& call) {
+    if (call == "FinishTransaction(sku.pack)") unfinished = Base::ReadFile(books);
+  });
+  Buy("pack");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+  for (int chip = 0; chip < 40; ++chip) {
+    Buy("chip");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
   }
+  Restart();
+  // The phone's store could not finish the first.
+  ASSERT_TRUE(unfinished);
+  Base::ReplaceFile(books, *unfinished);
+  const TemporaryFolder before;
+  std::filesystem::copy(dataFolder.Path(), before.Path(), std::filesystem::copy_options::recursive);
+
+  KillAtEachStepOfBuying("chip", TwoSkuCatalogue, before.Path());
 }
 
 TEST_F(StoreTest, AGiverWithAFileOfItsOwnTellsARepeatedOrderByItsTransaction) {
