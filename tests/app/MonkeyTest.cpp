@@ -452,8 +452,9 @@ class MonkeyTest : public ShellTest, public WithParamInterface<unsigned> {
       const auto& items = Config().PlayerConfig().Items;
       const auto item = std::ranges::find(items, offeredItem, &Metagame::ItemConfig::Id);
       // The question is asked only of an item with a price.
-      if (item != items.end() && item->Cost && expected.Coins >= *item->Cost) {
-        expected.Coins -= *item->Cost;
+      const std::optional<int> price = item != items.end() ? item->Cost : std::nullopt;
+      if (price && expected.Coins >= *price) {
+        expected.Coins -= *price;
         ++expected.Items[offeredItem];
         ++purchases;
       }
