@@ -113,9 +113,9 @@ class StoreTest : public EconomyTest,
 
   /// Buys the product from the data folder `before`, with the process dying at the first step of saving, then at the
   /// second, and so on until it lives. Each time the next start gives each paid purchase once, finishes every
-  /// transaction, and gives the product's coins.
+  /// transaction, and gives the product's coins; `then` runs after it.
   void KillAtEachStepOfBuying(const std::string& product, std::string_view catalogue,
-                              const std::filesystem::path& before) {
+                              const std::filesystem::path& before, const std::function<void()>& then = {}) {
     namespace fs = std::filesystem;
     // Starts again on these contents of the data folder, with nothing running in between.
     const auto startOn = [this, catalogue](const fs::path& contents) {
@@ -185,6 +185,7 @@ class StoreTest : public EconomyTest,
       EXPECT_FALSE(holdsOpenOrder(dataFolder.Path(), "OrderId")) << "an open transaction";
       if (isPaid) EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), Not(IsEmpty()));
       EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
+      if (then) then();
       std::ignore = console.TakeErrors();
     }
   }
@@ -525,6 +526,22 @@ TEST_F(StoreTest, AKillAtAnyStepOfARealMoneyPurchaseGivesWhatWasPaidOnceAndFinis
   // The product bought is the second of its SKU in the shared catalogue; either one gives 5000 coins.
   KillAtEachStepOfBuying("pack", Catalogue, before.Path());
   KillAtEachStepOfBuying("many", SharedSkuCatalogue, before.Path());
+}
+
+TEST_F(StoreTest, APurchaseCutShortAtAnyStepLeavesTheNextPurchaseOfItsSkuItsOwnProduct) {
+  Open();
+  Restart();
+  const TemporaryFolder before;
+  std::filesystem::copy(dataFolder.Path(), before.Path(), std::filesystem::copy_options::recursive);
+  KillAtEachStepOfBuying("few", SharedSkuCatalogue, before.Path(), [this] {
+    const int coins = GiftedCoins();
+    phone->Billing->AtCheckout = Device::Billing::Checkout::PayLater;
+    Buy("many");
+    std::ignore = Story();
+    phone->Billing->CompleteLatePayments();
+    std::ignore = Story();
+    EXPECT_EQ(GiftedCoins(), coins + 5000);
+  });
 }
 
 TEST_F(StoreTest, AKillAtAnyStepAfterAnUnfinishedTransactionAndFortyPurchasesGivesEachOnce) {

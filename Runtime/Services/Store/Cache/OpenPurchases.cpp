@@ -1,9 +1,8 @@
 #include "Runtime/Services/Store/Cache/OpenPurchases.h"
 
+#include <algorithm>
 #include <utility>
-#include <vector>
 
-#include "base/JsonMapping.h"
 #include "base/OrderedMap.h"
 #include "engine/storage/DamagedSettings.h"
 #include "engine/storage/StoredSettings.h"
@@ -13,8 +12,8 @@ namespace {
 
 constexpr std::string_view Key = "com.platform.store.open_purchases";
 
-/// For each SKU, the products of its purchases, the earliest first.
-using Record = Base::OrderedMap<std::vector<std::string>>;
+/// For each SKU, its purchases, the earliest first.
+using Record = Base::OrderedMap<std::vector<OpenPurchases::Purchase>>;
 
 Record Load() {
   const std::string text = Engine::StoredSettings::Current().GetText(Key).value_or("");
@@ -33,41 +32,47 @@ void Save(const Record& record) { Engine::StoredSettings::Current().Set(Key, Bas
 
 bool OpenPurchases::Start(const std::string& sku, const std::string& productId) {
   Record record = Load();
-  record[sku].push_back(productId);
+  record[sku].push_back({.ProductId = productId});
   Save(record);
   return Engine::StoredSettings::Current().Flush();
 }
 
-void OpenPurchases::Refused(const std::string& sku) {
+void OpenPurchases::Answered(const std::string& sku, bool isPending) {
   Record record = Load();
-  std::vector<std::string>* const products = record.Find(sku);
-  if (!products || products->empty()) return;
-  products->pop_back();
-  if (products->empty()) record.Remove(sku);
+  std::vector<Purchase>* const purchases = record.Find(sku);
+  if (!purchases || purchases->empty()) return;
+  if (isPending) {
+    purchases->back().IsPending = true;
+  } else {
+    purchases->pop_back();
+    if (purchases->empty()) record.Remove(sku);
+  }
   Save(record);
 }
 
 std::optional<std::string> OpenPurchases::ProductOf(const std::string& sku) {
   const Record record = Load();
-  const std::vector<std::string>* const products = record.Find(sku);
-  if (!products || products->empty()) return std::nullopt;
-  return products->front();
+  const std::vector<Purchase>* const purchases = record.Find(sku);
+  if (!purchases || purchases->empty()) return std::nullopt;
+  // One that billing never answered was cut short, at any moment before or after it was paid.
+  const auto pending = std::ranges::find_if(*purchases, &Purchase::IsPending);
+  return pending != purchases->end() ? pending->ProductId : purchases->back().ProductId;
 }
 
-std::vector<std::string> OpenPurchases::Given(const std::string& sku) {
+std::vector<OpenPurchases::Purchase> OpenPurchases::Given(const std::string& sku) {
   Record record = Load();
-  std::vector<std::string>* const products = record.Find(sku);
-  if (!products) return {};
-  std::vector<std::string> forgotten = std::move(*products);
+  std::vector<Purchase>* const purchases = record.Find(sku);
+  if (!purchases) return {};
+  std::vector<Purchase> forgotten = std::move(*purchases);
   record.Remove(sku);
   Save(record);
   return forgotten;
 }
 
-void OpenPurchases::Restore(const std::string& sku, std::vector<std::string> products) {
-  if (products.empty()) return;
+void OpenPurchases::Restore(const std::string& sku, std::vector<Purchase> purchases) {
+  if (purchases.empty()) return;
   Record record = Load();
-  record.Set(sku, std::move(products));
+  record.Set(sku, std::move(purchases));
   Save(record);
 }
 

@@ -62,7 +62,7 @@ void PurchaseIapProvider::Pay(const std::shared_ptr<Checkout>& checkout, const P
   const auto failed = [self = shared_from_this(), checkout](const Purchases::PurchaseError& cause) {
     // Billing also fails a payment whose content could not be given, which has had its answer then.
     if (checkout->Stage == Checkout::Stage::Answered) return;
-    if (cause.Error != Purchases::PurchaseErrorType::PurchasePending) OpenPurchases::Refused(checkout->Sku);
+    OpenPurchases::Answered(checkout->Sku, cause.Error == Purchases::PurchaseErrorType::PurchasePending);
     const Error error =
         Errors::PurchaseFailed.WithMetadata({{"error", cause.Reason.empty() ? cause.ToString() : cause.Reason}});
     self->analyticsSender->IapFailed(checkout->Sku, checkout->ProductId, "", error.Code, error.Message);

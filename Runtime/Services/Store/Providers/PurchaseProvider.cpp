@@ -154,7 +154,7 @@ void PurchaseProvider::GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& cont
 void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
   DeliveredOrders::Deliver(order, [this, &order, &content] {
     // In the write that has the order given.
-    std::vector<std::string> started = OpenPurchases::Given(order.Sku);
+    std::vector<OpenPurchases::Purchase> started = OpenPurchases::Given(order.Sku);
     try {
       contentGiver->GiveOrder(content, order.TransactionId);
     } catch (...) {
