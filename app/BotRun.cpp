@@ -22,7 +22,8 @@ namespace {
 class BotBus final : public Metagame::IMetagameBus {
  public:
   Task<> OnLevelWon(int, Base::TextMap) override { co_return; }
-  Task<bool> OnLevelLost(std::string, int, Base::TextMap) override {
+  Task<bool> OnLevelLost(std::string, std::optional<int> cost, Base::TextMap) override {
+    if (!cost) co_return false;
     ++continues;
     co_return true;
   }

@@ -39,10 +39,24 @@ enum class Refusal {
   KeepsTheMember,
   /// The record is left out of the list that holds it. Outside a list, the whole document fails.
   LeavesOutTheRecord,
+  /// The member, an optional, is left empty for its reader to fill, unlike one that the document leaves out.
+  EmptiesTheMember,
 };
 
 /// A key without a rule: a value that can't be read fails the whole document.
 struct AnyValue {};
+
+/// A number that is more than zero.
+struct Positive {
+  static constexpr std::string_view Expected = "a number from 1 up";
+
+  Refusal Refuses = Refusal::KeepsTheMember;
+
+  template <class T>
+  [[nodiscard]] constexpr bool operator()(const T& value) const {
+    return value > 0;
+  }
+};
 
 /// A number, or each number of a list, that is zero or more.
 struct NotNegative {
@@ -301,6 +315,12 @@ struct JsonRecordCodec {
       if (!rule(value)) reader.Reject(Rule::Expected);
     } catch (const JsonError& error) {
       if (rule.Refuses == Refusal::LeavesOutTheRecord) throw RefusedRecord(error.what());
+      if constexpr (requires { member.reset(); }) {
+        if (rule.Refuses == Refusal::EmptiesTheMember) {
+          member.reset();
+          return ReportRefusal(reader.Options(), error.what(), "it is left unset");
+        }
+      }
       return ReportRefusal(reader.Options(), error.what(), "it is left as it was");
     }
     member = std::move(value);

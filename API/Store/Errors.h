@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "API/Core/Error.h"
 
 namespace Corvana::Platform::Store::Errors {
@@ -20,5 +22,9 @@ inline const Error SubscriptionsNotSupported{"SubscriptionsNotSupported", "Subsc
 inline const Error ConcurrentIapPurchaseNotAllowed{
     "ConcurrentIapPurchaseNotAllowed", "Another IAP is being processed, concurrent IAPs are not allowed", {}};
 inline const Error PurchaseFailed{"PurchaseFailed", "Purchase has failed", {}};
+
+/// The metadata, set to true, of a real-money purchase that failed after its content was given: the player paid and
+/// has the content, and only the order's claim is left (ClaimPendingOrders settles it).
+inline constexpr std::string_view ContentGivenKey = "contentGiven";
 
 }  // namespace Corvana::Platform::Store::Errors

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@ namespace Corvana::Platform::Store {
 
 // The store owns neither the player's currencies nor the inventory; these plug them in. It calls them on the main
 // thread, and one that throws fails the purchase.
+
+/// Thrown by an extension point that can't serve yet, such as a charger whose currencies were never fetched: the
+/// purchase fails with Errors::NotInitialized rather than as though the player lacked something.
+class ExtensionNotReady : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class ICharger {
  public:
@@ -45,6 +53,12 @@ class IContentGiver {
   /// Save the content before returning: a real-money transaction is finished then. Throw when it can't be given: a
   /// real-money purchase then stays open and comes back at the next start, and a currency purchase is given back.
   virtual void Give(IReadOnlyContent& content) = 0;
+
+  /// Gives the content of a real-money order; by default through Give. The store keeps the orders that it gave in the
+  /// stored settings, so a giver that saves there is given each order once. One that saves elsewhere can be cut short
+  /// between its save and the store's, and the order then comes again: it stays exactly-once by keeping the
+  /// transaction ids that it gave in its own save, and by giving nothing for one that it holds.
+  virtual void GiveOrder(IReadOnlyContent& content, const std::string& /*transactionId*/) { Give(content); }
 };
 
 class IConversionConfirmationHook {

@@ -64,6 +64,7 @@ void CorvanaPlatform::Dispose() {
   if (Services.RemoteConfig) Services.RemoteConfig->Dispose();
   if (Services.MetagameConnection) Services.MetagameConnection->Dispose();
   if (Services.DeepLink) Services.DeepLink->Dispose();
+  if (Services.Store) Services.Store->Dispose();
   Services.ApplicationEvents->PlatformDisposed.Raise();
   ReleaseSharedInstance();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Lifetime.h"
@@ -48,7 +49,8 @@ class IMetagameBus {
   virtual Engine::Task<> OnLevelWon(int rewards, Base::TextMap gameplayAnalyticsParameters) = 0;
 
   /// The game waits with its clock stopped. True: the player paid for a continue. False: DestroyGameplay will follow.
-  virtual Engine::Task<bool> OnLevelLost(std::string reason, int retryCost,
+  /// Without a cost no continue is offered, and the answer is false.
+  virtual Engine::Task<bool> OnLevelLost(std::string reason, std::optional<int> retryCost,
                                          Base::TextMap gameplayAnalyticsParameters) = 0;
 
   virtual void OnGameplayAnalyticsEventTriggered(const std::string& eventId, const Base::TextMap& parameters,

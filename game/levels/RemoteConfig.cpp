@@ -31,6 +31,20 @@ std::string LevelContinueConfig::OfferText(LoseConditionType reason) const {
   return "";
 }
 
+std::optional<int> LevelContinueConfig::PriceFor(LoseConditionType reason) const {
+  const auto adds = [reason, this] {
+    switch (reason) {
+      case LoseConditionType::Moves: return ExtraMoves > 0;
+      case LoseConditionType::Time: return ExtraSeconds > 0;
+      case LoseConditionType::Crashes: return ExtraCrashes > 0;
+      case LoseConditionType::PedestrianDeath: return true;
+      case LoseConditionType::None: break;
+    }
+    return false;
+  };
+  return adds() ? Price : std::nullopt;
+}
+
 RemoteConfigPayload RemoteConfigPayload::BuiltInDefaults() {
   return {.IdleHintEnabled = true,
           .IdleHintSecondsDelay = 0.5f,

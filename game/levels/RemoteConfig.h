@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -21,18 +22,23 @@ struct LevelRewardConfig {
                  Base::Key{"amountPerComboSize", &LevelRewardConfig::AmountPerComboSize, Base::NotNegative{}}};
 };
 
+/// A continue is offered only for a price, and only where it adds to the limit that was hit. An addition that is not
+/// positive is refused; a refused price is left unset, for the bundled configuration's to take its place.
 struct LevelContinueConfig {
   int ExtraCrashes = 0;
   int ExtraMoves = 0;
   int ExtraSeconds = 0;
-  int Price = 0;
+  std::optional<int> Price = 0;
 
   [[nodiscard]] std::string OfferText(LoseConditionType reason) const;
+  /// None when no continue is offered after a loss for that reason.
+  [[nodiscard]] std::optional<int> PriceFor(LoseConditionType reason) const;
 
-  static constexpr auto Fields = std::tuple{Base::Key{"extraCrashes", &LevelContinueConfig::ExtraCrashes},
-                                            Base::Key{"extraMoves", &LevelContinueConfig::ExtraMoves},
-                                            Base::Key{"extraSeconds", &LevelContinueConfig::ExtraSeconds},
-                                            Base::Key{"price", &LevelContinueConfig::Price, Base::NotNegative{}}};
+  static constexpr auto Fields = std::tuple{
+      Base::Key{"extraCrashes", &LevelContinueConfig::ExtraCrashes, Base::Positive{}},
+      Base::Key{"extraMoves", &LevelContinueConfig::ExtraMoves, Base::Positive{}},
+      Base::Key{"extraSeconds", &LevelContinueConfig::ExtraSeconds, Base::Positive{}},
+      Base::Key{"price", &LevelContinueConfig::Price, Base::NotNegative{.Refuses = Base::Refusal::EmptiesTheMember}}};
 };
 
 struct CameraConfig {

@@ -11,7 +11,8 @@ namespace Traffic {
 struct ContinueOffer {
   LoseConditionType Reason = LoseConditionType::None;
   std::string Text;
-  int Price = 0;
+  /// None when no continue is offered.
+  std::optional<int> Price;
 };
 
 /// Hears what happens in a level. The calls come from inside a step, so none may destroy the LevelSession.

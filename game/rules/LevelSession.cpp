@@ -255,8 +255,9 @@ void LevelSession::OpenContinueOffer() {
   gameState.TimeScale = 0;
   gameState.Phase = GamePhase::ContinuePopup;
   onContinueDelay = false;
-  observer.OnContinueOffered(
-      {.Reason = loseReason, .Text = continueConfig.OfferText(loseReason), .Price = continueConfig.Price});
+  observer.OnContinueOffered({.Reason = loseReason,
+                              .Text = continueConfig.OfferText(loseReason),
+                              .Price = continueConfig.PriceFor(loseReason)});
 }
 
 void LevelSession::AcceptContinue() {

@@ -18,13 +18,23 @@ bool IsEmptyObject(std::string_view json) {
   return json.starts_with('{') && Base::Trim(json.substr(1)) == "}";
 }
 
+RemoteConfigPayload Bundled() {
+  return RemoteConfigPayload::Parse(ConfigurationDocument::Bundled().GetGameplayConfig());
+}
+
 RemoteConfigPayload ParseOrBundled(std::string_view section) {
   try {
-    if (!IsEmptyObject(section)) return RemoteConfigPayload::Parse(section);
+    if (!IsEmptyObject(section)) {
+      RemoteConfigPayload payload = RemoteConfigPayload::Parse(section);
+      // A price that a typo made unreadable must not sell the continue for less than the game ships it at.
+      auto& price = payload.LevelContinueConfig.Price;
+      if (!price) price = Bundled().LevelContinueConfig.Price;
+      return payload;
+    }
   } catch (const Base::JsonError& error) {
     Base::Console::Error("The gameplay configuration can't be read, so the bundled one is played: {}", error.what());
   }
-  return RemoteConfigPayload::Parse(ConfigurationDocument::Bundled().GetGameplayConfig());
+  return Bundled();
 }
 
 }  // namespace

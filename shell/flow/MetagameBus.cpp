@@ -59,13 +59,16 @@ Task<> MetagameBus::OnLevelWon(int rewards, Base::TextMap gameplayAnalyticsParam
   co_await DestroyGameplay();
 }
 
-Task<bool> MetagameBus::OnLevelLost(std::string reason, int cost, Base::TextMap gameplayAnalyticsParameters) {
+Task<bool> MetagameBus::OnLevelLost(std::string reason, std::optional<int> cost,
+                                    Base::TextMap gameplayAnalyticsParameters) {
   if (!Model().IsLevelUnderWay) co_return false;
   Base::Console::CallAndReport([&] { GameAnalytics::LevelLost(Player().CurrentLevel(), gameplayAnalyticsParameters); });
 
-  const bool accepts =
-      co_await Popups().ShowPopup<UI::ContinuePopup>([&](UI::ContinuePopup& popup) { popup.Setup(reason, cost); });
-  if (accepts && Player().TryPay(cost)) co_return true;
+  if (cost) {
+    const bool accepts =
+        co_await Popups().ShowPopup<UI::ContinuePopup>([&](UI::ContinuePopup& popup) { popup.Setup(reason, *cost); });
+    if (accepts && Player().TryPay(*cost)) co_return true;
+  }
   LevelLost().Forget();
   co_return false;
 }

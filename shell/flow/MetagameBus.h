@@ -17,7 +17,8 @@ class MetagameBus : public IMetagameBus {
   static Engine::Task<> TriggerQuitProcess();
 
   Engine::Task<> OnLevelWon(int rewards, Base::TextMap gameplayAnalyticsParameters) override;
-  Engine::Task<bool> OnLevelLost(std::string reason, int cost, Base::TextMap gameplayAnalyticsParameters) override;
+  Engine::Task<bool> OnLevelLost(std::string reason, std::optional<int> cost,
+                                 Base::TextMap gameplayAnalyticsParameters) override;
   void OnGameplayAnalyticsEventTriggered(const std::string& eventId, const Base::TextMap& parameters,
                                          bool oneTime) override;
   void OnGameplayLoaded() override;

@@ -99,8 +99,11 @@ Task<> ItemButton::OfferOneMore() {
   const auto& items = App::Config().PlayerConfig().Items;
   const auto item = std::ranges::find(items, itemId, &ItemConfig::Id);
   if (item == items.end()) co_return;
+  // An item whose price was refused, and that the bundled configuration doesn't price, is not sold.
+  const std::optional<int> price = item->Cost;
+  if (!price) co_return;
 
-  const int cost = item->Cost;
+  const int cost = *price;
   const int coins = App::Player().Coins();
   if (coins < cost) {
     co_await OverTheLevel(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,14 @@ struct ItemConfig {
   /// The level on reaching which the player gets the initial amount.
   int UnlocksAt = 0;
   int InitialAmount = 0;
-  /// Coins for one more, when the stock is empty.
-  int Cost = 0;
+  /// Coins for one more, when the stock is empty. A refused one is the bundled configuration's for the item, and where
+  /// that has none, there is no offer of one more.
+  std::optional<int> Cost = 0;
 
   static constexpr auto Fields =
       std::tuple{Base::Key{"Id", &ItemConfig::Id}, Base::Key{"UnlocksAt", &ItemConfig::UnlocksAt},
                  Base::Key{"InitialAmount", &ItemConfig::InitialAmount, Base::NotNegative{}},
-                 Base::Key{"Cost", &ItemConfig::Cost, Base::NotNegative{}}};
+                 Base::Key{"Cost", &ItemConfig::Cost, Base::NotNegative{.Refuses = Base::Refusal::EmptiesTheMember}}};
 };
 
 struct MetagamePlayerConfig {
@@ -37,7 +39,8 @@ struct MetagamePlayerConfig {
                                             Base::Key{"MinBuild", &MetagamePlayerConfig::MinBuild}};
 };
 
-/// A pack of coins for money. A pack whose coins are refused is left out, since it is sold for nothing else.
+/// A pack of coins for money. A pack whose coins are refused is left out, since it is sold for nothing else, and so is
+/// a pack whose SKU an earlier one has, since a payment names only its SKU.
 struct SKUItem {
   std::string SKU;
   int BaseValue = 0;

@@ -2,6 +2,7 @@
 
 #include "base/Console.h"
 #include "base/Json.h"
+#include "engine/storage/DamagedSettings.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Metagame {
@@ -28,10 +29,7 @@ void MetagameCache::LoadFromJsonFile() {
   try {
     Populate(text);
   } catch (const Base::JsonError& error) {
-    const std::string refuge = name + ".damaged";
-    stored.Set(refuge, text);
-    stored.Delete(name);
-    Base::Console::Warning("The stored \"{}\" can't be read, and is kept as \"{}\": {}", name, refuge, error.what());
+    SetAsideDamaged(stored, name, error.what());
   }
 }
 

@@ -26,7 +26,7 @@ class MetagameCache {
 
   void SerializeToJsonFile() const;
 
-  /// Stored text that can't be read changes nothing, and is moved to the key "<name>.damaged".
+  /// Stored text that can't be read changes nothing, and is set aside as damaged.
   void LoadFromJsonFile();
 
  protected:

@@ -38,6 +38,8 @@ class MetagameConfigCache final : public MetagameCache, public IConfigProvider {
                    Base::Key{"Shop", &MetagameConfig::Shop}};
   };
 
+  /// The configuration that the game ships with, which a download may replace.
+  [[nodiscard]] static MetagameConfig Bundled();
   [[nodiscard]] std::string ToJson() const override;
   void Populate(std::string_view json) override;
 

@@ -95,7 +95,16 @@ void MetagamePlayerCache::CheckLives() {
 
 std::string MetagamePlayerCache::ToJson() const { return Base::ToJsonText(progress); }
 
-void MetagamePlayerCache::Populate(std::string_view json) { Base::PopulateFromJsonText(json, progress); }
+void MetagamePlayerCache::Populate(std::string_view json) {
+  Base::PopulateFromJsonText(json, progress);
+  // Lives out of range, or short of the maximum with no refill running, would never refill.
+  progress.Lives = std::clamp(progress.Lives, 0, MaxLives);
+  if (progress.Lives == MaxLives) {
+    progress.LivesTimer = 0;
+  } else if (progress.LivesTimer <= 0) {
+    progress.LivesTimer = Provider().SafeClock.Now();
+  }
+}
 
 std::int64_t MetagamePlayerCache::RefillInterval() const {
   // A negative interval could take the timer below zero, where it would stay for good.

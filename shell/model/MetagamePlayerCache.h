@@ -75,6 +75,7 @@ class MetagamePlayerCache final : public MetagameCache {
   };
 
   [[nodiscard]] std::string ToJson() const override;
+  /// Brings stored lives into their range, and starts a refill that should be running.
   void Populate(std::string_view json) override;
 
   [[nodiscard]] std::int64_t RefillInterval() const;

@@ -4,31 +4,68 @@
 
 #include <fmt/format.h>
 
+#include "base/JsonMapping.h"
+#include "base/OrderedMap.h"
 #include "base/Text.h"
+#include "engine/storage/DamagedSettings.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace UI::CreditedOrders {
 namespace {
 
+/// The latest orders.
 constexpr std::string_view Key = "CreditedOrders";
+/// The latest order of each SKU, which is never forgotten: its transaction may still be open, however many orders of
+/// other SKUs follow. The store keeps at most one open transaction for each product, so an order is finished once
+/// another of its SKU has come.
+constexpr std::string_view LatestKey = "CreditedOrdersBySku";
 // Billing's own messages are cut at this letter, so no order id holds it.
 constexpr char Separator = ';';
-// A store keeps at most one open transaction for each product.
 constexpr std::size_t MostKept = 32;
+
+using Latest = Base::OrderedMap<std::string>;
+
+Latest LoadLatest(Engine::StoredSettings& settings) {
+  const std::string text = settings.GetText(LatestKey).value_or("");
+  if (text.empty()) return {};
+  try {
+    return Base::FromJsonText<Latest>(text);
+  } catch (const Base::JsonError& error) {
+    Engine::SetAsideDamaged(settings, LatestKey, error.what());
+    return {};
+  }
+}
 
 }  // namespace
 
-bool TryAdd(const std::string& orderId) {
+bool TryAdd(const std::string& sku, const std::string& orderId) {
   if (orderId.empty()) return true;
   auto& settings = Engine::StoredSettings::Current();
   const std::string stored = settings.GetText(Key).value_or("");
   auto orders = stored.empty() ? std::vector<std::string_view>() : Base::Split(stored, Separator);
-  if (std::ranges::find(orders, orderId) != orders.end()) return false;
+  Latest latest = LoadLatest(settings);
+  const bool isLatest = std::ranges::any_of(latest, [&orderId](const auto& entry) { return entry.second == orderId; });
+  if (isLatest || std::ranges::find(orders, orderId) != orders.end()) return false;
 
   orders.insert(orders.begin(), orderId);
   orders.resize(std::min(orders.size(), MostKept));
   settings.Set(Key, fmt::to_string(fmt::join(orders, {&Separator, 1})));
+  latest.Set(sku, orderId);
+  settings.Set(LatestKey, Base::ToJsonText(latest));
   return true;
+}
+
+void TakeBack(const std::string& sku, const std::string& orderId) {
+  if (orderId.empty()) return;
+  auto& settings = Engine::StoredSettings::Current();
+  const std::string stored = settings.GetText(Key).value_or("");
+  auto orders = stored.empty() ? std::vector<std::string_view>() : Base::Split(stored, Separator);
+  std::erase(orders, orderId);
+  settings.Set(Key, fmt::to_string(fmt::join(orders, {&Separator, 1})));
+  // The order before it of the SKU is finished, now that this one has come.
+  Latest latest = LoadLatest(settings);
+  if (const std::string* const last = latest.Find(sku); last && *last == orderId) latest.Remove(sku);
+  settings.Set(LatestKey, Base::ToJsonText(latest));
 }
 
 }  // namespace UI::CreditedOrders

@@ -12,6 +12,7 @@
 #include "shell/popups/Popups.h"
 #include "shell/shop/CreditedOrders.h"
 #include "shell/startup/Running.h"
+#include "shell/util/Saturating.h"
 
 namespace UI {
 
@@ -64,14 +65,28 @@ void ShopScreenView::OnSuccessPurchase(const Purchase& purchase) {
         fmt::format("The purchase of \"{}\" was not credited: the shop has no such offer.", purchase.Sku));
   }
 
-  const bool isNew = CreditedOrders::TryAdd(purchase.OrderId);
+  const bool isNew = CreditedOrders::TryAdd(purchase.Sku, purchase.OrderId);
   if (isNew) App::Player().AddCoins(offer->AmountCoins);
-  if (!StoredSettings::Current().Flush()) throw std::runtime_error("The coins of a purchase are not saved yet.");
+  if (!StoredSettings::Current().Flush()) {
+    // Coins that the disk may never hold are not shown: the open transaction brings them at the next start.
+    if (isNew) {
+      App::Player().AddCoins(Utils::SaturatingNegate(offer->AmountCoins));
+      CreditedOrders::TakeBack(purchase.Sku, purchase.OrderId);
+      // Billing's failure that follows finds this popup up, and tells nothing of its own.
+      OverTheLevel(Tell("Thank you!", "Your payment went through. Its coins arrive the next time the game starts."))
+          .Forget();
+    }
+    throw std::runtime_error("The coins of a purchase are not saved yet.");
+  }
   // A late payment may be told in a level.
   if (isNew) OverTheLevel(Tell("Success!", fmt::format("Thank you! You got {} coins!", offer->AmountCoins))).Forget();
 }
 
-void ShopScreenView::OnFailPurchase(const PurchaseError& /*error*/) {
+void ShopScreenView::OnFailPurchase(const PurchaseError& error) {
+  // Paid, or still being paid: the coins come with its transaction, which must not be paid again.
+  if (error.Error == PurchaseErrorType::PurchasePending || error.Error == PurchaseErrorType::ProductAlreadyOwned) {
+    return Tell("Thank you!", "Your payment is not complete yet. Its coins arrive as soon as it is.").Forget();
+  }
   Tell("Error!", "Your purchase wasn't successful. Please try again later.").Forget();
 }
 

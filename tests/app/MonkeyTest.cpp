@@ -451,8 +451,10 @@ class MonkeyTest : public ShellTest, public WithParamInterface<unsigned> {
     if (title == "Out of stock!" && message.starts_with("Do you want to purchase")) {
       const auto& items = Config().PlayerConfig().Items;
       const auto item = std::ranges::find(items, offeredItem, &Metagame::ItemConfig::Id);
-      if (item != items.end() && expected.Coins >= item->Cost) {
-        expected.Coins -= item->Cost;
+      // The question is asked only of an item with a price.
+      const std::optional<int> price = item != items.end() ? item->Cost : std::nullopt;
+      if (price && expected.Coins >= *price) {
+        expected.Coins -= *price;
         ++expected.Items[offeredItem];
         ++purchases;
       }

@@ -174,5 +174,59 @@ TEST_F(SaveCrashTest, AKillAtAnyStepOfAPurchaseGivesWhatWasPaidOnceBeforeItsTran
   EXPECT_THAT(savedAtFinish, AllOf(Not(IsEmpty()), Each(holdsCoins(1000))));
 }
 
+TEST_F(SaveCrashTest, AKillAtAnyStepOfAPurchaseAfterAnUnfinishedOneAndFortyOthersCreditsEachOnce) {
+  configuration = R"({"Gameplay": {"levels": []},
+                      "Shop": {"LoadIaps": true, "CoinOffers": [{"SKU": "small", "AmountCoins": 500},
+                                                                {"SKU": "large", "AmountCoins": 9000}]}})";
+  settings = settings.OverriddenBy(R"({"SandboxStore": [{"Sku": "small", "Name": "Small", "Price": "$0.99"},
+                                                         {"Sku": "large", "Name": "Large", "Price": "$9.99"}]})");
+  Start(R"({"Coins": 500, "CurrentLevel": 3})");
+  RunFor(2s);
+  GoTo("Shop");
+  const auto books = dataFolder / "Device" / "sandbox_store.json";
+  std::optional<std::string> unfinished;
+  const auto watch = phone->Billing->Called.Subscribe([&](const std::string& call) {
+    if (call == "FinishTransaction(small)") unfinished = Base::ReadFile(books);
+  });
+  const auto buy = [this](std::string_view pack) {
+    Tap(pack);
+    RunFor(1s);
+    Tap("GenericPopup/Accept");
+  };
+  buy("Pack1");
+  for (int pack = 0; pack < 40; ++pack) buy("Pack2");
+  const int coins = 500 + 500 + 40 * 9000;
+  ASSERT_EQ(Player().Coins(), coins);
+  application->Quit();
+  // The store could not finish the first of them.
+  ASSERT_TRUE(unfinished);
+  Base::ReplaceFile(books, *unfinished);
+  fs::copy(dataFolder.Path(), before.Path(), fs::copy_options::recursive);
+
+  std::size_t finishesBefore = 0;
+  bool wasFinished = false;
+  KillAtEachStep(
+      [&] {
+        Start();
+        EXPECT_EQ(Player().Coins(), coins);
+        GoTo("Shop");
+        finishesBefore = savedAtFinish.size();
+      },
+      [&](const FailingDisk&) {
+        Tap("Pack2");
+        RunFor(1s);
+        wasFinished = savedAtFinish.size() > finishesBefore;
+      },
+      [&](const fs::path& wreck) {
+        const bool isPaid =
+            Base::ReadFile(wreck / "Device" / "sandbox_store.json").value_or("").find("large") != std::string::npos ||
+            wasFinished;
+        RunFor(1s);
+        EXPECT_EQ(Player().Coins(), coins + (isPaid ? 9000 : 0));
+        EXPECT_FALSE(HoldsAnOpenOrder(dataFolder.Path()));
+      });
+  EXPECT_THAT(lived, HasSubstr(fmt::format(R"("Coins":{},)", coins + 9000)));
+}
+
 }  // namespace
 }  // namespace App

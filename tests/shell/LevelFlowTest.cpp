@@ -11,7 +11,7 @@ using namespace Testing;
 
 class LevelFlowTest : public ShellTest {
  protected:
-  Task<bool> Lose(int price = 90) {
+  Task<bool> Lose(std::optional<int> price = 90) {
     auto continues = Game().Shell->OnLevelLost("Add 5 moves to keep playing", price, {});
     RunFrames();
     return continues;
@@ -107,6 +107,18 @@ TEST_F(LevelFlowTest, AContinueAtANegativePriceGivesNoCoins) {
     EXPECT_FALSE(continues.Result());
     EXPECT_EQ(Player().Coins(), 1000);
   }
+}
+
+TEST_F(LevelFlowTest, ALossWithoutAContinueGoesStraightToTheLostPopup) {
+  Start();
+  Play();
+  const auto continues = Lose(std::nullopt);
+  EXPECT_FALSE(Find("ContinuePopup"));
+  EXPECT_TRUE(continues.IsCompleted() && !continues.Result());
+  EXPECT_EQ(TextOf("LostPopup/Title"), "Level 1");
+  EXPECT_EQ(Player().Lives(), 4);
+  Tap("LostPopup/Close");
+  EXPECT_TRUE(ReachesHome());
 }
 
 TEST_F(LevelFlowTest, StayingResumesTheGame) {

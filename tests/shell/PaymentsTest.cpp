@@ -100,10 +100,16 @@ TEST_F(PaymentsTest, AfterAFailedSaveAnOrderIsCreditedExactlyOnce) {
     OpenShop(Checkout::PayLater);
     const int coinsBefore = Player().Coins();
     Buy("Pack1");
+    EXPECT_EQ(TextOf("GenericPopup/Message"), "Your payment is not complete yet. Its coins arrive as soon as it is.");
+    Tap("GenericPopup/Accept");
     phone->Billing->CompleteLatePayments();
     {
       const FailingDisk disk;
       RunFor(0.5s);
+      // The coins shown are those kept.
+      EXPECT_EQ(Player().Coins(), coinsBefore);
+      EXPECT_EQ(TextOf("GenericPopup/Message"),
+                "Your payment went through. Its coins arrive the next time the game starts.");
       if (!isSavedLater) application->Quit();
     }
     EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("not saved yet")));
@@ -114,6 +120,46 @@ TEST_F(PaymentsTest, AfterAFailedSaveAnOrderIsCreditedExactlyOnce) {
     EXPECT_EQ(Player().Coins(), coinsBefore + 500);
     EXPECT_THAT(std::exchange(savedAtFinish, {}), SizeIs(1));
   }
+}
+
+TEST_F(PaymentsTest, AnOrderThatTheStoreCouldNotFinishIsNotCreditedAgainAfterManyOthers) {
+  OpenShop(Checkout::Pay);
+  const auto books = dataFolder / "Device" / "sandbox_store.json";
+  std::optional<std::string> unfinished;
+  const auto watch = phone->Billing->Called.Subscribe([&](const std::string& call) {
+    if (call == "FinishTransaction(small)") unfinished = Base::ReadFile(books);
+  });
+  Buy("Pack1");
+  Tap("GenericPopup/Accept");
+  for (int pack = 0; pack < 40; ++pack) {
+    Buy("Pack2");
+    Tap("GenericPopup/Accept");
+  }
+  const int coins = 1000 + 500 + 40 * 9000;
+  EXPECT_EQ(Player().Coins(), coins);
+
+  // The books as they stood when the store failed to finish the first order.
+  ASSERT_TRUE(unfinished);
+  Base::ReplaceFile(books, *unfinished);
+  Start();
+  RunFor(0.5s);
+  EXPECT_EQ(Player().Coins(), coins);
+  EXPECT_THAT(Base::ReadFile(books).value_or(""), Not(HasSubstr("small")));
+}
+
+TEST_F(PaymentsTest, AnOfferOfASkuThatAnEarlierOfferHasIsLeftOut) {
+  configuration = R"({"Shop": {"LoadIaps": true, "CoinOffers": [{"SKU": "small", "AmountCoins": 500},
+                                                               {"SKU": "small", "AmountCoins": 25000},
+                                                               {"SKU": "large", "AmountCoins": 9000}]}})";
+  OpenShop(Checkout::Pay);
+  EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr(R"(the SKU "small" of an earlier offer)")));
+  EXPECT_EQ(TextOf("Pack1/Amount"), "500");
+  EXPECT_EQ(TextOf("Pack2/Amount"), "9000");
+  EXPECT_FALSE(Find("Pack3"));
+
+  Buy("Pack2");
+  EXPECT_EQ(TextOf("GenericPopup/Message"), "Thank you! You got 9000 coins!");
+  EXPECT_EQ(Player().Coins(), 10000);
 }
 
 TEST_F(PaymentsTest, APaymentForAWithdrawnOfferStaysOpen) {

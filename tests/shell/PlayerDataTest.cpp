@@ -25,12 +25,18 @@ TEST_F(PlayerDataTest, ItIsStoredAsOneObjectAndFoundAgain) {
 }
 
 TEST_F(PlayerDataTest, DamagedDataIsKeptAsideAndPlayStartsAfresh) {
-  for (const std::string text : {"{\"Coins\": 5", "[]", R"({"Coins": 5, "Items": 7})"}) {
+  // No copy replaces an earlier one.
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"Coins\": 5", "MetagamePlayerCache.damaged"},
+      {"[]", "MetagamePlayerCache.damaged.2"},
+      {R"({"Coins": 5, "Items": 7})", "MetagamePlayerCache.damaged.3"}};
+  for (const auto& [text, refuge] : cases) {
     Start(text);
     EXPECT_EQ(Player().Coins(), 1000);
-    EXPECT_EQ(StoredSettings::Current().GetText("MetagamePlayerCache.damaged"), text);
-    EXPECT_THAT(console.TakeWarnings(), SizeIs(1));
+    EXPECT_EQ(StoredSettings::Current().GetText(refuge), text);
+    EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr(refuge)));
   }
+  EXPECT_EQ(StoredSettings::Current().GetText("MetagamePlayerCache.damaged"), "{\"Coins\": 5");
 }
 
 TEST_F(PlayerDataTest, AnItemReachedWithoutTheConfigurationIsGrantedOnceAtTheNextStart) {
@@ -111,6 +117,23 @@ TEST_F(PlayerDataTest, LivesRefillWhileTheGameIsClosed) {
   RunFor(1s);
   EXPECT_EQ(TextOf("Lives/Count"), "2");
   EXPECT_EQ(TextOf("Lives/Label"), "01:05");
+}
+
+TEST_F(PlayerDataTest, StoredLivesOutOfRangeAreBroughtIntoItAndRefill) {
+  const std::pair<const char*, int> cases[] = {{R"({"Lives": 0, "LivesTimer": 0})", 0},
+                                               {R"({"Lives": -5})", 0},
+                                               {R"({"Lives": 2, "LivesTimer": -100})", 2},
+                                               {R"({"Lives": 9, "LivesTimer": 77})", 5}};
+  for (const auto& [stored, lives] : cases) {
+    SCOPED_TRACE(stored);
+    Start(stored);
+    EXPECT_EQ(Player().Lives(), lives);
+    EXPECT_EQ(CanPress("Play"), lives > 0);
+    host.PassTime(901s);
+    RunFor(1s);
+    EXPECT_EQ(Player().Lives(), std::min(lives + 1, 5));
+    EXPECT_TRUE(CanPress("Play"));
+  }
 }
 
 TEST_F(PlayerDataTest, TheClockFollowsAServersTime) {

@@ -78,7 +78,8 @@ TEST_F(ShopTest, WithoutBillingAPackIsFree) {
 }
 
 TEST_F(ShopTest, OffersBeyondTheLastSlotAreLeftOut) {
-  configuration = R"({"Shop": {"CoinOffers": [{}, {}, {}, {}, {}, {"AmountCoins": 1234567}, {}]}})";
+  configuration = R"({"Shop": {"CoinOffers": [{"SKU": "1"}, {"SKU": "2"}, {"SKU": "3"}, {"SKU": "4"}, {"SKU": "5"},
+                                              {"SKU": "6", "AmountCoins": 1234567}, {"SKU": "7"}]}})";
   Start();
   GoTo("Shop");
   EXPECT_EQ(TextOf("Pack6/Amount"), "1234567");

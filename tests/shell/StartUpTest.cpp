@@ -104,11 +104,12 @@ TEST_F(StartUpTest, ACoinAmountOrPriceBelowZeroOrTooLargeIsRefusedAndTheRestServ
   GoTo("Home");
   Play();
   EXPECT_EQ(TextOf("Item2/Balance"), "0");
+  // A refused price is the bundled configuration's.
   Tap("Item2");
-  EXPECT_THAT(TextOf("GenericPopup/Message"), StartsWith("Do you want to purchase an extra one for 0 coins?"));
+  EXPECT_THAT(TextOf("GenericPopup/Message"), StartsWith("Do you want to purchase an extra one for 120 coins?"));
   Tap("GenericPopup/Accept");
   EXPECT_EQ(TextOf("Item2/Balance"), "1");
-  EXPECT_EQ(Player().Coins(), 1000);
+  EXPECT_EQ(Player().Coins(), 880);
 }
 
 TEST_F(StartUpTest, AMissingTemplateOrFactoryStopsAtTheSplash) {

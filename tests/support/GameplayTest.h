@@ -30,8 +30,8 @@ struct RecordingBus : Metagame::IMetagameBus {
     co_return;
   }
 
-  Engine::Task<bool> OnLevelLost(std::string reason, int retryCost, Base::TextMap parameters) override {
-    Note(fmt::format("{} for {}", reason, retryCost), parameters);
+  Engine::Task<bool> OnLevelLost(std::string reason, std::optional<int> retryCost, Base::TextMap parameters) override {
+    Note(retryCost ? fmt::format("{} for {}", reason, *retryCost) : "lost without a continue", parameters);
     Offer = {};
     return Offer.GetTask();
   }

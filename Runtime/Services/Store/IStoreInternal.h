@@ -25,6 +25,8 @@ class IStoreInternal : public IStore {
   /// Fetches the content, then starts billing with its SKUs. May be tried again when the content could not be fetched.
   virtual void Initialize(const StoreOptions& options, const StoreDependencies& services) = 0;
   [[nodiscard]] bool IsInitialized() const override = 0;
+  /// For good: it starts no purchase and answers as not initialized, and an initialization under way ends so.
+  virtual void Dispose() = 0;
 };
 
 }  // namespace Corvana::Platform::Store

@@ -1,5 +1,7 @@
 #include "Runtime/Services/Store/Store.h"
 
+#include <utility>
+
 #include "API/Store/Errors.h"
 #include "Runtime/Services/Store/Adapters/NullAdapters.h"
 #include "base/Console.h"
@@ -47,12 +49,23 @@ void Store::Initialize(const StoreOptions& options, const StoreDependencies& ser
   state = State::Initializing;
   CreateProviders(options, services);
   const auto fetched = [self = shared_from_this(), options, purchases = services.Purchases](const SharedStoreContent&) {
-    self->StartBilling(options, *purchases);
+    if (!self->EndIfDisposed(options)) self->StartBilling(options, *purchases);
   };
   const auto failed = [self = shared_from_this(), options](const Error& error) {
     self->OnContentFailed(options, error);
   };
   storeProvider->RequestStoreContent(fetched, failed);
+}
+
+void Store::Dispose() {
+  if (std::exchange(state, State::Disposed) == State::Disposed || !storeProvider) return;
+  storeProvider->AttemptPurchaseProvider()->Dispose();
+}
+
+bool Store::EndIfDisposed(const StoreOptions& options) const {
+  if (state != State::Disposed) return false;
+  Notify(options.StoreInitialized, nullptr, Errors::NotInitialized);
+  return true;
 }
 
 void Store::RequestStoreContent(Callback<SharedStoreContent> success, Callback<Error> failure) {
@@ -153,6 +166,7 @@ void Store::StartBilling(const StoreOptions& options, Purchases::IPurchasesInter
 }
 
 void Store::OnContentFailed(const StoreOptions& options, const Error& error) {
+  if (EndIfDisposed(options)) return;
   state = State::NotInitialized;
   storeProvider->AttemptPurchaseProvider()->Dispose();
   logger->LogError("Failed to initialize the Store service because the Store content could not be fetched: {0}",
@@ -161,6 +175,7 @@ void Store::OnContentFailed(const StoreOptions& options, const Error& error) {
 }
 
 void Store::OnBillingReady(const StoreOptions& options, const Purchases::IPurchases& purchases) {
+  if (EndIfDisposed(options)) return;
   state = State::Initialized;
   PricesBySku prices;
   for (const auto& product : purchases.GetProductsList().value_or(std::vector<Purchases::Product>())) {
@@ -174,6 +189,7 @@ void Store::OnBillingReady(const StoreOptions& options, const Purchases::IPurcha
 }
 
 void Store::OnBillingFailed(const StoreOptions& options, const Purchases::PurchaseError& error) {
+  if (EndIfDisposed(options)) return;
   state = State::Initialized;
   logger->LogInfo("Purchases initialization failed. Error={0}", error.ToString());
   logger->LogError("Failed to initialize the Store service because Purchases initialization failed.");
@@ -183,9 +199,13 @@ void Store::OnBillingFailed(const StoreOptions& options, const Purchases::Purcha
 
 bool Store::CheckInitialized(const Callback<Error>& failure) const {
   if (IsInitialized()) return true;
-  logger->LogError(state == State::Initializing
-                       ? "You're trying to access a Store feature but the Store is initializing"
-                       : "You're trying to access a Store feature but the Store is not initialized yet.");
+  switch (state) {
+    case State::Initializing:
+      logger->LogError("You're trying to access a Store feature but the Store is initializing");
+      break;
+    case State::Disposed: logger->LogError("You're trying to access a Store feature but the SDK was disposed."); break;
+    default: logger->LogError("You're trying to access a Store feature but the Store is not initialized yet.");
+  }
   Notify(failure, Errors::NotInitialized);
   return false;
 }

@@ -26,9 +26,13 @@ class Store final : public IStoreInternal, public std::enable_shared_from_this<S
   void Buy(const std::optional<Product>& product, const PurchaseParams& params, Callback<Content> success,
            Callback<Error> failure) override;
   [[nodiscard]] bool IsInitialized() const override { return state == State::Initialized; }
+  void Dispose() override;
 
  private:
-  enum class State { NotInitialized, Initializing, Initialized };
+  enum class State { NotInitialized, Initializing, Initialized, Disposed };
+
+  /// Tells the initialization that the store was disposed meanwhile.
+  [[nodiscard]] bool EndIfDisposed(const StoreOptions& options) const;
 
   void CreateProviders(const StoreOptions& options, const StoreDependencies& services);
   void StartBilling(const StoreOptions& options, Purchases::IPurchasesInternal& purchases);

@@ -21,6 +21,14 @@ std::optional<float> FindUsableRatio(ICurrencyConversionChart& chart, const std:
   return std::nullopt;
 }
 
+/// The amount divided by the ratio, rounded up. A ratio that is the single-precision value of 1 / n counts as exactly
+/// that, since a chart of n coins for a gem keeps its inverse so: the price of a gem is then n, not n + 1.
+double DividedRoundingUp(std::int64_t amount, float ratio) {
+  const double inverse = std::round(1.0 / static_cast<double>(ratio));
+  if (inverse >= 1 && static_cast<float>(1.0 / inverse) == ratio) return static_cast<double>(amount) * inverse;
+  return std::ceil(static_cast<double>(amount) / static_cast<double>(ratio));
+}
+
 std::runtime_error NoRate(const std::string& source, const std::string& destination) {
   return std::runtime_error(fmt::format("Cannot convert from currency '{}' to currency '{}'", source, destination));
 }
@@ -50,7 +58,9 @@ double ConversionCalculator::GetConversionRate(const std::string& source, const 
 
 std::int64_t ConversionCalculator::ConvertCurrencyInternal(const std::string& source, const std::string& destination,
                                                            std::int64_t amount) const {
-  const double converted = std::ceil(static_cast<double>(amount) / GetConversionRate(source, destination));
+  const auto ratio = FindUsableRatio(cache->Conversions(), source, destination);
+  if (!ratio) throw NoRate(source, destination);
+  const double converted = DividedRoundingUp(amount, *ratio);
   if (amount < 0 || converted >= AmountLimit) throw InvalidCurrencyAmountException(amount);
   return static_cast<std::int64_t>(converted);
 }

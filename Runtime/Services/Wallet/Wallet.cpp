@@ -116,7 +116,10 @@ void Wallet::CreateProviders(std::shared_ptr<IAnalytics> analytics,
                                                     std::make_shared<WalletCurrencyConverter>(walletCache, calculator));
   walletCheatsProvider = std::make_shared<WalletCheatsProvider>(std::make_shared<WalletCheatsHandler>(networking),
                                                                 walletCache, logger, encoder);
-  currencyCharger = std::make_shared<class CurrencyCharger>(walletCache, sender);
+  currencyCharger = std::make_shared<class CurrencyCharger>(walletCache, sender, [weak = weak_from_this()] {
+    const auto self = weak.lock();
+    return self && self->IsInitialized();
+  });
   currencyConverter = CreateCurrencyConverter(std::nullopt);
 }
 

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "API/Store/Errors.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Services/Store/Handlers/StoreConfigurationHandler.h"
@@ -34,6 +37,19 @@ constexpr auto Catalogue = R"({"storeContent": {
     {"id": "moon", "price": {"currencies": {"stars": 1}}, "content": {}},
     {"id": "pack", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 5000}}},
     {"id": "club", "price": {"sku": "sku.club"}, "content": {}}]}})";
+/// One price point sold as two offers.
+constexpr auto SharedSkuCatalogue = R"({"storeContent": {
+  "productSkus": [{"sku": "sku.pack", "referencePrice": 5}], "sections": [], "refundConversion": {},
+  "products": [
+    {"id": "few", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 1}}},
+    {"id": "many", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 5000}}}]}})";
+/// Two price points.
+constexpr auto TwoSkuCatalogue = R"({"storeContent": {
+  "productSkus": [{"sku": "sku.pack", "referencePrice": 5}, {"sku": "sku.chip", "referencePrice": 1}], "sections": [],
+  "refundConversion": {},
+  "products": [
+    {"id": "pack", "price": {"sku": "sku.pack"}, "content": {"currencies": {"coins": 5000}}},
+    {"id": "chip", "price": {"sku": "sku.chip"}, "content": {"currencies": {"coins": 1}}}]}})";
 constexpr auto EmptyCatalogue =
     R"({"storeContent": {"productSkus": [], "sections": [], "products": [], "refundConversion": {}}})";
 constexpr auto Granted = R"({"content": {"items": [{"itemInfoId": "receipt"}]}})";
@@ -82,14 +98,96 @@ class StoreTest : public EconomyTest,
   }
 
   static constexpr std::string_view GiftsKey = "Gifts";
+  static constexpr std::string_view GiftedCoinsKey = "GiftedCoins";
   /// How many times the app was given content, as the disk holds it.
   static int Gifts() { return Engine::StoredSettings::Current().GetInteger(GiftsKey).value_or(0); }
+  /// The coins of all those contents.
+  static int GiftedCoins() { return Engine::StoredSettings::Current().GetInteger(GiftedCoinsKey).value_or(0); }
 
   /// The story's callbacks alone.
   Lines Outcomes() {
     Lines lines = Story();
     std::erase_if(lines, [](const std::string& line) { return !line.starts_with("=>"); });
     return lines;
+  }
+
+  /// Buys the product from the data folder `before`, with the process dying at the first step of saving, then at the
+  /// second, and so on until it lives. Each time the next start gives each paid purchase once, finishes every
+  /// transaction, and gives the product's coins; `then` runs after it.
+  void KillAtEachStepOfBuying(const std::string& product, std::string_view catalogue,
+                              const std::filesystem::path& before, const std::function<void()>& then = {}) {
+    namespace fs = std::filesystem;
+    // Starts again on these contents of the data folder, with nothing running in between.
+    const auto startOn = [this, catalogue](const fs::path& contents) {
+      platform.reset();
+      application.reset();
+      phone.reset();
+      for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
+      fs::copy(contents, dataFolder.Path(), fs::copy_options::recursive);
+      EngineTest::Restart();
+      phone.emplace();
+      ScriptSuccess();
+      backEnd.On(ContentRoute, Http(200, std::string(catalogue)));
+      Open();
+    };
+    // What the disk in the folder holds under the key; a file cut short holds nothing.
+    const auto storedOn = [](const fs::path& folder, std::string_view key) {
+      const auto stored = nlohmann::json::parse(Base::ReadFile(folder / Engine::StoredSettings::FileName).value_or(""),
+                                                nullptr, /*allow_exceptions=*/false);
+      return stored.is_object() ? stored.value(key, 0) : 0;
+    };
+    const auto giftsOn = [&storedOn](const fs::path& folder) { return storedOn(folder, GiftsKey); };
+    const auto holdsOpenOrder = [](const fs::path& folder, std::string_view sku) {
+      return Base::ReadFile(folder / "Device" / "sandbox_store.json").value_or("").find(sku) != std::string::npos;
+    };
+    startOn(before);
+    const SharedStoreContent content = platform->Store()->GetStoreContent();
+    const auto sold = std::ranges::find(content->Products, product, &Product::Id);
+    ASSERT_NE(sold, content->Products.end());
+    const std::string sku = sold->Price.Sku.value_or("");
+    const int coins = static_cast<int>(*sold->Content.Currencies->Find("coins"));
+    // A start finds the transactions left open before and gives none of them again.
+    const int giftsBefore = giftsOn(before);
+    const int coinsBefore = storedOn(before, GiftedCoinsKey);
+    EXPECT_EQ(Gifts(), giftsBefore);
+
+    for (int steps = 0;; ++steps) {
+      SCOPED_TRACE(fmt::format("{} after {} steps", product, steps));
+      startOn(before);
+      std::vector<bool> giftsAtFinish;
+      const auto finishes = phone->Billing->Called.Subscribe([&](const std::string& call) {
+        if (call == fmt::format("FinishTransaction({})", sku)) {
+          giftsAtFinish.push_back(giftsOn(dataFolder.Path()) == giftsBefore + 1);
+        }
+      });
+      const TemporaryFolder wreck;
+      bool hasDied = false;
+      {
+        const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
+        Buy(product);
+        std::ignore = Story();
+        hasDied = disk.HasFailed();
+      }
+      std::ignore = console.TakeErrors();
+      EXPECT_THAT(giftsAtFinish, Each(true));
+      if (!hasDied) {
+        EXPECT_GT(steps, 10);
+        EXPECT_EQ(Gifts(), giftsBefore + 1);
+        EXPECT_EQ(GiftedCoins(), coinsBefore + coins);
+        break;
+      }
+
+      const bool isPaid = holdsOpenOrder(wreck.Path(), sku) || giftsOn(wreck.Path()) == giftsBefore + 1;
+      startOn(wreck.Path());
+      std::ignore = Story();
+      EXPECT_EQ(Gifts(), giftsBefore + (isPaid ? 1 : 0));
+      EXPECT_EQ(GiftedCoins(), coinsBefore + (isPaid ? coins : 0));
+      EXPECT_FALSE(holdsOpenOrder(dataFolder.Path(), "OrderId")) << "an open transaction";
+      if (isPaid) EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), Not(IsEmpty()));
+      EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
+      if (then) then();
+      std::ignore = console.TakeErrors();
+    }
   }
 
   const std::shared_ptr<StoreTest> self{std::shared_ptr<void>(), this};
@@ -117,6 +215,8 @@ class StoreTest : public EconomyTest,
     Note("give");
     auto& stored = Engine::StoredSettings::Current();
     stored.Set(GiftsKey, Gifts() + 1);
+    const std::int64_t* const coins = content.Currencies ? content.Currencies->Find("coins") : nullptr;
+    stored.Set(GiftedCoinsKey, GiftedCoins() + static_cast<int>(coins ? *coins : 0));
     if (!stored.Flush()) throw std::runtime_error("could not save");
     if (content.Currencies) platform->Wallet()->AddFunds({"store", *content.Currencies}, {}, {});
   }
@@ -268,6 +368,134 @@ TEST_F(StoreTest, ALatePaymentIsClaimedGivenAndFinishedOnceWhenTheCatalogueSells
   EXPECT_EQ(Gifts(), 1);
 }
 
+TEST_F(StoreTest, APaymentOfASharedSkuGivesTheProductThatWasBoughtWhenItComesLateOrAtTheNextStart) {
+  const auto sharedSku = [this] {
+    ScriptSuccess();
+    backEnd.On(ContentRoute, Http(200, SharedSkuCatalogue));
+  };
+  const std::map<std::string, int> coins{{"few", 1}, {"many", 5000}};
+  for (const auto& [product, amount] : coins) {
+    SCOPED_TRACE(product);
+    const int gifts = Gifts();
+    sharedSku();
+    Open();
+    phone->Billing->AtCheckout = Device::Billing::Checkout::PayLater;
+    Buy(product);
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+    phone->Billing->CompleteLatePayments();
+    EXPECT_THAT(Story(), Contains("give"));
+    EXPECT_EQ(Balances(), Purse(10, 50 + amount));
+    EXPECT_EQ(LastBody(ClaimRoute), fmt::format(R"({{"transactionId":"{}","productId":"{}"}})",
+                                                Parameter("ClaimProductOrderStarted", "transaction_id"), product));
+
+    // Paid, but not given before the game ended.
+    phone->Billing->AtCheckout = Device::Billing::Checkout::Pay;
+    canGive = false;
+    Buy(product);
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+    canGive = true;
+    Restart();
+    sharedSku();
+    EXPECT_THAT(Open(), Contains("give"));
+    EXPECT_EQ(Balances(), Purse(10, 50 + amount));
+    EXPECT_THAT(LastBody(ClaimRoute), HasSubstr(fmt::format(R"("productId":"{}")", product)));
+    EXPECT_EQ(Gifts(), gifts + 2);
+    Restart();
+  }
+
+  // The phone's store refuses the second while the first waits for its payment.
+  sharedSku();
+  Open();
+  phone->Billing->AtCheckout = Device::Billing::Checkout::PayLater;
+  Buy("few");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  phone->Billing->AtCheckout = Device::Billing::Checkout::Pay;
+  Buy("many");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  phone->Billing->CompleteLatePayments();
+  EXPECT_THAT(Story(), Contains("give"));
+  EXPECT_EQ(Balances(), Purse(10, 51));
+
+  // Nothing tells which of the two a payment from elsewhere is for.
+  Device::Billing::Send("onPurchaseSuccess", "sku.pack;elsewhere");
+  EXPECT_THAT(Story(), Not(Contains("give")));
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("2 products of the SKU sku.pack")));
+
+  // The service knows the product of each order that it holds.
+  backEnd.On(PendingRoute, Http(200, R"({"orders": [
+    {"id": "o", "productId": "many", "iapOrder": {"transactionId": "t9", "sku": "sku.pack"}}]})"));
+  backEnd.On(ClaimRoute, Http(200, R"({"content": {"currencies": {"coins": 5000}}})"));
+  const std::int64_t coinsBefore = Balances().second;
+  Claim();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 1"));
+  EXPECT_EQ(LastBody(ClaimRoute), R"({"transactionId":"t9","productId":"many"})");
+  EXPECT_EQ(Balances().second, coinsBefore + 5000);
+}
+
+TEST_F(StoreTest, AnOrderWhoseTransactionMayStillBeOpenIsNotGivenAgainAfterManyOthers) {
+  settings = settings.OverriddenBy(
+      R"({"SandboxStore": [{"Sku": "sku.pack", "Price": "$5"}, {"Sku": "sku.chip", "Price": "$1"}]})");
+  const auto books = dataFolder.Path() / "Device" / "sandbox_store.json";
+  const auto open = [this] {
+    Restart();
+    ScriptSuccess();
+    backEnd.On(ContentRoute, Http(200, TwoSkuCatalogue));
+    return Open();
+  };
+  const auto buyChips = [this] {
+    for (int chip = 0; chip < 40; ++chip) {
+      Buy("chip");
+      EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+    }
+  };
+
+  // The phone's store could not finish it.
+  open();
+  std::optional<std::string> unfinished;
+  const auto watch = phone->Billing->Called.Subscribe([&](const std::string& call) {
+    if (call == "FinishTransaction(sku.pack)") unfinished = Base::ReadFile(books);
+  });
+  Buy("pack");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+  buyChips();
+  ASSERT_TRUE(unfinished);
+  Base::ReplaceFile(books, *unfinished);
+  EXPECT_THAT(open(), Contains("ClaimProductOrderSucceeded"));
+  EXPECT_THAT(Base::ReadFile(books).value_or(""), Not(HasSubstr("sku.pack")));
+  EXPECT_EQ(Gifts(), 41);
+
+  // The service's pending orders gave it while its transaction was open.
+  canGive = false;
+  Buy("pack");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  canGive = true;
+  backEnd.On(PendingRoute, Http(200, fmt::format(R"({{"orders": [{{"id": "o", "productId": "pack",
+    "iapOrder": {{"transactionId": "{}", "sku": "sku.pack"}}}}]}})",
+                                                 Parameter("IAPSucceeded", "transaction_id"))));
+  Claim();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 1"));
+  buyChips();
+  EXPECT_THAT(open(), Contains("ClaimProductOrderStarted"));
+  EXPECT_EQ(Gifts(), 41 + 1 + 40);
+  EXPECT_THAT(Base::ReadFile(books).value_or(""), Not(HasSubstr("sku.pack")));
+}
+
+TEST_F(StoreTest, ADamagedRecordOfDeliveredOrdersIsKeptAsideAndNeverReplaced) {
+  constexpr std::string_view Key = "com.platform.store.delivered_orders";
+  Open();
+  auto& stored = Engine::StoredSettings::Current();
+  for (const std::string damage : {R"({"Unclaimed": [)", R"({"Claimed": 7})"}) {
+    SCOPED_TRACE(damage);
+    stored.Set(Key, damage);
+    Buy("pack");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+    EXPECT_THAT(console.TakeWarnings(), Contains(HasSubstr(fmt::format("The stored \"{}\" can't be read", Key))));
+    EXPECT_THAT(stored.GetText(Key).value_or(""), HasSubstr(Parameter("IAPSucceeded", "transaction_id")));
+  }
+  EXPECT_EQ(stored.GetText(fmt::format("{}.damaged", Key)), R"({"Unclaimed": [)");
+  EXPECT_EQ(stored.GetText(fmt::format("{}.damaged.2", Key)), R"({"Claimed": 7})");
+}
+
 TEST_F(StoreTest, AGiftThatFailsLeavesThePaymentOpenUntilAStartGivesIt) {
   Open();
   canGive = false;
@@ -291,63 +519,85 @@ TEST_F(StoreTest, AGiftThatFailsLeavesThePaymentOpenUntilAStartGivesIt) {
 }
 
 TEST_F(StoreTest, AKillAtAnyStepOfARealMoneyPurchaseGivesWhatWasPaidOnceAndFinishesItAfter) {
-  namespace fs = std::filesystem;
-  // Starts again on these contents of the data folder, with nothing running in between.
-  const auto startOn = [this](const fs::path& contents) {
-    platform.reset();
-    application.reset();
-    phone.reset();
-    for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
-    fs::copy(contents, dataFolder.Path(), fs::copy_options::recursive);
-    EngineTest::Restart();
-    phone.emplace();
-    ScriptSuccess();
-    Open();
-  };
-  const auto holdsOrder = [](const fs::path& folder) {
-    return Base::ReadFile(folder / "Device" / "sandbox_store.json").value_or("").find("sku.pack") != std::string::npos;
-  };
-  const auto giftsOnDisk = [](const fs::path& folder) {
-    return Base::ReadFile(folder / Engine::StoredSettings::FileName).value_or("").find(R"("Gifts":1)") !=
-           std::string::npos;
-  };
   Open();
   Restart();
   const TemporaryFolder before;
-  fs::copy(dataFolder.Path(), before.Path(), fs::copy_options::recursive);
+  std::filesystem::copy(dataFolder.Path(), before.Path(), std::filesystem::copy_options::recursive);
+  // The product bought is the second of its SKU in the shared catalogue; either one gives 5000 coins.
+  KillAtEachStepOfBuying("pack", Catalogue, before.Path());
+  KillAtEachStepOfBuying("many", SharedSkuCatalogue, before.Path());
+}
 
-  for (int steps = 0;; ++steps) {
-    SCOPED_TRACE(steps);
-    startOn(before.Path());
-    std::vector<bool> giftsAtFinish;
-    const auto finishes = phone->Billing->Called.Subscribe([&](const std::string& call) {
-      if (call.starts_with("FinishTransaction")) giftsAtFinish.push_back(giftsOnDisk(dataFolder.Path()));
-    });
-    const TemporaryFolder wreck;
-    bool hasDied = false;
-    {
-      const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
-      Buy("pack");
-      std::ignore = Story();
-      hasDied = disk.HasFailed();
-    }
-    std::ignore = console.TakeErrors();
-    EXPECT_THAT(giftsAtFinish, Each(true));
-    if (!hasDied) {
-      EXPECT_GT(steps, 10);
-      EXPECT_EQ(Gifts(), 1);
-      break;
-    }
-
-    const bool isPaid = holdsOrder(wreck.Path()) || giftsOnDisk(wreck.Path());
-    startOn(wreck.Path());
+TEST_F(StoreTest, APurchaseCutShortAtAnyStepLeavesTheNextPurchaseOfItsSkuItsOwnProduct) {
+  Open();
+  Restart();
+  const TemporaryFolder before;
+  std::filesystem::copy(dataFolder.Path(), before.Path(), std::filesystem::copy_options::recursive);
+  KillAtEachStepOfBuying("few", SharedSkuCatalogue, before.Path(), [this] {
+    const int coins = GiftedCoins();
+    phone->Billing->AtCheckout = Device::Billing::Checkout::PayLater;
+    Buy("many");
     std::ignore = Story();
-    EXPECT_EQ(Gifts(), isPaid ? 1 : 0);
-    EXPECT_FALSE(holdsOrder(dataFolder.Path())) << "an open transaction";
-    if (isPaid) EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), Not(IsEmpty()));
-    EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
-    std::ignore = console.TakeErrors();
+    phone->Billing->CompleteLatePayments();
+    std::ignore = Story();
+    EXPECT_EQ(GiftedCoins(), coins + 5000);
+  });
+}
+
+TEST_F(StoreTest, AKillAtAnyStepAfterAnUnfinishedTransactionAndFortyPurchasesGivesEachOnce) {
+  settings = settings.OverriddenBy(
+      R"({"SandboxStore": [{"Sku": "sku.pack", "Price": "$5"}, {"Sku": "sku.chip", "Price": "$1"}]})");
+  Restart();
+  ScriptSuccess();
+  backEnd.On(ContentRoute, Http(200, TwoSkuCatalogue));
+  Open();
+  const auto books = dataFolder.Path() / "Device" / "sandbox_store.json";
+  std::optional<std::string> unfinished;
+  const auto watch = phone->Billing->Called.Subscribe([&](const std::string& call) {
+    if (call == "FinishTransaction(sku.pack)") unfinished = Base::ReadFile(books);
+  });
+  Buy("pack");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+  for (int chip = 0; chip < 40; ++chip) {
+    Buy("chip");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
   }
+  Restart();
+  // The phone's store could not finish the first.
+  ASSERT_TRUE(unfinished);
+  Base::ReplaceFile(books, *unfinished);
+  const TemporaryFolder before;
+  std::filesystem::copy(dataFolder.Path(), before.Path(), std::filesystem::copy_options::recursive);
+
+  KillAtEachStepOfBuying("chip", TwoSkuCatalogue, before.Path());
+}
+
+TEST_F(StoreTest, AGiverWithAFileOfItsOwnTellsARepeatedOrderByItsTransaction) {
+  /// Saves what it gave in a file of its own, and the first time dies before the store could save.
+  struct Inventory final : Corvana::Platform::Store::IContentGiver {
+    void Give(IReadOnlyContent& /*content*/) override { ADD_FAILURE() << "an order given without its transaction"; }
+    void GiveOrder(IReadOnlyContent& /*content*/, const std::string& transactionId) override {
+      offered.push_back(transactionId);
+      if (std::ranges::count(given, transactionId) > 0) return;
+      given.push_back(transactionId);
+      if (given.size() == 1) throw std::runtime_error("killed after its own save");
+    }
+    std::vector<std::string> offered;
+    std::vector<std::string> given;
+  };
+  const auto inventory = std::make_shared<Inventory>();
+  options.ContentGiver = inventory;
+  Open();
+  Buy("pack");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  Restart();
+  ScriptSuccess();
+  EXPECT_THAT(Open(), Contains("ClaimProductOrderSucceeded"));
+
+  const std::string transaction = Parameter("ClaimProductOrderStarted", "transaction_id");
+  EXPECT_THAT(inventory->offered, ElementsAre(transaction, transaction));
+  EXPECT_THAT(inventory->given, ElementsAre(transaction));
+  EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), SizeIs(1));
 }
 
 TEST_F(StoreTest, ACurrencyGiftThatFailsGivesTheChargeBack) {
@@ -411,6 +661,33 @@ TEST_F(StoreTest, ARealMoneyPurchaseIsDeclaredPaidGivenAndClaimed) {
             fmt::format(R"({{"transactionId":"{}","productId":"pack"}})", Parameter("IAPSucceeded", "transaction_id")));
   EXPECT_THAT(Parameter("PurchaseInfo", "currency_cost"), MatchesRegex(".*gems.*2.*"));
   EXPECT_EQ(Balances(), Purse(10, 5050));
+}
+
+TEST_F(StoreTest, AClaimRefusedAfterTheGiftSaysSoAndThePendingOrdersSettleIt) {
+  Open();
+  std::vector<Error> errors;
+  const Callback<Error> keep = [&errors](const Error& error) { errors.push_back(error); };
+  backEnd.On(IntentionRoute, Http(409), Http(200));
+  backEnd.On(ClaimRoute, Http(500), Http(200, Granted));
+  for (int purchase = 0; purchase < 2; ++purchase) {
+    platform->Store()->Buy({"pack", AnalyticsPlacement::StoreListing}, bought, keep);
+    std::ignore = Story();
+  }
+  ASSERT_THAT(errors, SizeIs(2));
+  EXPECT_EQ(errors[0].Code, "ResponseError");
+  EXPECT_FALSE(errors[0].Metadata.Contains(Errors::ContentGivenKey));
+  EXPECT_EQ(errors[1].Code, "ResponseError");
+  EXPECT_EQ(errors[1].Metadata.Find(Errors::ContentGivenKey)->ToString(), "true");
+  EXPECT_EQ(Gifts(), 1);
+
+  const std::string transaction = Parameter("IAPSucceeded", "transaction_id");
+  backEnd.On(PendingRoute, Http(200, fmt::format(R"({{"orders": [{{"id": "o", "productId": "pack",
+    "iapOrder": {{"transactionId": "{}", "sku": "sku.pack"}}}}]}})",
+                                                 transaction)));
+  Claim();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 1"));
+  EXPECT_EQ(LastBody(ClaimRoute), fmt::format(R"({{"transactionId":"{}","productId":"pack"}})", transaction));
+  EXPECT_EQ(Gifts(), 1);
 }
 
 TEST_F(StoreTest, OneRealMoneyPurchaseRunsAtATimeAndEveryFailureFreesItsPlace) {
@@ -534,6 +811,20 @@ TEST_F(StoreTest, DroppingTheSdkDuringAPaymentFailsItOnce) {
   }
 }
 
+TEST_F(StoreTest, ADisposedStoreSellsNothing) {
+  Open();
+  platform->Dispose();
+  for (const char* product : {"hat", "pack"}) {
+    Buy(product);
+    EXPECT_THAT(Story(), ElementsAre("=> NotInitialized")) << product;
+  }
+  Claim();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> NotInitialized"));
+  EXPECT_EQ(Gifts(), 0);
+  EXPECT_THAT(backEnd.RequestsTo(IntentionRoute), IsEmpty());
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("the SDK was disposed")));
+}
+
 TEST_F(StoreTest, TheTestOperationsReachTheirRoutes) {
   Open();
   const auto network = Services().NetworkClient;
@@ -575,7 +866,8 @@ TEST_F(StoreTest, WhicheverRequestFailsThereIsExactlyOneOutcome) {
     std::string Route;
     std::string Outcome = "ResponseError";
   };
-  const std::vector<Case> cases{{"hat", "GET /v1/wallet/init", "InsufficientCurrencies"},
+  // A player whose wallet could not start may well have the coins.
+  const std::vector<Case> cases{{"hat", "GET /v1/wallet/init", "NotInitialized"},
                                 {"hat", ContentRoute, "NotInitialized"},
                                 {"hat", BuyRoute},
                                 {"bike", ConvertRoute, "CurrencyConversionFailed"},

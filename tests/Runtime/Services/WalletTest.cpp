@@ -20,11 +20,19 @@ std::shared_ptr<WalletCache> CacheWith(float ratio, std::int64_t a = 0, std::int
                                        std::set<std::string>(), std::vector<CurrencyConversionRate>{{"A", "B", ratio}});
 }
 
-TEST(ConversionTest, RoundsUpThroughTheSinglePrecisionInverse) {
+TEST(ConversionTest, AWholeRateGivesAWholePriceAndAFractionRoundsUp) {
+  // 100 A for each B, which the chart keeps as the single-precision inverse too.
   const ConversionCalculator calculator(CacheWith(100));
+  for (const std::int64_t amount : {1, 3, 7, 10}) {
+    EXPECT_EQ(calculator.GetPriceForAmount("B", "A", amount), amount * 100) << amount;
+  }
+  EXPECT_EQ(calculator.GetConversionResult("A", "B", 1), 100);
   EXPECT_EQ(calculator.GetPriceForAmount("A", "B", 250), 3);
-  EXPECT_EQ(calculator.GetPriceForAmount("B", "A", 3), 301);
-  EXPECT_EQ(calculator.GetConversionResult("A", "B", 1), 101);
+  EXPECT_EQ(calculator.GetPriceForAmount("A", "B", 300), 3);
+  const std::pair<float, std::int64_t> fractions[] = {{2.5f, 3}, {0.4f, 1}, {3, 3}, {1.0f / 3, 1}};
+  for (const auto& [ratio, price] : fractions) {
+    EXPECT_EQ(ConversionCalculator(CacheWith(ratio)).GetPriceForAmount("B", "A", 1), price) << ratio;
+  }
   EXPECT_THROW((void)calculator.GetPriceForAmount("A", "B", -1), InvalidCurrencyAmountException);
   EXPECT_THROW((void)calculator.GetPriceForAmount("B", "A", Most), InvalidCurrencyAmountException);
 }
@@ -129,7 +137,7 @@ TEST_F(WalletTest, ADeductionDebitsTheCacheFirstAndKeepsThatWhenRefused) {
 
 TEST_F(WalletTest, ConvertsInTheCacheOrOnTheService) {
   Open();
-  EXPECT_EQ(Client().GetConversionCosts("gems", 5).Value, (CurrencyAmounts{{"coins", 501}}));
+  EXPECT_EQ(Client().GetConversionCosts("gems", 5).Value, (CurrencyAmounts{{"coins", 500}}));
   Convert(250, CacheOnly);
   EXPECT_EQ(Balances(), Purse(7, 300));
   backEnd.On("POST /v1/wallet/convert", BalanceAnswer(6, 400));

@@ -23,7 +23,7 @@ TEST(RemoteConfigTest, MissingKeysReadAsZeroAndNotAsTheBuiltInDefaults) {
 TEST(RemoteConfigTest, ACoinAmountOrPriceBelowZeroOrTooLargeIsRefusedAndTheRestServes) {
   constexpr std::string_view Section = R"({"idleHintEnabled": true,
     "levelRewardConfig": {"baseAmount": -25, "amountPerComboSize": [6, -5, 4]},
-    "levelContinueConfig": {"extraMoves": 4, "price": 3000000000}})";
+    "levelContinueConfig": {"extraMoves": 4, "extraSeconds": -3, "extraCrashes": 0, "price": 3000000000}})";
   Testing::ConsoleCapture console;
 
   RemoteConfigPayload::Check(Section);
@@ -33,9 +33,11 @@ TEST(RemoteConfigTest, ACoinAmountOrPriceBelowZeroOrTooLargeIsRefusedAndTheRestS
   EXPECT_TRUE(config.IdleHintEnabled);
   EXPECT_EQ(config.LevelRewardConfig.RewardFor(3), 0);
   EXPECT_EQ(Base::ToJsonText(config.LevelContinueConfig),
-            R"({"extraCrashes":0,"extraMoves":4,"extraSeconds":0,"price":0})");
+            R"({"extraCrashes":0,"extraMoves":4,"extraSeconds":0,"price":null})");
   EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("at $.levelRewardConfig.baseAmount"),
                                                   HasSubstr("at $.levelRewardConfig.amountPerComboSize"),
+                                                  HasSubstr("at $.levelContinueConfig.extraSeconds"),
+                                                  HasSubstr("at $.levelContinueConfig.extraCrashes"),
                                                   HasSubstr("at $.levelContinueConfig.price")));
 }
 

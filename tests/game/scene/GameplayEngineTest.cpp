@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "tests/support/GameplayTest.h"
 
 namespace Traffic {
@@ -142,6 +144,34 @@ TEST_F(GameplayEngineTest, APauseHoldsUntilItIsResumedWithTrue) {
     EXPECT_EQ(State().FrameCount > frame, resumes);
   }
   EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(GameplayEngineTest, AContinueIsNeverSoldForLessThanTheBundledPriceNorForNothing) {
+  LevelData level = Blocked();
+  level.LoseConditions = {{LoseConditionType::Time, 1}};
+  config.Levels = {level};
+  // The bundled configuration sells a continue for 100 coins.
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"extraSeconds": 15, "price": 40})", "Add 15 seconds to keep playing for 40"},
+      {R"({"extraSeconds": 15, "price": -1})", "Add 15 seconds to keep playing for 100"},
+      {R"({"extraSeconds": 15, "price": 2147483648})", "Add 15 seconds to keep playing for 100"},
+      {R"({"extraSeconds": 15, "price": 3.5})", "Add 15 seconds to keep playing for 100"},
+      {R"({"extraSeconds": 15, "price": null})", "Add 15 seconds to keep playing for 100"},
+      {R"({"extraSeconds": 15, "price": true})", "Add 15 seconds to keep playing for 100"},
+      {R"({"extraSeconds": 0, "price": 40})", "lost without a continue"},
+      {R"({"extraSeconds": -3, "price": 40})", "lost without a continue"},
+      {R"({"extraMoves": 5, "price": 40})", "lost without a continue"},
+  };
+  for (const auto& [offer, call] : cases) {
+    SCOPED_TRACE(offer);
+    auto section = nlohmann::ordered_json::parse(Base::ToJsonText(config));
+    section["levelContinueConfig"] = nlohmann::ordered_json::parse(offer);
+    Inject(section.dump());
+    game = Start(1).Result();
+    RunFor(2s);
+    EXPECT_THAT(TakeCalls(), ElementsAre("loaded", call));
+    Unload();
+  }
 }
 
 TEST_F(GameplayEngineTest, AnswersThatComeAfterTheUnloadReachNothing) {

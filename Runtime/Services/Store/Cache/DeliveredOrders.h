@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "API/Store/Order.h"
 
 namespace Corvana::Platform::Store {
 
@@ -11,12 +14,19 @@ namespace Corvana::Platform::Store {
 class DeliveredOrders {
  public:
   /// Calls `give`, unless the order was delivered before (orders without an id can't be told apart, and always count
-  /// as new), and has the order's record on disk when it returns. The record
-  /// is set before `give` runs, so that the content and the record reach the stored settings in the same write. Throws
-  /// what `give` throws, which takes the record back, or std::runtime_error when the record can't be saved.
-  static void Deliver(const std::string& transactionId, const std::function<void()>& give);
+  /// as new), and has the order's record on disk when it returns. The record is set before `give` runs, so that the
+  /// content and the record reach the stored settings in the same write. Throws what `give` throws, which takes the
+  /// record back, or std::runtime_error when the record can't be saved.
+  static void Deliver(IReadOnlyIapOrder& order, const std::function<void()>& give);
 
-  /// Once the service has the claim, the order is kept only among the latest few.
+  /// The product that a delivered order was given as.
+  [[nodiscard]] static std::optional<std::string> ProductOf(const std::string& transactionId);
+
+  /// The phone's store delivers the order, whether given or not: every other order of its SKU has its transaction
+  /// finished.
+  static void Paid(IReadOnlyIapOrder& order);
+
+  /// Once the service has the claim and the transaction is finished, the order is kept only among the latest few.
   static void Claimed(const std::string& transactionId);
 };
 

@@ -114,6 +114,8 @@ auto AttemptPurchaseProvider::Fund(Product product, PurchaseParams params) -> Ta
     }
     // The player had enough to convert, so there is no reason to ask for money.
     co_return {.Failure = Errors::CurrencyConversionFailed};
+  } catch (const ExtensionNotReady& exception) {
+    co_return {.Failure = Errors::NotInitialized.WithMetadata({{"error", exception.what()}})};
   } catch (const std::exception& exception) {
     co_return {.Failure = Errors::InsufficientCurrencies.WithMetadata({{"error", exception.what()}})};
   }

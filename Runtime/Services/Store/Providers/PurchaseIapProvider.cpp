@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "API/Store/Errors.h"
+#include "Runtime/Services/Store/Cache/OpenPurchases.h"
 #include "Runtime/Services/Store/CustomPayloadKeys.h"
 #include "base/Console.h"
 
@@ -52,6 +53,7 @@ void PurchaseIapProvider::BuyProduct(IReadOnlyProduct& product, const PurchasePa
 
 void PurchaseIapProvider::Pay(const std::shared_ptr<Checkout>& checkout, const PurchaseParams& params) {
   buyCompletion = checkout;
+  const bool isKept = OpenPurchases::Start(checkout->Sku, checkout->ProductId);
   analyticsSender->IapStarted(checkout->Sku, checkout->ProductId, params.AnalyticsPlacement);
   const auto paid = [self = shared_from_this(), checkout](const Purchases::Purchase& purchase) {
     self->analyticsSender->IapSucceeded(purchase.Sku, checkout->ProductId, purchase.OrderId);
@@ -60,6 +62,7 @@ void PurchaseIapProvider::Pay(const std::shared_ptr<Checkout>& checkout, const P
   const auto failed = [self = shared_from_this(), checkout](const Purchases::PurchaseError& cause) {
     // Billing also fails a payment whose content could not be given, which has had its answer then.
     if (checkout->Stage == Checkout::Stage::Answered) return;
+    OpenPurchases::Answered(checkout->Sku, cause.Error == Purchases::PurchaseErrorType::PurchasePending);
     const Error error =
         Errors::PurchaseFailed.WithMetadata({{"error", cause.Reason.empty() ? cause.ToString() : cause.Reason}});
     self->analyticsSender->IapFailed(checkout->Sku, checkout->ProductId, "", error.Code, error.Message);
@@ -67,6 +70,8 @@ void PurchaseIapProvider::Pay(const std::shared_ptr<Checkout>& checkout, const P
     checkout->Stage = Checkout::Stage::Answered;
     Notify(checkout->Failure, error);
   };
+  // A payment that comes at a later start could not be told from one of another product of its SKU.
+  if (!isKept) return failed({Purchases::PurchaseErrorType::PaymentFailed, "The purchase could not be saved."});
   const auto billing = purchases.lock();
   if (!billing) return failed({Purchases::PurchaseErrorType::NotInitialized, "The SDK was shut down."});
   billing->Buy({checkout->Sku, ValueOf(params.AnalyticsPlacement), Payload(checkout->ProductId, params)}, std::nullopt,

@@ -4,9 +4,12 @@
 #include <exception>
 #include <span>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "API/Store/Errors.h"
 #include "Runtime/Services/Store/Cache/DeliveredOrders.h"
+#include "Runtime/Services/Store/Cache/OpenPurchases.h"
 #include "Runtime/Services/Store/Providers/Utils/PurchaseProductValidator.h"
 #include "base/Console.h"
 
@@ -57,28 +60,59 @@ void PurchaseProvider::BuyWithMoney(const Sale& sale) {
 }
 
 void PurchaseProvider::DeliverAndClaim(const Sale& sale, IReadOnlyIapOrder& order) {
-  GiveOnce(order, sale.Product.Content);
+  GivePayment(order, sale.Product.Content);
   LowerSupply(sale.Product);
 
-  const auto claim = [self = shared_from_this(), sale, order] { self->Claim(order, sale.Success, sale.Failure); };
+  // What fails from here on fails a purchase that the player has paid for and has.
+  const Callback<Error> failure = [failure = sale.Failure](const Error& error) {
+    Error given = error;
+    given.Metadata.Set(Errors::ContentGivenKey, true);
+    Notify(failure, given);
+  };
+  const auto claim = [self = shared_from_this(), sale, order, failure] { self->Claim(order, sale.Success, failure); };
   if (!webhookNotifier) return claim();
   webhookNotifier->SendNewPurchase(order.TransactionId, order.Sku, sale.Product.Id,
-                                   sale.Params.CustomMetadata.value_or(Base::TextMap()), claim, sale.Failure);
+                                   sale.Params.CustomMetadata.value_or(Base::TextMap()), claim, failure);
 }
 
 void PurchaseProvider::DeliverLate(const Purchases::Purchase& purchase) {
-  const SharedStoreContent content = cache->StoreContent();
-  const auto products = content ? std::span(content->Products) : std::span<const Product>();
-  const auto product = std::ranges::find_if(
-      products, [&purchase](const Product& each) { return each.IsIap() && each.Price.Sku == purchase.Sku; });
-  if (product == products.end()) {
-    throw std::runtime_error(fmt::format("The catalogue has no product of the SKU {}.", purchase.Sku));
+  if (const auto given = DeliveredOrders::ProductOf(purchase.OrderId)) {
+    // Given before the phone's store could finish it: it needs no content, and the catalogue may have changed since.
+    const IapOrder order{{.ProductId = *given}, purchase.OrderId, purchase.Sku};
+    std::ignore = OpenPurchases::Given(order.Sku);
+    DeliveredOrders::Paid(order);
+    return Claim(order, {}, {});
   }
-  const IapOrder order{{.ProductId = product->Id}, purchase.OrderId, purchase.Sku};
-  GiveOnce(order, product->Content);
-  LowerSupply(*product);
+  const Product product = ProductPaidFor(purchase);
+  const IapOrder order{{.ProductId = product.Id}, purchase.OrderId, purchase.Sku};
+  GivePayment(order, product.Content);
+  LowerSupply(product);
   // A claim that fails leaves the order pending on the service, where ClaimPendingOrders finds it.
   Claim(order, {}, {});
+}
+
+Product PurchaseProvider::ProductPaidFor(const Purchases::Purchase& purchase) const {
+  const SharedStoreContent content = cache->StoreContent();
+  std::vector<Product> sold;
+  for (const Product& product : content ? std::span(content->Products) : std::span<const Product>()) {
+    if (product.IsIap() && product.Price.Sku == purchase.Sku) sold.push_back(product);
+  }
+  if (const auto started = OpenPurchases::ProductOf(purchase.Sku)) {
+    const auto product = std::ranges::find(sold, *started, &Product::Id);
+    if (product == sold.end()) {
+      throw std::runtime_error(fmt::format("The catalogue no longer sells the product {} that the SKU {} was paid for.",
+                                           *started, purchase.Sku));
+    }
+    return *product;
+  }
+  // Paid outside this app, or before it kept its purchases.
+  if (sold.empty()) throw std::runtime_error(fmt::format("The catalogue has no product of the SKU {}.", purchase.Sku));
+  if (sold.size() > 1) {
+    throw std::runtime_error(
+        fmt::format("The catalogue has {} products of the SKU {}, and nothing tells which one was paid for.",
+                    sold.size(), purchase.Sku));
+  }
+  return sold.front();
 }
 
 void PurchaseProvider::Claim(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure) {
@@ -106,13 +140,29 @@ std::optional<Error> PurchaseProvider::Charge(const Sale& sale) {
   try {
     if (currencyCharger->SpendCurrencies(sale.Product.Price.Cost(), ChargingReason(sale).Value)) return std::nullopt;
     return Errors::InsufficientCurrencies;
+  } catch (const ExtensionNotReady& exception) {
+    return Errors::NotInitialized.WithMetadata({{"error", exception.what()}});
   } catch (const std::exception& exception) {
     return Errors::InsufficientCurrencies.WithMetadata({{"error", exception.what()}});
   }
 }
 
 void PurchaseProvider::GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
-  DeliveredOrders::Deliver(order.TransactionId, [this, &content] { contentGiver->Give(content); });
+  DeliveredOrders::Deliver(order, [this, &order, &content] { contentGiver->GiveOrder(content, order.TransactionId); });
+}
+
+void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
+  DeliveredOrders::Deliver(order, [this, &order, &content] {
+    // In the write that has the order given.
+    std::vector<OpenPurchases::Purchase> started = OpenPurchases::Given(order.Sku);
+    try {
+      contentGiver->GiveOrder(content, order.TransactionId);
+    } catch (...) {
+      OpenPurchases::Restore(order.Sku, std::move(started));
+      throw;
+    }
+  });
+  DeliveredOrders::Paid(order);
 }
 
 void PurchaseProvider::LowerSupply(IReadOnlyProduct& product) {

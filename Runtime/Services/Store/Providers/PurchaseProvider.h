@@ -68,12 +68,17 @@ class PurchaseProvider final : public IPurchaseProvider, public std::enable_shar
   void BuyWithMoney(const Sale& sale);
   /// Throws when the content can't be given, so that the payment's transaction stays open.
   void DeliverAndClaim(const Sale& sale, IReadOnlyIapOrder& order);
+  /// Gives a payment that no purchase waited for the content of the product that it was started for. Throws when that
+  /// can't be known or given, which keeps the transaction open.
   void DeliverLate(const Purchases::Purchase& purchase);
+  [[nodiscard]] Product ProductPaidFor(const Purchases::Purchase& purchase) const;
   void Claim(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure);
   void BuyWithCurrency(const Sale& sale);
   [[nodiscard]] std::optional<Error> Charge(const Sale& sale);
   /// Gives a paid order's content once, whatever the phone's store or the service repeat.
   void GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content);
+  /// GiveOnce, for a payment that the phone's store delivered.
+  void GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content);
   void LowerSupply(IReadOnlyProduct& product);
 
   const std::shared_ptr<ICharger> currencyCharger;

@@ -21,8 +21,14 @@ void CurrencyCharger::ReturnCurrencies(const CurrencyAmounts& currencies, const 
 }
 
 bool CurrencyCharger::HasEnoughCurrency(const CurrencyAmounts& currencies) const {
+  CheckReady();
   return std::ranges::all_of(currencies,
                              [this](const auto& entry) { return cache->CanSpendCurrency(entry.first, entry.second); });
+}
+
+void CurrencyCharger::CheckReady() const {
+  // Before the balances are fetched the cache holds none, and every player would seem to lack the price.
+  if (!isReady()) throw Store::ExtensionNotReady("The wallet is not initialized.");
 }
 
 }  // namespace Corvana::Platform::Wallet

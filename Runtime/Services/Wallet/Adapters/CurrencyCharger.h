@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,11 +11,13 @@
 
 namespace Corvana::Platform::Wallet {
 
-/// Debits only the cache, since the store service charges the wallet itself. Throws what the cache throws.
+/// Debits only the cache, since the store service charges the wallet itself. Throws what the cache throws, and
+/// Store::ExtensionNotReady while the wallet has not started.
 class CurrencyCharger final : public Store::ICharger {
  public:
-  CurrencyCharger(std::shared_ptr<IWalletCache> cache, std::shared_ptr<IAnalyticsSender> analyticsSender)
-      : cache(std::move(cache)), analyticsSender(std::move(analyticsSender)) {}
+  CurrencyCharger(std::shared_ptr<IWalletCache> cache, std::shared_ptr<IAnalyticsSender> analyticsSender,
+                  std::function<bool()> isReady)
+      : cache(std::move(cache)), analyticsSender(std::move(analyticsSender)), isReady(std::move(isReady)) {}
 
   [[nodiscard]] bool SpendCurrencies(const CurrencyAmounts& currencies, const std::string& reason) override;
   [[nodiscard]] bool HasEnoughCurrency(const CurrencyAmounts& currencies) const override;
@@ -23,7 +26,10 @@ class CurrencyCharger final : public Store::ICharger {
 
  private:
   const std::shared_ptr<IWalletCache> cache;
+  void CheckReady() const;
+
   const std::shared_ptr<IAnalyticsSender> analyticsSender;
+  const std::function<bool()> isReady;
 };
 
 }  // namespace Corvana::Platform::Wallet

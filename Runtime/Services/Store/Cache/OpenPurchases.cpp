@@ -1,0 +1,79 @@
+#include "Runtime/Services/Store/Cache/OpenPurchases.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/OrderedMap.h"
+#include "engine/storage/DamagedSettings.h"
+#include "engine/storage/StoredSettings.h"
+
+namespace Corvana::Platform::Store {
+namespace {
+
+constexpr std::string_view Key = "com.platform.store.open_purchases";
+
+/// For each SKU, its purchases, the earliest first.
+using Record = Base::OrderedMap<std::vector<OpenPurchases::Purchase>>;
+
+Record Load() {
+  const std::string text = Engine::StoredSettings::Current().GetText(Key).value_or("");
+  if (text.empty()) return {};
+  try {
+    return Base::FromJsonText<Record>(text);
+  } catch (const Base::JsonError& error) {
+    Engine::SetAsideDamaged(Engine::StoredSettings::Current(), Key, error.what());
+    return {};
+  }
+}
+
+void Save(const Record& record) { Engine::StoredSettings::Current().Set(Key, Base::ToJsonText(record)); }
+
+}  // namespace
+
+bool OpenPurchases::Start(const std::string& sku, const std::string& productId) {
+  Record record = Load();
+  record[sku].push_back({.ProductId = productId});
+  Save(record);
+  return Engine::StoredSettings::Current().Flush();
+}
+
+void OpenPurchases::Answered(const std::string& sku, bool isPending) {
+  Record record = Load();
+  std::vector<Purchase>* const purchases = record.Find(sku);
+  if (!purchases || purchases->empty()) return;
+  if (isPending) {
+    purchases->back().IsPending = true;
+  } else {
+    purchases->pop_back();
+    if (purchases->empty()) record.Remove(sku);
+  }
+  Save(record);
+}
+
+std::optional<std::string> OpenPurchases::ProductOf(const std::string& sku) {
+  const Record record = Load();
+  const std::vector<Purchase>* const purchases = record.Find(sku);
+  if (!purchases || purchases->empty()) return std::nullopt;
+  // One that billing never answered was cut short, at any moment before or after it was paid.
+  const auto pending = std::ranges::find_if(*purchases, &Purchase::IsPending);
+  return pending != purchases->end() ? pending->ProductId : purchases->back().ProductId;
+}
+
+std::vector<OpenPurchases::Purchase> OpenPurchases::Given(const std::string& sku) {
+  Record record = Load();
+  std::vector<Purchase>* const purchases = record.Find(sku);
+  if (!purchases) return {};
+  std::vector<Purchase> forgotten = std::move(*purchases);
+  record.Remove(sku);
+  Save(record);
+  return forgotten;
+}
+
+void OpenPurchases::Restore(const std::string& sku, std::vector<Purchase> purchases) {
+  if (purchases.empty()) return;
+  Record record = Load();
+  record.Set(sku, std::move(purchases));
+  Save(record);
+}
+
+}  // namespace Corvana::Platform::Store
