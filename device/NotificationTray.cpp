@@ -4,7 +4,7 @@
 #include "engine/Application.h"
 #include "engine/host/Host.h"
 #include "engine/scene/World.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/storage/StoredJson.h"
 
 namespace Device {
 namespace {
@@ -80,11 +80,7 @@ NotificationStatus NotificationTray::Status(std::int32_t id) const {
 void NotificationTray::OpenSettings() { Base::Console::Warning("This device has no notification settings to open."); }
 
 void NotificationTray::Load() {
-  try {
-    if (const auto text = StoredSettings::Current().GetText(StateKey)) state = Base::FromJsonText<State>(*text);
-  } catch (const Base::JsonError& error) {
-    Base::Console::Warning("The device's notifications are damaged and count as empty: {}", error.what());
-  }
+  if (auto stored = ReadStoredJson<State>(StoredSettings::Current(), StateKey)) state = std::move(*stored);
 }
 
 void NotificationTray::Save() const { StoredSettings::Current().Set(StateKey, Base::ToJsonText(state)); }

@@ -2,7 +2,7 @@
 
 #include "base/Console.h"
 #include "base/Json.h"
-#include "engine/storage/DamagedSettings.h"
+#include "engine/storage/StoredJson.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Metagame {

@@ -7,7 +7,7 @@
 #include "base/JsonMapping.h"
 #include "base/OrderedMap.h"
 #include "base/Text.h"
-#include "engine/storage/DamagedSettings.h"
+#include "engine/storage/StoredJson.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace UI::CreditedOrders {
@@ -26,14 +26,7 @@ constexpr std::size_t MostKept = 32;
 using Latest = Base::OrderedMap<std::string>;
 
 Latest LoadLatest(Engine::StoredSettings& settings) {
-  const std::string text = settings.GetText(LatestKey).value_or("");
-  if (text.empty()) return {};
-  try {
-    return Base::FromJsonText<Latest>(text);
-  } catch (const Base::JsonError& error) {
-    Engine::SetAsideDamaged(settings, LatestKey, error.what());
-    return {};
-  }
+  return Engine::ReadStoredJson<Latest>(settings, LatestKey).value_or(Latest());
 }
 
 }  // namespace

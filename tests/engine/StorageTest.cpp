@@ -1,3 +1,4 @@
+#include "engine/storage/StoredJson.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/web/CurlTransport.h"
 #include "tests/support/EngineTest.h"
@@ -10,6 +11,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+struct Record {
+  int Count = 0;
+  static constexpr auto Fields = std::tuple{Base::Key{"Count", &Record::Count}};
+};
 
 class StoredSettingsTest : public EngineTest {
  protected:
@@ -108,6 +114,27 @@ TEST_F(StoredSettingsTest, AFileThatCantBeReadIsLeftForARunThatCan) {
   Stored().Set("coins", 6);
   EXPECT_TRUE(Stored().Flush());
   EXPECT_EQ(OnDisk(), R"({"coins":6})");
+}
+
+TEST_F(StoredSettingsTest, AStoredValueThatDoesntDecodeIsKeptAsideBesideEarlierCopiesAndTheKeyIsFreed) {
+  EXPECT_FALSE(ReadStoredJson<Record>(Stored(), "record"));
+  Stored().Set("record", "");
+  EXPECT_FALSE(ReadStoredJson<Record>(Stored(), "record"));
+  EXPECT_THAT(console.TakeWarnings(), IsEmpty());
+
+  for (const std::string damaged : {"{first", "[second", "{\"Count\": \"third\"}"}) {
+    Stored().Set("record", damaged);
+    EXPECT_FALSE(ReadStoredJson<Record>(Stored(), "record"));
+    EXPECT_FALSE(Stored().Contains("record"));
+  }
+  EXPECT_EQ(Stored().GetText("record.damaged"), "{first");
+  EXPECT_EQ(Stored().GetText("record.damaged.2"), "[second");
+  EXPECT_EQ(Stored().GetText("record.damaged.3"), "{\"Count\": \"third\"}");
+  EXPECT_THAT(console.TakeWarnings(),
+              ElementsAre(HasSubstr("record.damaged"), HasSubstr("record.damaged.2"), HasSubstr("record.damaged.3")));
+
+  Stored().Set("record", R"({"Count": 3})");
+  EXPECT_EQ(ReadStoredJson<Record>(Stored(), "record")->Count, 3);
 }
 
 TEST_F(StoredSettingsTest, ADataFolderServesOneInstanceAtATime) {

@@ -1,7 +1,6 @@
 #include "Runtime/Core/PlayerProfile/PlayerProfileManager.h"
 
-#include "base/Console.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/storage/StoredJson.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -67,15 +66,10 @@ void PlayerProfileManager::PublishPlayerProfile(std::optional<IPlayerProfile> pr
 }
 
 void PlayerProfileManager::Load() {
-  const std::string text = Engine::StoredSettings::Current().GetText(storageKey).value_or("");
-  if (text.empty()) return;
-  try {
-    const auto stored = Base::FromJsonText<StoredProfile>(text);
-    current = {
-        .Name = stored.Name, .AccountID = stored.AccountId, .Region = stored.Region, .PictureURL = stored.PictureURL};
-  } catch (const Base::JsonError& error) {
-    Base::Console::Warning("The stored player profile is damaged and was ignored: {}", error.what());
-  }
+  const auto stored = Engine::ReadStoredJson<StoredProfile>(Engine::StoredSettings::Current(), storageKey);
+  if (!stored) return;
+  current = {
+      .Name = stored->Name, .AccountID = stored->AccountId, .Region = stored->Region, .PictureURL = stored->PictureURL};
 }
 
 void PlayerProfileManager::Keep(const IPlayerProfile& profile) {

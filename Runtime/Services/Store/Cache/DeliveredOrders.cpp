@@ -6,7 +6,7 @@
 
 #include "base/JsonMapping.h"
 #include "base/OrderedMap.h"
-#include "engine/storage/DamagedSettings.h"
+#include "engine/storage/StoredJson.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform::Store {
@@ -55,16 +55,7 @@ struct Record {
   }
 };
 
-Record Load() {
-  const std::string text = Engine::StoredSettings::Current().GetText(Key).value_or("");
-  if (text.empty()) return {};
-  try {
-    return Base::FromJsonText<Record>(text);
-  } catch (const Base::JsonError& error) {
-    Engine::SetAsideDamaged(Engine::StoredSettings::Current(), Key, error.what());
-    return {};
-  }
-}
+Record Load() { return Engine::ReadStoredJson<Record>(Engine::StoredSettings::Current(), Key).value_or(Record()); }
 
 void Save(const Record& record) { Engine::StoredSettings::Current().Set(Key, Base::ToJsonText(record)); }
 

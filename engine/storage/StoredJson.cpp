@@ -1,4 +1,4 @@
-#include "engine/storage/DamagedSettings.h"
+#include "engine/storage/StoredJson.h"
 
 #include <string>
 
