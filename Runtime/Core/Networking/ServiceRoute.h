@@ -87,6 +87,16 @@ void SendOnRoute(IPlatformNetworking& networking, RouteRequest request, Read rea
   networking.SendRequest<Answer>(ToNetworkRequest(std::move(request)), std::move(complete));
 }
 
+/// The value of an operation that reports nothing but its success.
+struct Done {};
+
+/// A success callback of a value, for a caller who wants to know only that the operation succeeded.
+template <class Value = Done>
+[[nodiscard]] Callback<Value> Then(Callback<> success) {
+  if (!success) return {};
+  return [success = std::move(success)](const Value&) { success(); };
+}
+
 /// What a service makes of an answer: the value for its success callback, or its own kind of failure.
 template <class Value, class Failure>
 using Reading = std::variant<Value, Failure>;
