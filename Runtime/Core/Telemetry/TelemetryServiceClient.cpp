@@ -4,9 +4,8 @@
 
 namespace Corvana::Platform {
 
-NetworkRequest MakeMetricsRequest(const Serialization::TelemetryServiceRequestBody& body) {
-  return {.Method = HTTPMethod::Post,
-          .Url = PlatformServices::TelemetryHost.Url("/v1/metrics"),
+RouteRequest MakeMetricsRequest(const Serialization::TelemetryServiceRequestBody& body) {
+  return {.Route = {HTTPMethod::Post, PlatformServices::TelemetryHost.Url("/v1/metrics")},
           .Body = body,
           .Headers = {{"Content-Type", "application/json"}}};
 }

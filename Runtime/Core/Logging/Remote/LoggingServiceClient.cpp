@@ -13,10 +13,9 @@ std::string SerializeBody(const LoggingServiceRequestBody& body) {
 
 }  // namespace
 
-NetworkRequest MakeLogFlushRequest(const LoggingServiceRequestBody& body) {
+RouteRequest MakeLogFlushRequest(const LoggingServiceRequestBody& body) {
   // The intake takes the batch's JSON as one Base64 string.
-  return {.Method = HTTPMethod::Post,
-          .Url = PlatformServices::RemoteLoggingHost.Url("/v1/flush"),
+  return {.Route = {HTTPMethod::Post, PlatformServices::RemoteLoggingHost.Url("/v1/flush")},
           .Body = Base::ToBase64(SerializeBody(body))};
 }
 
