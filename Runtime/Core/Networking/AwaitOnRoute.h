@@ -31,8 +31,8 @@ template <class Answer, class Read>
   return Detail::ReadWhenAnswered<Answer>(answered.GetTask(), std::move(read));
 }
 
-/// The same, for a request that acts as the player: it is sent once `authenticated` completes, and a wait that fails
-/// fails the task.
+/// The same, for a request that acts as the player: it is sent once `authenticated` completes, with the client held
+/// until then, and a wait that fails fails the task.
 template <class Answer, class Read>
   requires std::invocable<const Read&, PlatformNetworkResponse<Answer>>
 [[nodiscard]] Engine::Task<ReadingOf<Answer, Read>> AwaitOnRoute(std::shared_ptr<IPlatformNetworking> networking,
