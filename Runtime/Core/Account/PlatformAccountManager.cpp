@@ -3,6 +3,7 @@
 #include "Runtime/Core/Account/AccountMessages.h"
 #include "Runtime/Core/Logging/SilentLogger.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
+#include "Runtime/Core/Networking/ServiceRoute.h"
 #include "Runtime/Core/Utilities/CallApp.h"
 #include "engine/loop/MainThread.h"
 
@@ -17,8 +18,24 @@ constexpr int RetryTimes = 2;
 constexpr PlatformNetworkingOptions SignInOptions{0, 0, RetryTimes};
 constexpr int NotFound = 404;
 
-std::string CreateAccountRoute() { return AuthenticationHost.Url("/accounts"); }
-std::string AuthenticateAccountRoute() { return AuthenticationHost.Url("/accounts:authenticate"); }
+ServiceRoute CreateAccountRoute() { return {HTTPMethod::Post, AuthenticationHost.Url("/accounts")}; }
+ServiceRoute AuthenticateAccountRoute() { return {HTTPMethod::Post, AuthenticationHost.Url("/accounts:authenticate")}; }
+
+using SignInReading = Reading<PlayerAccount, PlatformAccountError>;
+
+/// Of a failed request: its status, and its error's text with the status.
+PlatformAccountError RequestError(const RawNetworkResponse& response) {
+  return {response.StatusCode, response.ErrorText()};
+}
+
+/// A created account is only as good as its id.
+SignInReading ReadCreation(const PlatformNetworkResponse<CreateResponse>& response) {
+  if (response.Error) return RequestError(response);
+  if (!response.Data || !response.Data->Account || Base::IsBlank(response.Data->Account->Id)) {
+    return PlatformAccountError{500, "Failed to deserialize server response. Account was not persisted."};
+  }
+  return *response.Data->Account;
+}
 
 void IncrementSuccessCounters(ICounter& counter, ProviderType type) {
   counter.Add(1, {{"provider", ProviderTypes::ToCanonicalString(type)}});
@@ -96,20 +113,22 @@ void PlatformAccountManager::CreateOrAuthenticate(Callback<PlatformAuthenticatio
   Create(success, fail);
 }
 
+template <class Answer, class Read>
+void PlatformAccountManager::SendSignIn(SignIn signIn, RouteRequest request, Read read) {
+  const auto self = shared_from_this();
+  SendOnRoute<Answer, PlayerAccount, PlatformAccountError>(
+      *networkClient, std::move(request), std::move(read),
+      [self, signIn](const PlayerAccount& account) { self->Succeed(signIn, account); },
+      [self, signIn](IPlatformAccountError& error) { self->Fail(signIn, error); });
+}
+
 void PlatformAccountManager::Create(Callback<CreateResponseCallbackParams> success,
                                     Callback<PlatformAccountCreationErrorCallbackParams> fail) {
   status = Platform::AuthenticationStatus::Authenticating;
   const SignIn signIn{std::move(success), std::move(fail), creations, recoveryCount};
   const CreateRequest body{identification->TenantId(), identification->Player().AccountId, CurrentAccountData()};
-  networkClient->SendRequest<CreateResponse>(
-      {.Method = HTTPMethod::Post, .Url = CreateAccountRoute(), .Options = SignInOptions, .Body = body},
-      [self = shared_from_this(), signIn](IPlatformNetworkResponse<CreateResponse>& response) {
-        if (response.Error) return self->Fail(signIn, {response.StatusCode, response.ErrorText()});
-        if (!response.Data || !response.Data->Account || Base::IsBlank(response.Data->Account->Id)) {
-          return self->Fail(signIn, {500, "Failed to deserialize server response. Account was not persisted."});
-        }
-        self->Succeed(signIn, *response.Data->Account);
-      });
+  SendSignIn<CreateResponse>(signIn, {.Route = CreateAccountRoute(), .Body = body, .Options = SignInOptions},
+                             ReadCreation);
 }
 
 void PlatformAccountManager::Authenticate(Callback<AuthenticateResponseCallbackParams> success,
@@ -125,13 +144,15 @@ void PlatformAccountManager::Authenticate(Callback<AuthenticateResponseCallbackP
   if (!stored) return Fail(signIn, {400, "Account not found in device, it must be created prior to authentication."});
 
   const AuthenticateRequest body{identification->TenantId(), stored->Id, stored->SecurityToken, CurrentAccountData()};
-  networkClient->SendRequest<AuthenticateResponse>(
-      {.Method = HTTPMethod::Post, .Url = AuthenticateAccountRoute(), .Options = SignInOptions, .Body = body},
-      [self = shared_from_this(), signIn, account = *stored](const RawNetworkResponse& response) mutable {
-        if (response.Error) return self->Fail(signIn, {response.StatusCode, response.ErrorText()});
-        account.AccountData = self->CurrentAccountData();
-        self->Succeed(signIn, account);
-      });
+  // The answer's body is not read: the stored account goes on, with the device's data of now.
+  const auto renewed = [self = shared_from_this(), account = *stored](const RawNetworkResponse& response) {
+    if (response.Error) return SignInReading(RequestError(response));
+    PlayerAccount current = account;
+    current.AccountData = self->CurrentAccountData();
+    return SignInReading(std::move(current));
+  };
+  SendSignIn<AuthenticateResponse>(
+      signIn, {.Route = AuthenticateAccountRoute(), .Body = body, .Options = SignInOptions}, renewed);
 }
 
 PlayerAccountData PlatformAccountManager::CurrentAccountData() const {

@@ -15,6 +15,8 @@
 
 namespace Corvana::Platform {
 
+struct RouteRequest;
+
 class PlatformAccountManager final : public IPlatformAccountManagerInternal,
                                      public std::enable_shared_from_this<PlatformAccountManager> {
  public:
@@ -78,6 +80,9 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
   };
 
   [[nodiscard]] PlayerAccountData CurrentAccountData() const;
+  /// Sends a creation or an authentication, whose answer `read` turns into the account or the error.
+  template <class Answer, class Read>
+  void SendSignIn(SignIn signIn, RouteRequest request, Read read);
   void Succeed(const SignIn& signIn, PlayerAccount account);
   void Fail(const SignIn& signIn, IPlatformAccountError& error);
   /// Fails on the next frame, without a request, and leaves the file.

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "API/Networking/IPlatformNetworking.h"
 #include "API/Threading/IPlatformThreading.h"
+#include "Runtime/Core/Networking/ServiceRoute.h"
 
 namespace Corvana::Platform {
 
@@ -30,7 +30,7 @@ class IFlushClient {
 };
 
 /// Over HTTP, with the request that `MakeRequest` makes of a batch. Only the answer's status counts.
-template <class Body, class Response, NetworkRequest (*MakeRequest)(const Body&)>
+template <class Body, class Response, RouteRequest (*MakeRequest)(const Body&)>
 class FlushClient final : public IFlushClient<Body> {
  public:
   FlushClient(std::shared_ptr<IPlatformNetworking> networking, std::shared_ptr<IPlatformThreading> threading)
@@ -45,10 +45,12 @@ class FlushClient final : public IFlushClient<Body> {
  private:
   static void SendFlush(IPlatformNetworking& networking, const Body& body, Callback<ErrorResponse> onFail,
                         Callback<> onSuccess) {
-    networking.SendRequest<Response>(MakeRequest(body), [onFail, onSuccess](const RawNetworkResponse& response) {
-      if (response.Error) return Notify(onFail, ErrorResponse{response.StatusCode, response.Error->Message});
-      Notify(onSuccess);
-    });
+    const auto read = [](const RawNetworkResponse& response) -> Reading<Done, ErrorResponse> {
+      if (response.Error) return ErrorResponse{response.StatusCode, response.Error->Message};
+      return Done{};
+    };
+    SendOnRoute<Response, Done, ErrorResponse>(networking, MakeRequest(body), read, Then(std::move(onSuccess)),
+                                               std::move(onFail));
   }
 
   std::shared_ptr<IPlatformNetworking> networking;

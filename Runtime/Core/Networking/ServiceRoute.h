@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ struct RouteRequest {
   std::optional<PlatformNetworkingOptions> Options;
   /// Not yet percent-encoded.
   NameValueCollection Query = {};
+  NameValueCollection Headers = {};
 };
 
 [[nodiscard]] inline NetworkRequest ToNetworkRequest(RouteRequest request) {
@@ -50,7 +52,8 @@ struct RouteRequest {
           .Url = std::move(request.Route.Path),
           .Options = request.Options,
           .Body = std::move(request.Body),
-          .QueryParams = std::move(request.Query)};
+          .QueryParams = std::move(request.Query),
+          .Headers = std::move(request.Headers)};
 }
 
 /// Nothing for a response without an error. The metadata is "statusCode", "response" and, when the body did not decode,
@@ -68,23 +71,47 @@ template <class Answer>
   }
 }
 
+/// What a service's reading makes of the response to a request whose answer is an `Answer`.
+template <class Answer, class Read>
+using ReadingOf = std::invoke_result_t<const Read&, PlatformNetworkResponse<Answer>>;
+
+/// Every service request on a route goes out through here, or through AwaitOnRoute. `read` turns the response into
+/// the service's value or its own failure, whether or not anybody wants it, and `finished` is called once with that.
+template <class Answer, class Read>
+  requires std::invocable<const Read&, PlatformNetworkResponse<Answer>>
+void SendOnRoute(IPlatformNetworking& networking, RouteRequest request, Read read,
+                 Callback<ReadingOf<Answer, Read>> finished) {
+  auto complete = [read = std::move(read), finished = std::move(finished)](PlatformNetworkResponse<Answer> response) {
+    Notify(finished, read(std::move(response)));
+  };
+  networking.SendRequest<Answer>(ToNetworkRequest(std::move(request)), std::move(complete));
+}
+
+/// The value of an operation that reports nothing but its success.
+struct Done {};
+
+/// A success callback of a value, for a caller who wants to know only that the operation succeeded.
+template <class Value = Done>
+[[nodiscard]] Callback<Value> Then(Callback<> success) {
+  if (!success) return {};
+  return [success = std::move(success)](const Value&) { success(); };
+}
+
 /// What a service makes of an answer: the value for its success callback, or its own kind of failure.
 template <class Value, class Failure>
 using Reading = std::variant<Value, Failure>;
 
-/// Every service request on a route goes out through here, and calls exactly one of the two callbacks with what `read`
-/// makes of the response.
+/// The same, for a service that answers through a success and a failure callback: exactly one of them is called.
 template <class Answer, class Value, class Failure, class Read>
-  requires std::is_invocable_r_v<Reading<Value, Failure>, const Read&, PlatformNetworkResponse<Answer>>
+  requires std::same_as<ReadingOf<Answer, Read>, Reading<Value, Failure>>
 void SendOnRoute(IPlatformNetworking& networking, RouteRequest request, Read read, Callback<Value> success,
                  Callback<Failure> failure) {
-  auto complete = [read = std::move(read), success = std::move(success),
-                   failure = std::move(failure)](PlatformNetworkResponse<Answer> response) {
-    const Reading<Value, Failure> reading = read(std::move(response));
+  auto handOn = [success = std::move(success), failure = std::move(failure)](const Reading<Value, Failure>& reading) {
     if (reading.index() == 0) return Notify(success, std::get<0>(reading));
     Notify(failure, std::get<1>(reading));
   };
-  networking.SendRequest<Answer>(ToNetworkRequest(std::move(request)), std::move(complete));
+  SendOnRoute<Answer>(networking, std::move(request), std::move(read),
+                      Callback<Reading<Value, Failure>>(std::move(handOn)));
 }
 
 /// The same, for a service whose success is the answer itself. `toFailure` is the service's mapping from a response

@@ -3,17 +3,9 @@
 #include "Runtime/Core/Networking/PlatformServices.h"
 
 namespace Corvana::Platform {
-namespace {
 
-constexpr std::string_view MetricsEndpoint = "v1/metrics";
-
-std::string OpenTelemetryUrl() { return PlatformServices::TelemetryHost.Origin(); }
-
-}  // namespace
-
-NetworkRequest MakeMetricsRequest(const Serialization::TelemetryServiceRequestBody& body) {
-  return {.Method = HTTPMethod::Post,
-          .Url = fmt::format("{}/{}", OpenTelemetryUrl(), MetricsEndpoint),
+RouteRequest MakeMetricsRequest(const Serialization::TelemetryServiceRequestBody& body) {
+  return {.Route = {HTTPMethod::Post, PlatformServices::TelemetryHost.Url("/v1/metrics")},
           .Body = body,
           .Headers = {{"Content-Type", "application/json"}}};
 }

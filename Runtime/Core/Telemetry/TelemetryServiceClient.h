@@ -9,7 +9,7 @@ struct TelemetryResponse {
   static constexpr std::tuple<> Fields{};
 };
 
-[[nodiscard]] NetworkRequest MakeMetricsRequest(const Serialization::TelemetryServiceRequestBody& body);
+[[nodiscard]] RouteRequest MakeMetricsRequest(const Serialization::TelemetryServiceRequestBody& body);
 
 using ITelemetryServiceClient = IFlushClient<Serialization::TelemetryServiceRequestBody>;
 using TelemetryServiceClient =

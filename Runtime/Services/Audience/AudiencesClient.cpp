@@ -1,6 +1,6 @@
 #include "Runtime/Services/Audience/AudiencesClient.h"
 
-#include "Runtime/Core/Networking/AwaitResponse.h"
+#include "Runtime/Core/Networking/AwaitOnRoute.h"
 
 namespace Corvana::Platform::Audience {
 namespace {
@@ -15,10 +15,6 @@ struct EvaluateRequest {
                  Base::Key{"attributes", &EvaluateRequest::Attributes}};
 };
 
-Engine::Task<Result<EvaluateResponse>> ToResult(Engine::Task<PlatformNetworkResponse<EvaluateResponse>> answer) {
-  co_return AudiencesClient::HandlePlatformNetworkResponse(co_await answer);
-}
-
 }  // namespace
 
 AudiencesClient::AudiencesClient(std::int32_t gameId, std::string playerId, std::string url, std::string apiToken,
@@ -31,11 +27,11 @@ AudiencesClient::AudiencesClient(std::int32_t gameId, std::string playerId, std:
 
 Engine::Task<Result<EvaluateResponse>> AudiencesClient::Evaluate(std::optional<Attributes> attributes) {
   const EvaluateRequest body{.GameId = gameId, .PlayerId = playerId, .Attributes = std::move(attributes)};
-  return ToResult(
-      AwaitResponse<EvaluateResponse>(*networking, {.Method = HTTPMethod::Post,
-                                                    .Url = url + "/api/v1/segments/evaluate",
-                                                    .Body = body,
-                                                    .Headers = {{"Authorization", "keypair " + apiToken}}}));
+  return AwaitOnRoute<EvaluateResponse>(*networking,
+                                        {.Route = {HTTPMethod::Post, url + EncodedPath("/api/v1/segments/evaluate")},
+                                         .Body = body,
+                                         .Headers = {{"Authorization", "keypair " + apiToken}}},
+                                        HandlePlatformNetworkResponse<EvaluateResponse>);
 }
 
 }  // namespace Corvana::Platform::Audience

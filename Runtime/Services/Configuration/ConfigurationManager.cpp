@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Runtime/Core/Networking/PlatformServices.h"
+#include "Runtime/Core/Networking/ServiceRoute.h"
 #include "Runtime/Services/Configuration/ConfigurationErrors.h"
 #include "base/Text.h"
 
@@ -51,7 +52,7 @@ void ConfigurationManager::Initialize(ConfigurationOptions options, std::shared_
                                       std::shared_ptr<IPlatformIdentification> identification,
                                       std::shared_ptr<IPlatformDeviceInfo> deviceInfo, PlatformEnvironment environment,
                                       std::shared_ptr<IPlatformLogger> logger) {
-  configurationGetRoute = PlatformServices::ConfigurationHost.Origin() + "/v1/configurations";
+  configurationGetRoute = PlatformServices::ConfigurationHost.Url("/v1/configurations");
   networking = std::move(networkClient);
   this->identification = std::move(identification);
   this->deviceInfo = std::move(deviceInfo);
@@ -78,13 +79,14 @@ void ConfigurationManager::FetchManyFromRemote(Callback<Result<>> finished,
                                                std::optional<AppFilters> appFilters) {
   std::vector<std::string> resolved = scopes.value_or(std::vector<std::string>());
   if (resolved.empty()) resolved.push_back(ResolveScope(std::nullopt));
-  const auto answered = [self = shared_from_this(), resolved, finished = std::move(finished)](
-                            const PlatformNetworkResponse<GetConfigurationsResponse>& response) {
-    Notify(finished, self->Store(resolved, response));
+  // What the answer holds is stored whether or not anybody waits for it.
+  const auto store = [self = shared_from_this(),
+                      resolved](const PlatformNetworkResponse<GetConfigurationsResponse>& response) {
+    return self->Store(resolved, response);
   };
-  networking->SendRequest<GetConfigurationsResponse>(
-      {.Method = HTTPMethod::Get, .Url = configurationGetRoute, .QueryParams = QueryCollection(resolved, appFilters)},
-      answered);
+  SendOnRoute<GetConfigurationsResponse>(
+      *networking, {.Route = {HTTPMethod::Get, configurationGetRoute}, .Query = QueryCollection(resolved, appFilters)},
+      store, std::move(finished));
 }
 
 void ConfigurationManager::FetchByType(const ConfigurationType& type, Callback<Result<std::shared_ptr<void>>> finished,

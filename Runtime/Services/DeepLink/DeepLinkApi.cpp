@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Runtime/Core/Networking/AwaitResponse.h"
+#include "Runtime/Core/Networking/AwaitOnRoute.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
 #include "Runtime/Core/Networking/UrlEncoding.h"
 
@@ -11,13 +11,18 @@ namespace {
 
 using PlatformServices::DeepLinkHost;
 
+/// A status outside 200 to 299 fails without a message of its own.
 template <class Answer>
-Engine::Task<Result<Answer>> Send(std::shared_ptr<IPlatformNetworking> networking, NetworkRequest request) {
-  const PlatformNetworkResponse<Answer> response = co_await AwaitResponse<Answer>(*networking, std::move(request));
-  if (response.Error) co_return Result<Answer>::Error(std::runtime_error(response.Error->Message));
-  if (response.StatusCode < 200 || response.StatusCode > 299) co_return Result<Answer>::Error(std::runtime_error(""));
-  if (!response.Data) co_return Result<Answer>::Error(std::runtime_error("The answer could not be read."));
-  co_return Result<Answer>::Success(*response.Data);
+Result<Answer> Read(const PlatformNetworkResponse<Answer>& response) {
+  if (response.Error) return Result<Answer>::Error(std::runtime_error(response.Error->Message));
+  if (response.StatusCode < 200 || response.StatusCode > 299) return Result<Answer>::Error(std::runtime_error(""));
+  if (!response.Data) return Result<Answer>::Error(std::runtime_error("The answer could not be read."));
+  return Result<Answer>::Success(*response.Data);
+}
+
+template <class Answer>
+Engine::Task<Result<Answer>> Send(IPlatformNetworking& networking, RouteRequest request) {
+  return AwaitOnRoute<Answer>(networking, std::move(request), Read<Answer>);
 }
 
 template <class Answer>
@@ -28,20 +33,20 @@ Engine::Task<Result<Answer>> Refuse(std::string message) {
 }  // namespace
 
 Engine::Task<Result<CreateDeepLinkResponse>> DeepLinkApi::CreateDeepLink(CreateDeepLinkRequest request) {
-  return Send<CreateDeepLinkResponse>(
-      networking, {.Method = HTTPMethod::Post, .Url = DeepLinkHost.Url("/deeplink"), .Body = request});
+  return Send<CreateDeepLinkResponse>(*networking,
+                                      {.Route = {HTTPMethod::Post, DeepLinkHost.Url("/deeplink")}, .Body = request});
 }
 
 Engine::Task<Result<CreateDeepLinkResponse>> DeepLinkApi::GetDeepLink(std::string shortId) {
   // Its escapes stay, so an id must not turn into another path where the server decodes them.
   if (!IsOneSegmentDecoded(shortId)) return Refuse<CreateDeepLinkResponse>("The short id is not one segment.");
   const std::string url = DeepLinkHost.Url("/deeplink/") + PercentEncodeKeepingEscapes(shortId);
-  return Send<CreateDeepLinkResponse>(networking, {.Method = HTTPMethod::Get, .Url = url});
+  return Send<CreateDeepLinkResponse>(*networking, {.Route = {HTTPMethod::Get, url}});
 }
 
 Engine::Task<Result<CreateInstallEventResponse>> DeepLinkApi::CreateInstallEvent(CreateInstallEventRequest request) {
-  return Send<CreateInstallEventResponse>(
-      networking, {.Method = HTTPMethod::Post, .Url = DeepLinkHost.Url("/install"), .Body = request});
+  return Send<CreateInstallEventResponse>(*networking,
+                                          {.Route = {HTTPMethod::Post, DeepLinkHost.Url("/install")}, .Body = request});
 }
 
 }  // namespace Corvana::Platform::DeepLink

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Runtime/Core/Networking/AwaitResponse.h"
+#include "Runtime/Core/Networking/AwaitOnRoute.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
 
 namespace Corvana::Platform::Friends {
@@ -28,13 +28,6 @@ Result<Answer> HandleResponse(const PlatformNetworkResponse<Answer>& response) {
   return Result<Answer>::Success(*response.Data);
 }
 
-template <class Answer>
-Engine::Task<Result<Answer>> Send(std::shared_ptr<IPlatformNetworking> networking, Engine::Task<bool> authenticated,
-                                  NetworkRequest request) {
-  co_await authenticated;
-  co_return HandleResponse(co_await AwaitResponse<Answer>(*networking, std::move(request)));
-}
-
 Engine::Task<Result<FriendshipStarted>> Started(Engine::Task<Result<ClaimTokenResponse>> claim) {
   const Result<ClaimTokenResponse> answer = co_await claim;
   if (!answer.IsSuccessful()) co_return Result<FriendshipStarted>::Error(answer.Exception());
@@ -51,15 +44,17 @@ Engine::Task<Result<std::string>> TokenOf(Engine::Task<Result<CreateTokenRespons
 }  // namespace
 
 Engine::Task<Result<FriendshipStarted>> FriendsInviteAPI::ClaimToken(std::string token) {
-  return Started(Send<ClaimTokenResponse>(networking, authenticated,
-                                          {.Method = HTTPMethod::Post,
-                                           .Url = FriendsHost.Url("/api/v1/invites/token/claim"),
-                                           .Body = ClaimTokenRequest{std::move(token)}}));
+  return Started(
+      AwaitOnRoute<ClaimTokenResponse>(networking, authenticated,
+                                       {.Route = {HTTPMethod::Post, FriendsHost.Url("/api/v1/invites/token/claim")},
+                                        .Body = ClaimTokenRequest{std::move(token)}},
+                                       HandleResponse<ClaimTokenResponse>));
 }
 
 Engine::Task<Result<std::string>> FriendsInviteAPI::CreateToken() {
-  return TokenOf(Send<CreateTokenResponse>(
-      networking, authenticated, {.Method = HTTPMethod::Post, .Url = FriendsHost.Url("/api/v1/invites/token")}));
+  return TokenOf(AwaitOnRoute<CreateTokenResponse>(
+      networking, authenticated, {.Route = {HTTPMethod::Post, FriendsHost.Url("/api/v1/invites/token")}},
+      HandleResponse<CreateTokenResponse>));
 }
 
 }  // namespace Corvana::Platform::Friends

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Runtime/Core/Networking/AwaitResponse.h"
+#include "Runtime/Core/Networking/AwaitOnRoute.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
 
 namespace Corvana::Platform::Leaderboards {
@@ -19,16 +19,6 @@ void ReadMetadata(PlatformNetworkResponse<TollaroResponse>& response, MetadataTy
     response.Data.reset();
     response.DeserializationException = std::current_exception();
   }
-}
-
-Engine::Task<Result<TollaroResponse>> Send(std::shared_ptr<IPlatformNetworking> networking,
-                                           Engine::Task<bool> authenticated, NetworkRequest request,
-                                           MetadataType type) {
-  co_await authenticated;
-  PlatformNetworkResponse<TollaroResponse> response =
-      co_await AwaitResponse<TollaroResponse>(*networking, std::move(request));
-  ReadMetadata(response, type);
-  co_return TollaroApi::HandlePlatformNetworkResponse(response);
 }
 
 NameValueCollection PageSizeQuery(std::int32_t pageSize) { return {{"pageSize", std::to_string(pageSize)}}; }
@@ -78,8 +68,12 @@ Result<TollaroResponse> TollaroApi::HandlePlatformNetworkResponse(IPlatformNetwo
 
 Engine::Task<Result<TollaroResponse>> TollaroApi::GetRequest(std::string url, NameValueCollection queryParams,
                                                              MetadataType type) {
-  return Send(networking, isAuthenticated,
-              {.Method = HTTPMethod::Get, .Url = std::move(url), .QueryParams = std::move(queryParams)}, type);
+  const auto read = [type](PlatformNetworkResponse<TollaroResponse> response) {
+    ReadMetadata(response, type);
+    return HandlePlatformNetworkResponse(response);
+  };
+  return AwaitOnRoute<TollaroResponse>(
+      networking, isAuthenticated, {.Route = {HTTPMethod::Get, std::move(url)}, .Query = std::move(queryParams)}, read);
 }
 
 }  // namespace Corvana::Platform::Leaderboards

@@ -1,7 +1,7 @@
 #include "Runtime/Core/Account/Recovery/LoginController.h"
 
 #include "Runtime/Core/Logging/SilentLogger.h"
-#include "Runtime/Core/Networking/AwaitResponse.h"
+#include "Runtime/Core/Networking/AwaitOnRoute.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
 #include "base/Console.h"
 
@@ -11,17 +11,53 @@ namespace {
 using enum LoginControllerError;
 using PlatformServices::AuthenticationHost;
 
-std::string RecoverAccountRoute(const std::string& name) {
+/// The one resource of a provider's accounts.
+std::string ProviderAccountsUrl(const std::string& name) {
   return AuthenticationHost.Url("/providers/{}/accounts", name);
 }
-std::string AssociateAccountRoute(const std::string& name) { return RecoverAccountRoute(name); }
-std::string DisassociateAccountRoute(const std::string& name) { return RecoverAccountRoute(name); }
-std::string GetAccountProvidersRoute(const std::string& accountId) {
-  return AuthenticationHost.Url("/accounts/{}/providers", accountId);
+ServiceRoute RecoverAccountRoute(const std::string& name) { return {HTTPMethod::Get, ProviderAccountsUrl(name)}; }
+ServiceRoute AssociateAccountRoute(const std::string& name) { return {HTTPMethod::Post, ProviderAccountsUrl(name)}; }
+ServiceRoute DisassociateAccountRoute(const std::string& name) { return {HTTPMethod::Put, ProviderAccountsUrl(name)}; }
+ServiceRoute GetAccountProvidersRoute(const std::string& accountId) {
+  return {HTTPMethod::Get, AuthenticationHost.Url("/accounts/{}/providers", accountId)};
 }
 
 PlatformAccountError ErrorOf(const RawNetworkResponse& response) {
   return {response.StatusCode, response.Error ? response.ErrorText() : "Failed to deserialize the server response"};
+}
+
+/// The account that a provider's user has, and the providers that it has.
+struct FoundAccount {
+  PlayerAccount Account;
+  std::vector<Provider> Providers;
+};
+
+LoginOutcome<FoundAccount> ReadFoundAccount(const PlatformNetworkResponse<RecoverAccountResponse>& response) {
+  if (response.Error || !response.Data || !response.Data->Account) return {.Error = ErrorOf(response)};
+  return {.Value = {*response.Data->Account, response.Data->Providers}};
+}
+
+LoginOutcome<std::vector<Provider>> ReadAssociation(const PlatformNetworkResponse<RecoverAccountResponse>& response) {
+  if (response.Error || !response.Data) return {.Error = ErrorOf(response)};
+  return {.Value = response.Data->Providers};
+}
+
+/// The answer is not read, but it must decode.
+std::optional<PlatformAccountError> ReadDisassociation(
+    const PlatformNetworkResponse<RecoverAccountResponse>& response) {
+  if (response.Error) return PlatformAccountError{response.StatusCode, response.Error->Message};
+  if (response.DeserializationException || !response.Data) return ErrorOf(response);
+  return std::nullopt;
+}
+
+/// An answer without a body lists no provider.
+LoginOutcome<std::vector<Provider>> ReadProviders(const PlatformNetworkResponse<GetPlayerProvidersResponse>& response) {
+  if (response.Error) return {.Error = ErrorOf(response)};
+  if (const auto& failure = response.DeserializationException) {
+    return {.Error = PlatformAccountError{
+                response.StatusCode, "Failed to deserialize the server response. Error=" + Base::MessageOf(failure)}};
+  }
+  return {.Value = response.Data.value_or(GetPlayerProvidersResponse()).Providers};
 }
 
 }  // namespace
@@ -78,13 +114,12 @@ auto LoginController::RecoverAccount(ProviderType type) -> Answer<RecoveredAccou
   const NameValueCollection query{{"tenantId", identification->TenantId()},
                                   {"providerUserId", GetUserId(type).value_or("")},
                                   {"providerUserToken", Find(type)->GetUserToken().value_or("")}};
-  const auto response = co_await AwaitResponse<RecoverAccountResponse>(
-      *networkClient,
-      {.Method = HTTPMethod::Get, .Url = RecoverAccountRoute(Find(type)->GetProviderName()), .QueryParams = query});
-  if (response.Error || !response.Data || !response.Data->Account) co_return {.Error = ErrorOf(response)};
+  const auto found = co_await AwaitOnRoute<RecoverAccountResponse>(
+      *networkClient, {.Route = RecoverAccountRoute(Find(type)->GetProviderName()), .Query = query}, ReadFoundAccount);
+  if (found.Error) co_return {.Error = found.Error};
 
-  UpdateProviders(ParseProviders(response.Data->Providers));
-  co_return {.Value = {*response.Data->Account, ParseProviderTypeStrings(response.Data->Providers)}};
+  UpdateProviders(ParseProviders(found.Value.Providers));
+  co_return {.Value = {found.Value.Account, ParseProviderTypeStrings(found.Value.Providers)}};
 }
 
 auto LoginController::AssociateAccountToPlayer(PlayerAccount account, ProviderType type) -> Answer<ProviderList> {
@@ -95,13 +130,12 @@ auto LoginController::AssociateAccountToPlayer(PlayerAccount account, ProviderTy
                                                           {"providerUserId", GetUserId(type)},
                                                           {"providerUserToken", Find(type)->GetUserToken()},
                                                           {"accountId", account.Id}};
-  const auto response = co_await AwaitResponse<RecoverAccountResponse>(
-      *networkClient,
-      {.Method = HTTPMethod::Post, .Url = AssociateAccountRoute(Find(type)->GetProviderName()), .Body = body});
-  if (response.Error || !response.Data) co_return {.Error = ErrorOf(response)};
+  const auto associated = co_await AwaitOnRoute<RecoverAccountResponse>(
+      *networkClient, {.Route = AssociateAccountRoute(Find(type)->GetProviderName()), .Body = body}, ReadAssociation);
+  if (associated.Error) co_return {.Error = associated.Error};
 
   Find(type)->IsAssociated = true;
-  co_return {.Value = ParseProviderTypeStrings(response.Data->Providers)};
+  co_return {.Value = ParseProviderTypeStrings(associated.Value)};
 }
 
 Engine::Task<std::optional<PlatformAccountError>> LoginController::DisassociateAccountFromPlayer(PlayerAccount account,
@@ -110,11 +144,10 @@ Engine::Task<std::optional<PlatformAccountError>> LoginController::DisassociateA
   if (const auto error = CheckLoggedIn(type, NotAvailable)) co_return error;
 
   const DisassociateAccountRequest body{identification->TenantId(), account.Id};
-  const auto response = co_await AwaitResponse<RecoverAccountResponse>(
-      *networkClient,
-      {.Method = HTTPMethod::Put, .Url = DisassociateAccountRoute(Find(type)->GetProviderName()), .Body = body});
-  if (response.Error) co_return PlatformAccountError{response.StatusCode, response.Error->Message};
-  if (response.DeserializationException || !response.Data) co_return ErrorOf(response);
+  const auto error = co_await AwaitOnRoute<RecoverAccountResponse>(
+      *networkClient, {.Route = DisassociateAccountRoute(Find(type)->GetProviderName()), .Body = body},
+      ReadDisassociation);
+  if (error) co_return error;
 
   Find(type)->IsAssociated = false;
   co_return std::nullopt;
@@ -150,17 +183,11 @@ std::optional<PlatformAccountError> LoginController::CheckLoggedIn(ProviderType 
   return std::nullopt;
 }
 
-auto LoginController::FetchProviders(std::string accountId) -> Answer<std::vector<Provider>> {
-  const auto response = co_await AwaitResponse<GetPlayerProvidersResponse>(
-      *networkClient, {.Method = HTTPMethod::Get,
-                       .Url = GetAccountProvidersRoute(accountId),
-                       .QueryParams = {{"tenantId", identification->TenantId()}}});
-  if (response.Error) co_return {.Error = ErrorOf(response)};
-  if (const auto& failure = response.DeserializationException) {
-    co_return {.Error = PlatformAccountError{response.StatusCode, "Failed to deserialize the server response. Error=" +
-                                                                      Base::MessageOf(failure)}};
-  }
-  co_return {.Value = response.Data.value_or(GetPlayerProvidersResponse()).Providers};
+auto LoginController::FetchProviders(const std::string& accountId) -> Answer<std::vector<Provider>> {
+  return AwaitOnRoute<GetPlayerProvidersResponse>(
+      *networkClient,
+      {.Route = GetAccountProvidersRoute(accountId), .Query = {{"tenantId", identification->TenantId()}}},
+      ReadProviders);
 }
 
 auto LoginController::ParseProviderTypeStrings(const std::vector<Provider>& entries) const -> ProviderList {

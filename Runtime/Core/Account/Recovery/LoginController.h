@@ -48,7 +48,7 @@ class LoginController final : public ILoginController, public std::enable_shared
   [[nodiscard]] ILoginProvider* Find(ProviderType type) const;
   [[nodiscard]] std::optional<PlatformAccountError> CheckLoggedIn(ProviderType type,
                                                                   LoginControllerError otherwise) const;
-  Answer<std::vector<Provider>> FetchProviders(std::string accountId);
+  Answer<std::vector<Provider>> FetchProviders(const std::string& accountId);
   [[nodiscard]] ProviderList ParseProviderTypeStrings(const std::vector<Provider>& entries) const;
   [[nodiscard]] std::vector<ProviderUserInfo> ParseProviders(const std::vector<Provider>& entries) const;
   void UpdateProviders(const std::vector<ProviderUserInfo>& users);

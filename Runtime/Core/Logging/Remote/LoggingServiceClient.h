@@ -38,7 +38,7 @@ struct LoggingResponse {
   static constexpr std::tuple<> Fields{};
 };
 
-[[nodiscard]] NetworkRequest MakeLogFlushRequest(const LoggingServiceRequestBody& body);
+[[nodiscard]] RouteRequest MakeLogFlushRequest(const LoggingServiceRequestBody& body);
 
 using ILoggingServiceClient = IFlushClient<LoggingServiceRequestBody>;
 using LoggingServiceClient = FlushClient<LoggingServiceRequestBody, LoggingResponse, MakeLogFlushRequest>;

@@ -134,14 +134,14 @@ void ClansHandler::Initialize(const std::string& gameId, const std::string& play
       *networkClient, {.Route = routes.GetGameConfig(gameId), .Test = Strict, .Convert = keepConfig}, {}, onFailure);
 
   // Whatever the upsert answers, the player's record tells.
-  const auto fetch = [self, gameId, playerId, onSuccess = std::move(onSuccess),
-                      onFailure = std::move(onFailure)](const PlatformNetworkResponse<UpsertPlayerResponse>&) {
+  const auto unread = [](const RawNetworkResponse&) { return Done{}; };
+  const auto fetch = [self, gameId, playerId, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
     self->FetchPlayer(gameId, playerId, Strict, onSuccess, onFailure);
   };
-  networkClient->SendRequest<UpsertPlayerResponse>(
-      ToNetworkRequest(
-          {.Route = routes.UpsertPlayer(gameId, playerId), .Body = UpsertPlayerRequest{playerId, Base::TextMap()}}),
-      fetch);
+  SendOnRoute<UpsertPlayerResponse>(
+      *networkClient,
+      {.Route = routes.UpsertPlayer(gameId, playerId), .Body = UpsertPlayerRequest{playerId, Base::TextMap()}}, unread,
+      Then(fetch));
 }
 
 void ClansHandler::RetrievePlayer(const std::string& gameId, const std::string& playerId, Callback<Player> onSuccess,

@@ -56,9 +56,6 @@ template <class Answer>
   }
 }
 
-/// The value of an operation that reports nothing but its success.
-struct Done {};
-
 /// One request of an operation, and how its answer is read.
 template <class Answer, class Value>
 struct Exchange {
@@ -86,11 +83,6 @@ void Send(IPlatformNetworking& networking, Exchange<Answer, Value> exchange, Cal
       networking,
       {.Route = std::move(exchange.Route), .Body = std::move(exchange.Body), .Query = std::move(exchange.Query)}, read,
       std::move(success), std::move(failure));
-}
-
-[[nodiscard]] inline Callback<Done> Then(Callback<> success) {
-  if (!success) return {};
-  return [success = std::move(success)](const Done&) { success(); };
 }
 
 }  // namespace Corvana::Platform::Clans::HandlerUtils

@@ -25,8 +25,7 @@ void Send(IPlatformNetworking& networking, RouteRequest request, Callback<Answer
 /// For an answer that carries nothing.
 template <class Answer>
 void SendCommand(IPlatformNetworking& networking, RouteRequest request, Callback<> success, Callback<Error> failure) {
-  const auto handOn = [success = std::move(success)](const Answer&) { Notify(success); };
-  Send<Answer>(networking, std::move(request), handOn, std::move(failure));
+  Send<Answer>(networking, std::move(request), Then<Answer>(std::move(success)), std::move(failure));
 }
 
 /// The service's word for an offer's id or source that is absent or empty.

@@ -7,6 +7,21 @@
 #include "engine/Application.h"
 
 namespace Corvana::Platform::Store {
+namespace {
+
+/// The webhook's port, whatever port the store's other routes take.
+constexpr const char* WebhookPort = "8002";
+
+/// Only a 200 counts, whatever the body.
+Reading<Done, Error> ReadNotified(const RawNetworkResponse& response) {
+  if (response.StatusCode == 200) return Done{};
+  const std::string message = response.Error
+                                  ? response.Error->Message
+                                  : fmt::format("Webhook response was {0} instead of 200 OK.", response.StatusCode);
+  return Error{.Code = "WebhookNotifierError", .Message = message};
+}
+
+}  // namespace
 
 void WebhookNotifier::SendNewPurchase(const std::string& transactionId, const std::string& sku,
                                       const std::string& productId, const Base::TextMap& customGameData,
@@ -15,20 +30,13 @@ void WebhookNotifier::SendNewPurchase(const std::string& transactionId, const st
                            {"purchase", PurchaseRecord(transactionId, sku)},
                            {"eventType", "EVENT_TYPE_NEW_PURCHASE"}};
   const std::string credential = Engine::Application::Current().Info().Settings.Get("StoreWebhookCredential");
-  const auto complete = [success = std::move(success),
-                         failure = std::move(failure)](const RawNetworkResponse& response) {
-    if (response.StatusCode == 200) return Notify(success);
-    const std::string message = response.Error
-                                    ? response.Error->Message
-                                    : fmt::format("Webhook response was {0} instead of 200 OK.", response.StatusCode);
-    Notify(failure, Error{.Code = "WebhookNotifierError", .Message = message});
-  };
   // The store's host is a platform host, so the client adds the tenant and player headers itself.
-  networking->SendRequest<Models::Empty>({.Method = HTTPMethod::Post,
-                                          .Url = routeProvider->Host() + ":8002/v1/webhooks/purchases",
-                                          .Body = Properties{{"purchaseRequest", request}},
-                                          .Headers = {{"Authorization", "Basic " + credential}}},
-                                         complete);
+  const ServiceAddress webhooks{routeProvider->Host(), WebhookPort};
+  SendOnRoute<Models::Empty, Done, Error>(*networking,
+                                          {.Route = webhooks.Route(HTTPMethod::Post, "/v1/webhooks/purchases"),
+                                           .Body = Properties{{"purchaseRequest", request}},
+                                           .Headers = {{"Authorization", "Basic " + credential}}},
+                                          ReadNotified, Then(std::move(success)), std::move(failure));
 }
 
 Base::JsonValue WebhookNotifier::GamePayload(const std::string& productId, Base::TextMap payload) const {

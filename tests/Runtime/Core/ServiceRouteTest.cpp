@@ -1,0 +1,94 @@
+#include "Runtime/Core/Networking/AwaitOnRoute.h"
+#include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "tests/support/sdk/SdkTest.h"
+
+namespace Corvana::Platform {
+namespace {
+
+using namespace Testing;
+using namespace testing;
+
+/// What a service's own reading may throw.
+struct Unreadable : std::runtime_error {
+  Unreadable() : std::runtime_error("unreadable") {}
+};
+
+struct Count {
+  int N = 0;
+
+  static constexpr auto Fields = std::tuple{Base::Key{"n", &Count::N}};
+};
+
+/// The status and the count of an answer; none for one that did not decode.
+std::pair<int, std::optional<int>> StatusAndCount(const PlatformNetworkResponse<Count>& response) {
+  return {response.StatusCode, response.Data ? std::optional(response.Data->N) : std::nullopt};
+}
+
+class ServiceRouteTest : public SdkTest {
+ protected:
+  static constexpr auto Route = "POST /v1/things";
+  static inline const RouteRequest Request{.Route = {HTTPMethod::Post, "https://things.corvana.invalid/v1/things"},
+                                           .Body = 1,
+                                           .Query = {{"a", "b c"}},
+                                           .Headers = {{"Authorization", "keypair k"}}};
+
+  ServiceRouteTest() { Start(); }
+
+  [[nodiscard]] IPlatformNetworking& Networking() const { return *Services().NetworkClient; }
+};
+
+TEST_F(ServiceRouteTest, AnAwaitedRequestGoesOutWholeAndCompletesWithTheReading) {
+  for (const auto& [answer, reading] : std::vector<std::pair<Engine::WebResponse, std::pair<int, std::optional<int>>>>{
+           {Http(201, R"({"n":3})"), {201, 3}}, {Http(500, "<html>"), {500, std::nullopt}}, {Offline(), {0, {}}}}) {
+    SCOPED_TRACE(answer);
+    backEnd.On(Route, answer);
+    EXPECT_EQ(Await(AwaitOnRoute<Count>(Networking(), Request, StatusAndCount)), reading);
+  }
+  const Engine::WebRequest sent = backEnd.RequestsTo(Route).at(0);
+  EXPECT_EQ(sent.Url, "https://things.corvana.invalid/v1/things?a=b%20c");
+  EXPECT_EQ(sent.Body, "1");
+  EXPECT_EQ(sent.Headers.Get("Authorization"), "keypair k");
+}
+
+TEST_F(ServiceRouteTest, WhatAReadingThrowsFailsItsTaskAndNotTheClient) {
+  backEnd.On(Route, Http(200, R"({"n":3})"));
+  const auto throwing = [](const PlatformNetworkResponse<Count>&) -> int { throw Unreadable(); };
+  EXPECT_THROW(Await(AwaitOnRoute<Count>(Networking(), Request, throwing)), Unreadable);
+  EXPECT_EQ(Await(AwaitOnRoute<Count>(Networking(), Request, StatusAndCount)), std::pair(200, std::optional(3)));
+}
+
+TEST_F(ServiceRouteTest, ARequestAsThePlayerIsSentOnlyOnceThePlayerIsAuthenticated) {
+  backEnd.On(Route, Http(200, R"({"n":3})"));
+  const std::shared_ptr<IPlatformNetworking> networking = Services().NetworkClient;
+  auto signal = std::make_optional<Engine::CompletionSource<bool>>();
+  const auto task = AwaitOnRoute<Count>(networking, signal->GetTask(), Request, StatusAndCount);
+  Settle();
+  EXPECT_THAT(backEnd.RequestsTo(Route), IsEmpty());
+  signal->TrySetResult(true);
+  EXPECT_EQ(Await(task), std::pair(200, std::optional(3)));
+
+  // A signal that is gone before the player is authenticated fails the request unsent.
+  signal.emplace();
+  const auto abandoned = AwaitOnRoute<Count>(networking, signal->GetTask(), Request, StatusAndCount);
+  signal.reset();
+  EXPECT_THROW(Await(abandoned), Engine::OperationCanceled);
+  EXPECT_THAT(backEnd.RequestsTo(Route), SizeIs(1));
+}
+
+TEST_F(ServiceRouteTest, ASentRequestIsReadOnceWhetherOrNotAnybodyWantsTheReading) {
+  backEnd.On(Route, Http(200, R"({"n":3})"), Http(404));
+  int reads = 0;
+  const auto counting = [&reads](const PlatformNetworkResponse<Count>& response) {
+    ++reads;
+    return response.StatusCode;
+  };
+  std::vector<int> statuses;
+  SendOnRoute<Count>(Networking(), Request, counting, {});
+  SendOnRoute<Count>(Networking(), Request, counting, Callback<int>(Into(statuses)));
+  Settle();
+  EXPECT_EQ(reads, 2);
+  EXPECT_THAT(statuses, ElementsAre(404));
+}
+
+}  // namespace
+}  // namespace Corvana::Platform
