@@ -227,7 +227,7 @@ void Connection::Received(const Wire::Frame& frame) {
       const auto* data = reinterpret_cast<const std::uint8_t*>(frame.Body.data());
       const QuenzaBuffer body{data, static_cast<std::int64_t>(frame.Body.size())};
       if (frame.Type == FrameType::Answer) return answered.Answer(handle, frame.Id, &body);
-      const QuenzaBindingError error{static_cast<std::int32_t>(ReturnCode::ServerError), body, 0};
+      const QuenzaBindingError error = BindingError(ReturnCode::ServerError, body);
       return answered.Error(handle, frame.Id, &error);
     }
     case FrameType::Push: {
@@ -337,7 +337,7 @@ ReturnCode Connection::Request(const std::string& route, std::string body, std::
       if (found == self->pending.end()) return;
       const Pending expired = found->second;
       self->pending.erase(found);
-      const QuenzaBindingError timedOut{static_cast<std::int32_t>(ReturnCode::TimedOut), {nullptr, 0}, 0};
+      const QuenzaBindingError timedOut = BindingError(ReturnCode::TimedOut);
       expired.Error(self->handle, id, &timedOut);
     });
   }
@@ -420,7 +420,7 @@ void Connection::CloseLink() {
 }
 
 void Connection::FailPending(ReturnCode code) {
-  const QuenzaBindingError error{static_cast<std::int32_t>(code), {nullptr, 0}, 0};
+  const QuenzaBindingError error = BindingError(code);
   for (auto& [id, failed] : std::exchange(pending, {})) {
     if (failed.Deadline) failed.Deadline->cancel();
     if (!IsLive()) return;
@@ -432,7 +432,7 @@ void Connection::Emit(Event event, const char* first, const char* second) {
   for (const EventHandler& handler : std::vector(eventHandlers)) {
     if (!IsLive()) return;
     if (std::ranges::find(eventHandlers, handler.Id, &EventHandler::Id) == eventHandlers.end()) continue;
-    handler.Call(handle, static_cast<int>(event), handler.Extra, first, second);
+    handler.Call(handle, ToInt(event), handler.Extra, first, second);
   }
 }
 

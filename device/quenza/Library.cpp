@@ -19,7 +19,7 @@
 namespace Quenza::Native {
 namespace {
 
-std::atomic<int> defaultLogLevel = static_cast<int>(LogLevel::Disable);
+std::atomic<int> defaultLogLevel = ToInt(LogLevel::Disable);
 std::atomic<qz_log_fn> logFunction = nullptr;
 // Both outlive the library, so that a call after its end fails at once instead of waiting for a thread that is gone.
 std::atomic<bool> isStopped = false;
@@ -160,8 +160,8 @@ Fallback OnClient(void* handle, Work work, Fallback fallback) {
 
 void Log(LogLevel level, const std::string& text) {
   const qz_log_fn log = logFunction;
-  if (log && level != LogLevel::Disable && static_cast<int>(level) >= defaultLogLevel) {
-    log(static_cast<int>(level), text.c_str());
+  if (log && level != LogLevel::Disable && ToInt(level) >= defaultLogLevel) {
+    log(ToInt(level), text.c_str());
   }
 }
 
@@ -170,9 +170,9 @@ void Log(LogLevel level, const std::string& text) {
 using namespace Quenza::Native;
 
 int qz_engine_init_log_function(qz_log_fn log) {
-  if (!log) return static_cast<int>(ReturnCode::Failed);
+  if (!log) return ToInt(ReturnCode::Failed);
   logFunction = log;
-  return 0;
+  return ToInt(ReturnCode::Ok);
 }
 
 void qz_engine_lib_init(int logLevel, const char* caFile, const char* /*caPath*/, qz_assert_fn /*onAssert*/,
@@ -196,8 +196,10 @@ void* qz_engine_create(bool tls, bool /*polling*/, bool reconnect, int connectTi
 }
 
 int qz_client_add_ev_handler(void* handle, qz_event_fn handler, void* extra, qz_destructor_fn destructor) {
-  if (!handler) return static_cast<int>(ReturnCode::Failed);
-  return OnClient(handle, [&](Connection& client) { return client.AddEventHandler(handler, extra, destructor); }, -1);
+  if (!handler) return ToInt(ReturnCode::Failed);
+  return OnClient(
+      handle, [&](Connection& client) { return client.AddEventHandler(handler, extra, destructor); },
+      ToInt(ReturnCode::Failed));
 }
 
 int qz_client_rm_ev_handler(void* handle, int id) {
@@ -205,9 +207,9 @@ int qz_client_rm_ev_handler(void* handle, int id) {
       handle,
       [&](Connection& client) {
         client.RemoveEventHandler(id);
-        return 0;
+        return ToInt(ReturnCode::Ok);
       },
-      static_cast<int>(ReturnCode::InvalidHandle));
+      ToInt(ReturnCode::InvalidHandle));
 }
 
 int qz_client_set_push_handler(void* handle, qz_push_fn handler) {
@@ -215,18 +217,16 @@ int qz_client_set_push_handler(void* handle, qz_push_fn handler) {
       handle,
       [&](Connection& client) {
         client.SetPushHandler(handler);
-        return 0;
+        return ToInt(ReturnCode::Ok);
       },
-      static_cast<int>(ReturnCode::InvalidHandle));
+      ToInt(ReturnCode::InvalidHandle));
 }
 
 int qz_client_connect(void* handle, const char* host, int port, const char* handshake) {
   return OnClient(
       handle,
-      [&](Connection& client) {
-        return static_cast<int>(client.Connect(host ? host : "", port, handshake ? handshake : ""));
-      },
-      static_cast<int>(ReturnCode::InvalidHandle));
+      [&](Connection& client) { return ToInt(client.Connect(host ? host : "", port, handshake ? handshake : "")); },
+      ToInt(ReturnCode::InvalidHandle));
 }
 
 int qz_client_disconnect(void* handle) {
@@ -234,9 +234,9 @@ int qz_client_disconnect(void* handle) {
       handle,
       [&](Connection& client) {
         client.Disconnect();
-        return 0;
+        return ToInt(ReturnCode::Ok);
       },
-      static_cast<int>(ReturnCode::InvalidHandle));
+      ToInt(ReturnCode::InvalidHandle));
 }
 
 void qz_tls_set_ca_file(const char* caFile, const char* /*caPath*/) {
@@ -245,20 +245,20 @@ void qz_tls_set_ca_file(const char* caFile, const char* /*caPath*/) {
 
 int qz_engine_binary_request(void* handle, const char* route, const std::uint8_t* data, std::int64_t length,
                              std::uint32_t requestId, int timeoutSeconds, qz_answer_fn answer, qz_error_fn error) {
-  if (!route || length < 0 || (length > 0 && !data)) return static_cast<int>(ReturnCode::Failed);
+  if (!route || length < 0 || (length > 0 && !data)) return ToInt(ReturnCode::Failed);
   std::string body(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
   return OnClient(
       handle,
       [&](Connection& client) {
-        return static_cast<int>(client.Request(route, std::move(body), requestId, timeoutSeconds, answer, error));
+        return ToInt(client.Request(route, std::move(body), requestId, timeoutSeconds, answer, error));
       },
-      static_cast<int>(ReturnCode::InvalidHandle));
+      ToInt(ReturnCode::InvalidHandle));
 }
 
 int qz_client_state(void* handle) {
   const Entry library;
   const auto client = library ? library->Find(handle) : nullptr;
-  return static_cast<int>(client ? client->State() : ClientState::Unknown);
+  return ToInt(client ? client->State() : ClientState::Unknown);
 }
 
 void qz_engine_destroy(void* handle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 // The C interface of the native real-time client, a shared library: the one declaration that the library and its
 // callers both include.
@@ -80,5 +81,18 @@ enum class ReturnCode : int {
 };
 
 enum class LogLevel : int { Debug = 0, Info = 1, Warn = 2, Error = 3, Disable = 4 };
+
+/// The int that the C interface carries for one of these codes.
+template <class Code>
+  requires std::is_enum_v<Code>
+[[nodiscard]] constexpr int ToInt(Code code) {
+  return static_cast<int>(code);
+}
+
+/// A failed request as the library reports it: the code, and the server's body for a ServerError. The transport's own
+/// code is not reported.
+[[nodiscard]] constexpr QuenzaBindingError BindingError(ReturnCode code, QuenzaBuffer body = {nullptr, 0}) {
+  return {.Code = ToInt(code), .Buffer = body, .TransportCode = 0};
+}
 
 }  // namespace Quenza::Native

@@ -23,8 +23,19 @@
 namespace Quenza::StaticQuenzaBinding {
 namespace {
 
-constexpr int ServerErrorCode = static_cast<int>(Native::ReturnCode::ServerError);
-constexpr int InvalidHandshakeCode = static_cast<int>(Native::ReturnCode::InvalidHandshake);
+using Native::ToInt;
+
+// The SDK's own names for what the library reports, kept to the library's numbers.
+static_assert(ToInt(QuenzaClientState::Inited) == ToInt(Native::ClientState::Inited));
+static_assert(ToInt(QuenzaClientState::Connecting) == ToInt(Native::ClientState::Connecting));
+static_assert(ToInt(QuenzaClientState::Connected) == ToInt(Native::ClientState::Connected));
+static_assert(ToInt(QuenzaClientState::Disconnecting) == ToInt(Native::ClientState::Disconnecting));
+static_assert(ToInt(QuenzaClientState::Unknown) == ToInt(Native::ClientState::Unknown));
+static_assert(ToInt(QuenzaLogLevel::Debug) == ToInt(Native::LogLevel::Debug));
+static_assert(ToInt(QuenzaLogLevel::Info) == ToInt(Native::LogLevel::Info));
+static_assert(ToInt(QuenzaLogLevel::Warn) == ToInt(Native::LogLevel::Warn));
+static_assert(ToInt(QuenzaLogLevel::Error) == ToInt(Native::LogLevel::Error));
+static_assert(ToInt(QuenzaLogLevel::Disable) == ToInt(Native::LogLevel::Disable));
 
 std::atomic<QuenzaLogLevel> currentLogLevel = QuenzaLogLevel::Disable;
 std::atomic<bool> isNativeLibInitialized = false;
@@ -83,8 +94,9 @@ Bytes Copy(const QuenzaBuffer* buffer) {
 }
 
 void OnLog(int level, const char* text) noexcept {
-  static constexpr std::array<const char*, 4> Prefixes = {"[DEBUG] ", "[INFO] ", "[WARN] ", "[ERROR] "};
-  if (level < 0 || level >= static_cast<int>(Prefixes.size()) || !text) return;
+  static constexpr std::array<const char*, ToInt(Native::LogLevel::Disable)> Prefixes = {"[DEBUG] ", "[INFO] ",
+                                                                                         "[WARN] ", "[ERROR] "};
+  if (level < ToInt(Native::LogLevel::Debug) || level >= ToInt(Native::LogLevel::Disable) || !text) return;
   Guarded([&] { Base::Console::Log("{}{}", Prefixes[static_cast<std::size_t>(level)], text); });
 }
 
@@ -109,7 +121,7 @@ void OnRequestAnswer(NativeClient client, std::uint32_t requestId, const QuenzaB
 void OnRequestError(NativeClient client, std::uint32_t requestId, const QuenzaBindingError* failure) noexcept {
   Guarded([&] {
     if (!failure) return;
-    QuenzaError error = failure->Code == ServerErrorCode
+    QuenzaError error = failure->Code == ToInt(Native::ReturnCode::ServerError)
                             ? DecodeServerError(client, Copy(&failure->Buffer))
                             : QuenzaError{.Code = RcToStr(failure->Code), .Msg = "Internal Quenza error"};
     Dispatch([client, requestId, error = std::move(error)] {
@@ -119,17 +131,17 @@ void OnRequestError(NativeClient client, std::uint32_t requestId, const QuenzaBi
 }
 
 void Report(IQuenzaListener& listener, int code, const std::optional<NetworkError>& error) {
-  switch (code) {
-    case 1: return listener.OnNetworkEvent(QuenzaNetWorkState::Connected, std::nullopt);
-    case 2:
-    case 3: return listener.OnNetworkEvent(QuenzaNetWorkState::FailToConnect, error);
-    case 4: return listener.OnNetworkEvent(QuenzaNetWorkState::Disconnected, std::nullopt);
-    case 5:
+  using Native::Event;
+  switch (static_cast<Event>(code)) {
+    case Event::Connected: return listener.OnNetworkEvent(QuenzaNetWorkState::Connected, std::nullopt);
+    case Event::ConnectFailed:
+    case Event::HandshakeFailed: return listener.OnNetworkEvent(QuenzaNetWorkState::FailToConnect, error);
+    case Event::Closed: return listener.OnNetworkEvent(QuenzaNetWorkState::Disconnected, std::nullopt);
+    case Event::Kicked:
       listener.OnNetworkEvent(QuenzaNetWorkState::Kicked, std::nullopt);
       return listener.OnNetworkEvent(QuenzaNetWorkState::Disconnected, std::nullopt);
-    case 6: return listener.OnNetworkEvent(QuenzaNetWorkState::Disconnected, error);
-    case 7: return listener.OnNetworkEvent(QuenzaNetWorkState::Error, error);
-    default: return;
+    case Event::ConnectionLost: return listener.OnNetworkEvent(QuenzaNetWorkState::Disconnected, error);
+    case Event::Error: return listener.OnNetworkEvent(QuenzaNetWorkState::Error, error);
   }
 }
 
@@ -159,7 +171,9 @@ void OnPush(NativeClient client, const char* route, const QuenzaBuffer* body) no
 /// Installs the log function once, before the first use.
 void InitializeStatics() {
   static const bool installed = [] {
-    if (qz_engine_init_log_function(OnLog) != 0) throw std::runtime_error("Cannot initialize log function");
+    if (qz_engine_init_log_function(OnLog) != ToInt(Native::ReturnCode::Ok)) {
+      throw std::runtime_error("Cannot initialize log function");
+    }
     return true;
   }();
   std::ignore = installed;
@@ -191,7 +205,7 @@ ClientInfo ClientInfoOfThisRun() {
 void InitializeLibrary() {
   if (isNativeLibInitialized) return;
   const ClientInfo info = ClientInfoOfThisRun();
-  qz_engine_lib_init(static_cast<int>(currentLogLevel.load()), nullptr, nullptr, OnAssert, info.Platform.c_str(),
+  qz_engine_lib_init(ToInt(currentLogLevel.load()), nullptr, nullptr, OnAssert, info.Platform.c_str(),
                      info.BuildNumber.c_str(), info.Version.c_str());
   isNativeLibInitialized = true;
 }
@@ -228,7 +242,7 @@ std::filesystem::path CertificatePath(const std::string& name) {
 }  // namespace
 
 void SetLogLevel(QuenzaLogLevel logLevel) {
-  qz_lib_set_default_log_level(static_cast<int>(logLevel));
+  qz_lib_set_default_log_level(ToInt(logLevel));
   currentLogLevel = logLevel;
 }
 
@@ -279,8 +293,10 @@ void Connect(NativeClient client, const std::string& host, std::int32_t port, co
   CheckHandle(client);
   const int result =
       qz_client_connect(client, host.c_str(), port, handshakeOpts.empty() ? nullptr : handshakeOpts.c_str());
-  if (result == 0) return;
-  if (result == InvalidHandshakeCode) throw std::runtime_error("Cannot connect: invalid handshake options json data");
+  if (result == ToInt(Native::ReturnCode::Ok)) return;
+  if (result == ToInt(Native::ReturnCode::InvalidHandshake)) {
+    throw std::runtime_error("Cannot connect: invalid handshake options json data");
+  }
   throw std::runtime_error("Error when Connect was called");
 }
 
@@ -294,7 +310,7 @@ void Request(NativeClient client, const std::string& route, const Bytes& msg, st
   const int result =
       qz_engine_binary_request(client, route.c_str(), msg.empty() ? nullptr : msg.data(),
                                static_cast<std::int64_t>(msg.size()), reqtId, timeout, OnRequestAnswer, OnRequestError);
-  if (result == 0) return;
+  if (result == ToInt(Native::ReturnCode::Ok)) return;
   Debug("request - failed to perform request {0}", RcToStr(result));
   if (const auto listener = ListenerOf(client)) {
     listener->OnRequestError(reqtId, {.Code = "QZN-LIB-INT", .Msg = "Failed to send request"});
