@@ -1,5 +1,14 @@
 #pragma once
 
+// The project's lifetime idioms, for an answer or event that may come after its target is gone:
+// - Owner::WhileAlive: a callback of what is not shared (a component, an object that subscribes in its constructor),
+//   heard only on the thread that destroys it. An Owner's member coroutines are not resumed once it is gone either.
+// - Weak: a plain pointer kept to such an Owner, which reads as null once the owner is gone.
+// - Corvana::Platform::Weakly (Runtime/Core/Utilities/Weakly.h): a callback of a shared object, which may come on any
+//   thread; it locks a weak pointer for the call, and may bind the call's first arguments.
+// - Corvana::Platform::WeakLogger (Runtime/Core/Logging/SilentLogger.h): the logger, held by what the logger itself
+//   sends or dispatches through, so that neither keeps the other; each line locks it.
+
 #include <atomic>
 #include <concepts>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Metagame/Base/MetagameClient.h"
 #include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
 #include "base/Text.h"
@@ -190,13 +191,10 @@ Engine::Task<std::optional<PlatformAccountError>> MetagameConnection::Authentica
   if (!authenticationWait) {
     authenticationWait.emplace();
     const std::weak_ptr<MetagameConnection> weak = weak_from_this();
-    authenticationWait->Authenticated = accountManager->OnAuthenticated().Subscribe([weak] {
-      if (const auto self = weak.lock()) self->AuthenticationReported(std::nullopt);
-    });
+    authenticationWait->Authenticated = accountManager->OnAuthenticated().Subscribe(
+        Weakly(weak, &MetagameConnection::AuthenticationReported, std::nullopt));
     authenticationWait->Failed =
-        accountManager->OnFailedToAuthenticate().Subscribe([weak](IPlatformAccountError& error) {
-          if (const auto self = weak.lock()) self->AuthenticationReported(error);
-        });
+        accountManager->OnFailedToAuthenticate().Subscribe(Weakly(weak, &MetagameConnection::AuthenticationReported));
   }
   return authenticationWait->Source.GetTask();
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
 #include "Runtime/Services/Metagame/Quenza/Serializers.h"
 
@@ -107,10 +108,8 @@ void MetagameClient::Attempt(Mode mode) {
     handshake = *handshakeOpts;
     --remainingAttempts;
     if (!std::exchange(isSubscribed, true)) {
-      stateSubscription = native->NetWorkStateChangedEvent().Subscribe(
-          [self = weak_from_this()](QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error) {
-            if (const auto client = self.lock()) client->StateChanged(state, error);
-          });
+      stateSubscription =
+          native->NetWorkStateChangedEvent().Subscribe(Weakly(weak_from_this(), &MetagameClient::StateChanged));
     }
     // Already the attempt's, so that what the native client reports as soon as it accepts is heard.
     before = listener;

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Metagame/Base/Requests/Independent/MetagameRequest.h"
 #include "Runtime/Services/Metagame/Base/Requests/MetagameTaskRequest.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
@@ -207,9 +208,7 @@ void MetagameRequestHandler::TriggerNextQueuedRequest() {
 void MetagameRequestHandler::ExecuteQueued(const std::shared_ptr<IMetagameQueueRequest>& request) {
   logger->LogDebug("<MetagameRequestHandler> Requesting {0}", request->ToString());
   try {
-    request->Execute(*client, [self = weak_from_this(), request](const MetagameErrorPtr& error) {
-      if (const auto handler = self.lock()) handler->QueuedAnswered(request, error);
-    });
+    request->Execute(*client, Weakly(weak_from_this(), &MetagameRequestHandler::QueuedAnswered, request));
   } catch (...) {
     // The caller has the failure; the queue goes on without the request.
     logger->LogWarning(std::current_exception(), "<MetagameRequestHandler> Request {0} could not be sent.",
@@ -286,9 +285,7 @@ void MetagameRequestHandler::ExecuteIndependent(const std::shared_ptr<IMetagameR
   }
   logger->LogDebug("<MetagameRequestHandler> Requesting {0}", request->ToString());
   try {
-    request->Execute(*client, [self = weak_from_this(), request](const MetagameErrorPtr& error) {
-      if (const auto handler = self.lock()) handler->IndependentAnswered(request, error);
-    });
+    request->Execute(*client, Weakly(weak_from_this(), &MetagameRequestHandler::IndependentAnswered, request));
   } catch (...) {
     logger->LogWarning(std::current_exception(), "<MetagameRequestHandler> Request {0} could not be sent.",
                        request->ToString());

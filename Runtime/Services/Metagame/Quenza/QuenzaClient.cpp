@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
 #include "Runtime/Services/Metagame/Quenza/Serializers.h"
 #include "base/Console.h"
@@ -154,18 +155,16 @@ void QuenzaClient::Request(const std::string& route, const Encodable& msg, Answe
 
 void QuenzaClient::OnRoute(const std::string& route, AnswerDecoder decode,
                            std::function<void(const AnswerBox&)> action) {
-  auto pushed = [self = weak_from_this(), decode = std::move(decode), action = std::move(action)](const Bytes& body) {
-    const auto client = self.lock();
-    if (!client) return;
+  auto pushed = [decode = std::move(decode), action = std::move(action)](QuenzaClient& client, const Bytes& body) {
     AnswerBox push;
     try {
-      push = decode(*client->SerializerFor(decode.IsMessage), body);
+      push = decode(*client.SerializerFor(decode.IsMessage), body);
     } catch (...) {
       return;
     }
     action(push);
   };
-  eventManager.AddOnRouteEvent(route, std::move(pushed));
+  eventManager.AddOnRouteEvent(route, Corvana::Platform::Weakly(weak_from_this(), std::move(pushed)));
 }
 
 void QuenzaClient::Disconnect() {
