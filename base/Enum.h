@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -31,7 +30,10 @@ concept NamedEnum = std::is_enum_v<Enum> && requires(Enum value) { NamesOf(value
 
 template <NamedEnum Enum>
 [[nodiscard]] constexpr bool IsDefined(Enum value) {
-  return std::ranges::any_of(NamesOf(value), [value](const auto& entry) { return entry.Value == value; });
+  for (const auto& entry : NamesOf(value)) {
+    if (entry.Value == value) return true;
+  }
+  return false;
 }
 
 /// The value's name, or its number when it has none.

@@ -10,7 +10,6 @@
 //   sends or dispatches through, so that neither keeps the other; each line locks it.
 
 #include <atomic>
-#include <concepts>
 #include <memory>
 #include <utility>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
@@ -46,8 +45,10 @@ class OrderedMap {
   }
 
   [[nodiscard]] const Value* Find(std::string_view key) const {
-    const auto entry = std::ranges::find(entries, key, &value_type::first);
-    return entry == entries.end() ? nullptr : &entry->second;
+    for (const auto& [name, value] : entries) {
+      if (name == key) return &value;
+    }
+    return nullptr;
   }
   [[nodiscard]] Value* Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
   [[nodiscard]] bool Contains(std::string_view key) const { return Find(key) != nullptr; }

@@ -1,5 +1,6 @@
 #include "API/Core/PlatformService.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Corvana::Platform::CanonicalServiceName {

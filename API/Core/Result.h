@@ -4,7 +4,6 @@
 #include <concepts>
 #include <cstdint>
 #include <exception>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -54,7 +53,7 @@ std::string ValueText(const T& value) {
     return value ? ValueText(*value) : "null";
   } else if constexpr (std::is_convertible_v<T, std::string_view>) {
     return std::string(std::string_view(value));
-  } else if constexpr (std::ranges::range<T>) {
+  } else if constexpr (requires { std::begin(value) != std::end(value); }) {
     std::string text = "[";
     for (const auto& element : value) text += (text.size() > 1 ? ", " : "") + ValueText(element);
     return text + "]";

@@ -1,5 +1,7 @@
 #include "Runtime/Services/Notifications/AndroidNativeBridge.h"
 
+#include <algorithm>
+
 #include "Runtime/Services/Notifications/ExtensionMethods.h"
 #include "base/Console.h"
 #include "engine/host/Permissions.h"

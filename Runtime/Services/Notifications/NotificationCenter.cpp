@@ -1,5 +1,7 @@
 #include "Runtime/Services/Notifications/NotificationCenter.h"
 
+#include <algorithm>
+
 #include "Runtime/Services/Notifications/AndroidNativeBridge.h"
 #include "Runtime/Services/Notifications/NotificationCache.h"
 #include "base/Console.h"

@@ -1,5 +1,6 @@
 #include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "Runtime/Core/Utilities/Weakly.h"
