@@ -1,6 +1,4 @@
-#include "app/Crosstown.h"
-#include "tests/support/ShellTest.h"
-#include "tests/support/sdk/Answers.h"
+#include "tests/support/AppTest.h"
 
 namespace App {
 namespace {
@@ -11,18 +9,10 @@ namespace fs = std::filesystem;
 
 /// The whole application with an account, on a small configuration, killed at each step of saving in turn and started
 /// again on what the disk held at that moment.
-class SaveCrashTest : public ShellTest {
+class SaveCrashTest : public AppTest {
  protected:
-  static inline const std::string AccountId = "11111111-2222-4333-8444-555555555555";
-  static inline const std::string Token = "secret-token";
-
-  SaveCrashTest() {
-    backEnd.On("POST /accounts", AccountAnswer(AccountId, Token));
-    backEnd.On("POST /accounts:authenticate", Http(200));
-  }
-
   void Launch() override {
-    App::Launch(configuration);
+    AppTest::Launch();
     billingCalls = phone->Billing->Called.Subscribe([this](const std::string& call) {
       if (call.starts_with("FinishTransaction")) savedAtFinish.push_back(*Base::ReadFile(StoredFile()));
     });
@@ -85,18 +75,31 @@ class SaveCrashTest : public ShellTest {
       if (restarted) restarted(wreck.Path());
       found.push_back(Progress());
       EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
-      ExpectTheAccount();
+      ExpectTheFirstAccount();
     }
     lived = Progress();
     return found;
   }
 
-  /// Each start after the first authenticates the account that the first one made.
-  void ExpectTheAccount() {
-    EXPECT_EQ(backEnd.RequestsTo("POST /accounts").size(), 1) << "a new account";
-    const auto signIns = backEnd.RequestsTo("POST /accounts:authenticate");
-    ASSERT_THAT(signIns, Not(IsEmpty()));
-    EXPECT_THAT(signIns.back().Body, AllOf(HasSubstr(AccountId), HasSubstr(Token)));
+  /// KillAtEachStep of tapping the pack in the shop, after `started` in each run; `restarted` also hears whether the
+  /// pack's transaction was finished before the process died.
+  void KillAtEachStepOfBuying(std::string_view pack, const std::function<void()>& started,
+                              const std::function<void(const fs::path& wreck, bool wasFinished)>& restarted) {
+    std::size_t finishesBefore = 0;
+    bool wasFinished = false;
+    KillAtEachStep(
+        [&] {
+          Start();
+          started();
+          GoTo("Shop");
+          finishesBefore = savedAtFinish.size();
+        },
+        [&](const FailingDisk&) {
+          Tap(pack);
+          RunFor(1s);
+          wasFinished = savedAtFinish.size() > finishesBefore;
+        },
+        [&](const fs::path& wreck) { restarted(wreck, wasFinished); });
   }
 
   void RunToHomeOrDeath(const FailingDisk& disk) {
@@ -145,21 +148,10 @@ TEST_F(SaveCrashTest, AKillAtAnyStepOfAPurchaseGivesWhatWasPaidOnceBeforeItsTran
       R"({"SandboxStore": [{"Sku": "small", "Name": "Small", "Price": "$0.99", "PriceMicros": 990000}]})");
   StartAPlayer();
 
-  std::size_t finishesBefore = 0;
-  bool wasFinished = false;
   std::vector<bool> paid;
-  KillAtEachStep(
-      [&] {
-        Start();
-        GoTo("Shop");
-        finishesBefore = savedAtFinish.size();
-      },
-      [&](const FailingDisk&) {
-        Tap("Pack1");
-        RunFor(1s);
-        wasFinished = savedAtFinish.size() > finishesBefore;
-      },
-      [&](const fs::path& wreck) {
+  KillAtEachStepOfBuying(
+      "Pack1", [] {},
+      [&](const fs::path& wreck, bool wasFinished) {
         // The store's books hold a paid order until its transaction is finished.
         const bool isPaid = HoldsAnOpenOrder(wreck) || wasFinished;
         paid.push_back(isPaid);
@@ -203,21 +195,9 @@ TEST_F(SaveCrashTest, AKillAtAnyStepOfAPurchaseAfterAnUnfinishedOneAndFortyOther
   Base::ReplaceFile(books, *unfinished);
   fs::copy(dataFolder.Path(), before.Path(), fs::copy_options::recursive);
 
-  std::size_t finishesBefore = 0;
-  bool wasFinished = false;
-  KillAtEachStep(
-      [&] {
-        Start();
-        EXPECT_EQ(Player().Coins(), coins);
-        GoTo("Shop");
-        finishesBefore = savedAtFinish.size();
-      },
-      [&](const FailingDisk&) {
-        Tap("Pack2");
-        RunFor(1s);
-        wasFinished = savedAtFinish.size() > finishesBefore;
-      },
-      [&](const fs::path& wreck) {
+  KillAtEachStepOfBuying(
+      "Pack2", [&] { EXPECT_EQ(Player().Coins(), coins); },
+      [&](const fs::path& wreck, bool wasFinished) {
         const bool isPaid =
             Base::ReadFile(wreck / "Device" / "sandbox_store.json").value_or("").find("large") != std::string::npos ||
             wasFinished;

@@ -1,9 +1,7 @@
 #include "API/Core/ICorvanaPlatform.h"
 #include "API/Identification/IPlatformIdentification.h"
-#include "app/Crosstown.h"
 #include "shell/startup/GameInitializer.h"
-#include "tests/support/ShellTest.h"
-#include "tests/support/sdk/Answers.h"
+#include "tests/support/AppTest.h"
 
 namespace App {
 namespace {
@@ -14,21 +12,14 @@ namespace fs = std::filesystem;
 
 /// The whole application with progress, items, a bought pack and an account, where a stored file can't be read for
 /// one start.
-class UnreadableFilesTest : public ShellTest {
+class UnreadableFilesTest : public AppTest {
  protected:
-  static inline const std::string AccountId = "11111111-2222-4333-8444-555555555555";
-  static inline const std::string Token = "secret-token";
-
   UnreadableFilesTest() {
-    backEnd.On("POST /accounts", AccountAnswer(AccountId, Token));
-    backEnd.On("POST /accounts:authenticate", Http(200));
     configuration = R"({"Gameplay": {"levels": []},
                         "Shop": {"LoadIaps": true, "CoinOffers": [{"SKU": "small", "AmountCoins": 500}]}})";
     settings = settings.OverriddenBy(
         R"({"SandboxStore": [{"Sku": "small", "Name": "Small", "Price": "$0.99", "PriceMicros": 990000}]})");
   }
-
-  void Launch() override { App::Launch(configuration); }
 
   /// What the player and the SDK keep: coins, level, items, the account and the installs.
   struct Kept {
@@ -55,14 +46,6 @@ class UnreadableFilesTest : public ShellTest {
             .AccountId = identification.Player().AccountId,
             .DeviceId = identification.DeviceId(),
             .InstallId = identification.CurrentInstall().GameInstallId};
-  }
-
-  /// Each readable start authenticates the account that the first one made, with its token.
-  void ExpectTheFirstAccount() {
-    EXPECT_EQ(backEnd.RequestsTo("POST /accounts").size(), 1) << "a new account";
-    const auto signIns = backEnd.RequestsTo("POST /accounts:authenticate");
-    ASSERT_THAT(signIns, Not(IsEmpty()));
-    EXPECT_THAT(signIns.back().Body, AllOf(HasSubstr(AccountId), HasSubstr(Token)));
   }
 };
 

@@ -15,6 +15,16 @@ namespace Testing {
   return Http(200, fmt::format(R"({{"account":{{"id":"{}","securityToken":"{}"}}}})", id, token));
 }
 
+/// The account that a test's back end creates, unless the test says otherwise.
+inline constexpr std::string_view TestAccountId = "11111111-2222-4333-8444-555555555555";
+inline constexpr std::string_view TestAccountToken = "secret-token";
+
+/// Creates the test's account, and then authenticates it.
+inline void ServeTheTestAccount(ScriptedBackEnd& backEnd) {
+  backEnd.On("POST /accounts", AccountAnswer(TestAccountId, TestAccountToken));
+  backEnd.On("POST /accounts:authenticate", Http(200));
+}
+
 /// The wallet's balance; the members that follow it in some answers go after it.
 [[nodiscard]] inline Engine::WebResponse BalanceAnswer(int gems, int coins, std::string_view moreMembers = "") {
   return Http(200, fmt::format(R"({{"walletBalance":{{"currencies":{{"gems":{{"type":"gems","amount":{}}},)"

@@ -2,10 +2,7 @@
 
 namespace Testing {
 
-SdkTest::SdkTest() {
-  backEnd.On("POST /accounts", AccountAnswer(AccountId, Token));
-  backEnd.On("POST /accounts:authenticate", Http(200));
-}
+SdkTest::SdkTest() { ServeTheTestAccount(backEnd); }
 
 void SdkTest::TearDown() {
   Quit();

@@ -27,8 +27,8 @@ class SdkTest : public EngineTest {
  protected:
   using Builder = Corvana::Platform::CorvanaPlatformBuilder;
 
-  static inline const std::string AccountId = "11111111-2222-4333-8444-555555555555";
-  static inline const std::string Token = "secret-token";
+  static inline const std::string AccountId{TestAccountId};
+  static inline const std::string Token{TestAccountToken};
 
   SdkTest();
   void TearDown() override;
