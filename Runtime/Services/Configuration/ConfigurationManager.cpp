@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "API/Configuration/ConfigurationErrors.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
 #include "Runtime/Core/Networking/ServiceRoute.h"
-#include "Runtime/Services/Configuration/ConfigurationErrors.h"
 #include "base/Text.h"
 
 namespace Corvana::Platform::Configuration {

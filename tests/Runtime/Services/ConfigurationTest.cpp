@@ -1,5 +1,5 @@
+#include "API/Configuration/ConfigurationErrors.h"
 #include "API/Configuration/IConfiguration.h"
-#include "Runtime/Services/Configuration/ConfigurationErrors.h"
 #include "engine/web/Url.h"
 #include "tests/support/sdk/SdkTest.h"
 
@@ -176,6 +176,37 @@ TEST_F(ConfigurationTest, FailuresCarryTheServicesErrorOrSayWhyThereIsNone) {
   }
   // The scope found before the missing one was kept.
   EXPECT_NE(Manager().Get<Speeds>(nullptr, "a"), nullptr);
+}
+
+TEST_F(ConfigurationTest, AnErrorStatusReachesTheAppWhateverItsBodyHolds) {
+  Open();
+  constexpr auto Unparsed = "ConfigurationApiException: Failed to parse Configuration error response. Code=Unknown (2)";
+  const auto unreadWith = [&](int status) {
+    return AllOf(StartsWith(std::string(Unparsed) + "\nCaused by "),
+                 EndsWith(fmt::format("\nDetails:\n\ntype.googleapis.com/google.rpc.ResourceInfo:\n"
+                                      "ResourceType = configuration\nResourceName = configuration\n"
+                                      "Owner = ConfigurationManager\nDescription = ProtocolError ({})",
+                                      status)));
+  };
+  const std::vector<std::tuple<Engine::WebResponse, Matcher<std::string>>> cases = {
+      {Http(401), unreadWith(401)},
+      {Http(401, "<html>"), unreadWith(401)},
+      {Http(401, R"({"code":16,"message":"token expired"})"),
+       "ConfigurationApiException: token expired. Code=Unauthenticated (16)"},
+      {Http(404), unreadWith(404)},
+      {Http(404, "Not Found"), unreadWith(404)},
+      {Http(404, R"({"code":"NotFound","message":"no such project"})"),
+       "ConfigurationApiException: no such project. Code=NotFound (5)"},
+      {Http(500), unreadWith(500)},
+      {Http(500, R"({"code":)"), unreadWith(500)},
+      {Http(500, R"({"code":13,"message":"database down"})"),
+       "ConfigurationApiException: database down. Code=Internal (13)"},
+  };
+  for (const auto& [answer, outcome] : cases) {
+    SCOPED_TRACE(answer);
+    backEnd.On(Route, answer);
+    EXPECT_THAT(FetchMany(), outcome);
+  }
 }
 
 TEST_F(ConfigurationTest, AnAnswerLongerThanAMebibyteFailsUnread) {

@@ -117,7 +117,7 @@ struct ErrorDetailsConverter {
   [[noreturn]] static void Write(const Base::JsonWriter& writer, const std::shared_ptr<SingleError>& detail);
 };
 
-/// What the configuration service said went wrong, or why its answer could not be used.
+/// What the configuration service said went wrong, or why its answer could not be used: what a failed fetch holds.
 class ConfigurationApiException : public std::runtime_error {
  public:
   explicit ConfigurationApiException(const std::string& message) : std::runtime_error(message) {}
@@ -127,7 +127,8 @@ class ConfigurationApiException : public std::runtime_error {
   /// Throws Base::JsonError for a body that is not such an error.
   [[nodiscard]] static ConfigurationApiException FromJsonString(const std::string& responseBody);
 
-  /// The error in the body; or, when there is none to read, one that says so and keeps the transport's message.
+  /// The error in the body; or, when there is none to read, one that says so and keeps the transport's message and
+  /// status ("ProtocolError (404)") as the Description of a ResourceInfo.
   [[nodiscard]] static ConfigurationApiException FromPlatformNetworkResponse(const RawNetworkResponse& response);
 
   StatusCode Code = StatusCode::Ok;

@@ -1,4 +1,4 @@
-#include "Runtime/Services/Configuration/ConfigurationErrors.h"
+#include "API/Configuration/ConfigurationErrors.h"
 
 #include <fmt/core.h>
 
@@ -84,7 +84,8 @@ ConfigurationApiException ConfigurationApiException::FromPlatformNetworkResponse
       detail->ResourceName = "configuration";
       detail->ResourceType = "configuration";
       detail->Owner = "ConfigurationManager";
-      detail->Description = response.Error->Message;
+      // The status is all that an empty or unreadable body leaves of the answer.
+      detail->Description = response.ErrorText();
       exception.Details.push_back(std::move(detail));
     }
     return exception;
