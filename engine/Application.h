@@ -19,15 +19,15 @@ class IWebTransport;
 enum class RuntimePlatform { Android, IPhone, Editor };
 
 struct ApplicationInfo {
-  std::string ProductName;
-  std::string BundleId;
-  std::string Version;
+  std::string ProductName{};
+  std::string BundleId{};
+  std::string Version{};
   RuntimePlatform Platform = RuntimePlatform::Android;
   /// The persistent data path. Without one nothing is stored.
-  std::optional<std::filesystem::path> DataFolder;
+  std::optional<std::filesystem::path> DataFolder{};
   DeploymentSettings Settings;
   /// The link that the application was launched through; empty when it was not launched through one.
-  std::string LaunchUrl;
+  std::string LaunchUrl{};
 };
 
 /// The running engine: it owns the services and runs the frames. It has no clock and no window of its own; whoever

@@ -50,10 +50,10 @@ using DorKtTrackingPost = std::function<void(const std::string& url, const std::
 
 /// Each one that is absent is the service's own.
 struct ABTestOptions {
-  std::shared_ptr<IConfig> CustomConfig;
-  std::shared_ptr<ITestSerializer> CustomTestSerializer;
-  std::shared_ptr<IABTestAnalyticsLogger> CustomLogger;
-  DorKtTrackingPost CustomDorKtTrackingCallback;
+  std::shared_ptr<IConfig> CustomConfig{};
+  std::shared_ptr<ITestSerializer> CustomTestSerializer{};
+  std::shared_ptr<IABTestAnalyticsLogger> CustomLogger{};
+  DorKtTrackingPost CustomDorKtTrackingCallback{};
 };
 
 }  // namespace Corvana::Platform

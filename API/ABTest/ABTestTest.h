@@ -12,13 +12,13 @@ namespace Corvana::Platform {
 
 /// One experiment that the remote configuration assigns to the player. Tests are told apart by their names, exactly.
 struct ABTestTest {
-  std::string Name;
+  std::string Name{};
   /// The variant that the player gets.
-  std::optional<std::string> Group;
+  std::optional<std::string> Group{};
   /// Burning a test negates it.
   std::int32_t Version = 0;
   /// "finished" for a test that is over, "noanalytics" for one that analytics does not hear of.
-  std::optional<std::string> State;
+  std::optional<std::string> State{};
   /// The experiment-tracking service follows the test.
   bool IsDorktExperiment = false;
 
@@ -46,8 +46,8 @@ struct ABTestTest {
 
 /// What the experiment-tracking service knows the player by.
 struct DorKTTracking {
-  std::string TrackingKey;
-  std::string TrackingValue;
+  std::string TrackingKey{};
+  std::string TrackingValue{};
 
   bool operator==(const DorKTTracking&) const = default;
 
@@ -57,8 +57,8 @@ struct DorKTTracking {
 
 /// The tests of the current configuration. A null test is skipped wherever the list is used.
 struct ABTestConfig {
-  std::optional<std::vector<std::optional<ABTestTest>>> Tests;
-  std::optional<Platform::DorKTTracking> DorKTTracking;
+  std::optional<std::vector<std::optional<ABTestTest>>> Tests{};
+  std::optional<Platform::DorKTTracking> DorKTTracking{};
 
   static constexpr auto Fields =
       std::tuple{Base::Key{"tests", &ABTestConfig::Tests}, Base::Key{"DorKTTracking", &ABTestConfig::DorKTTracking}};

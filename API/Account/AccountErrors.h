@@ -7,7 +7,7 @@ namespace Corvana::Platform {
 struct PlatformAccountError {
   /// The request's status code, or 400 or 500 for a failure that the SDK found itself.
   int Code = 0;
-  std::string Message;
+  std::string Message{};
 
   bool operator==(const PlatformAccountError&) const = default;
 };
@@ -23,7 +23,7 @@ enum class AccountRecoveryErrorType { NoAccountFound = 0, LoginWithProviderFaile
 template <class Type>
 struct TypedAccountError {
   Type ErrorType{};
-  std::string Message;
+  std::string Message{};
 
   bool operator==(const TypedAccountError&) const = default;
 };
@@ -33,7 +33,7 @@ using AccountDisassociationError = TypedAccountError<AccountDisassociationErrorT
 using AccountRecoveryError = TypedAccountError<AccountRecoveryErrorType>;
 
 struct ProviderAssociationLoadError {
-  std::string Message;
+  std::string Message{};
 };
 
 using IPlatformAccountError = const PlatformAccountError;

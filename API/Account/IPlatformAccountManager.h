@@ -12,8 +12,8 @@ namespace Corvana::Platform {
 
 /// Holds one of the two.
 struct PlatformAuthenticationResult {
-  std::optional<PlatformPlayer> Player;
-  std::optional<PlatformAccountError> Error;
+  std::optional<PlatformPlayer> Player{};
+  std::optional<PlatformAccountError> Error{};
 };
 
 using IPlatformAuthenticationResult = const PlatformAuthenticationResult;

@@ -11,15 +11,15 @@ namespace Corvana::Platform {
 /// The device's facts, as they are sent when an account is created or authenticated.
 struct PlayerAccountData {
   /// The device id.
-  std::string Fiu;
-  std::string BundleId;
-  std::string Platform;
-  std::string BuildNumber;
-  std::string DeviceType;
-  std::string ClientVersion;
-  std::string Language;
-  std::string OsVersion;
-  std::string Region;
+  std::string Fiu{};
+  std::string BundleId{};
+  std::string Platform{};
+  std::string BuildNumber{};
+  std::string DeviceType{};
+  std::string ClientVersion{};
+  std::string Language{};
+  std::string OsVersion{};
+  std::string Region{};
 
   static constexpr auto Fields = std::tuple{Base::Key{"fiu", &PlayerAccountData::Fiu},
                                             Base::Key{"bundleId", &PlayerAccountData::BundleId},
@@ -34,17 +34,17 @@ struct PlayerAccountData {
 
 /// The player's account on the authentication service.
 struct PlayerAccount {
-  std::string TenantId;
-  std::string Id;
+  std::string TenantId{};
+  std::string Id{};
   /// A secret: never log it, and never store it as it stands.
-  std::string SecurityToken;
+  std::string SecurityToken{};
   /// The start of year 1 when there is no ban.
-  Base::DateTime BannedUntil;
-  std::optional<std::string> BanReason;
-  Base::DateTime LastLogin;
-  Base::DateTime CreatedAt;
-  Base::DateTime UpdatedAt;
-  PlayerAccountData AccountData;
+  Base::DateTime BannedUntil{};
+  std::optional<std::string> BanReason{};
+  Base::DateTime LastLogin{};
+  Base::DateTime CreatedAt{};
+  Base::DateTime UpdatedAt{};
+  PlayerAccountData AccountData{};
 
   static constexpr auto Fields = std::tuple{
       Base::Key{"tenantId", &PlayerAccount::TenantId},           Base::Key{"id", &PlayerAccount::Id},

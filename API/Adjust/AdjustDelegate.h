@@ -7,8 +7,8 @@
 namespace Corvana::Platform {
 
 struct AdjustAttribution {
-  std::string TrackerToken;
-  std::string ClickLabel;
+  std::string TrackerToken{};
+  std::string ClickLabel{};
 };
 
 /// Relays the Adjust SDK's attribution changes, on the main thread. It outlasts any one build of the SDK.

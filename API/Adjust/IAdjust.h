@@ -9,7 +9,7 @@ namespace Corvana::Platform {
 enum class AdjustLogLevel { Verbose = 1, Debug, Info, Warn, Error, Assert, Suppress };
 
 struct AdjustEvent {
-  std::string EventToken;
+  std::string EventToken{};
 };
 
 /// Install attribution. A call that comes before the tracking-consent decision is dropped with a warning.

@@ -29,7 +29,7 @@ struct Audience {
 
 struct AudienceOptions {
   /// In place of the environment's default, which is KProductionUrl() in production and KStagingUrl() elsewhere.
-  std::optional<std::string> ApiUrl;
+  std::optional<std::string> ApiUrl{};
 
   // Both are settings.
   [[nodiscard]] static std::string KProductionUrl();

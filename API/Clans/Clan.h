@@ -35,12 +35,12 @@ struct ClanMember {
   /// The number that the game's clan configuration gives the level; 0 for a level that it does not list.
   std::int32_t MembershipLevel = 0;
   /// The level's name, as the service has it.
-  std::optional<std::string> MembershipLevelTitle;
-  std::optional<std::string> MemberID;
-  std::optional<std::string> MemberName;
+  std::optional<std::string> MembershipLevelTitle{};
+  std::optional<std::string> MemberID{};
+  std::optional<std::string> MemberName{};
   /// Absent when the service names no approver.
-  std::optional<std::string> ApproverID;
-  std::optional<std::string> ApproverName;
+  std::optional<std::string> ApproverID{};
+  std::optional<std::string> ApproverName{};
 
   /// Nothing fills it.
   [[deprecated("MembershipLevelString is deprecated, please use MembershipLevelTitle instead.")]] [[nodiscard]]
@@ -54,17 +54,17 @@ struct ClanMember {
 /// A clan. The app sets the name, the privacy, the metadata, the region and the description; the service fills the
 /// rest.
 struct Clan {
-  std::optional<std::string> Id;
-  std::optional<std::string> Name;
+  std::optional<std::string> Id{};
+  std::optional<std::string> Name{};
   Clans::PrivacySettings PrivacySettings = Clans::PrivacySettings::Public;
   std::int32_t MembershipCount = 0;
-  std::optional<std::string> OwnerID;
-  std::optional<std::string> OwnerName;
+  std::optional<std::string> OwnerID{};
+  std::optional<std::string> OwnerName{};
   /// Of a clan read from the service, the owner comes first.
-  std::optional<std::vector<ClanMember>> Roster;
-  std::optional<Base::TextMap> Metadata;
-  std::optional<std::string> Region;
-  std::optional<std::string> Description;
+  std::optional<std::vector<ClanMember>> Roster{};
+  std::optional<Base::TextMap> Metadata{};
+  std::optional<std::string> Region{};
+  std::optional<std::string> Description{};
   /// The member limit of the game's clan configuration.
   std::int32_t MaxMembers = 0;
 
@@ -106,7 +106,7 @@ class ClanBuilder {
 /// A search. Only the name goes to the service.
 struct ClanQuery {
   /// The search term.
-  std::optional<std::string> Name;
+  std::optional<std::string> Name{};
   std::int32_t Limit = 0;
   OrderSettings OrderBy = OrderSettings::SlotsAvailable;
 };

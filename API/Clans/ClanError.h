@@ -47,7 +47,7 @@ constexpr auto NamesOf(ClanErrorType) {
 /// Why a clans operation failed. The reason is the service's own text, or one of the SDK's.
 struct ClanError {
   ClanErrorType Error{};
-  std::string Reason;
+  std::string Reason{};
 
   /// "Forbidden: Clan has invalid identifier"; a type without a name shows as its number.
   [[nodiscard]] std::string ToString() const;

@@ -11,13 +11,13 @@ namespace Corvana::Platform::Clans::Entities {
 
 /// A clan as a search or a recommendation lists it.
 struct ClanSummary {
-  std::optional<std::string> ClanID;
-  std::optional<std::string> ClanName;
+  std::optional<std::string> ClanID{};
+  std::optional<std::string> ClanName{};
   std::int32_t MembershipCount = 0;
-  std::optional<std::string> Region;
-  std::optional<std::string> Description;
+  std::optional<std::string> Region{};
+  std::optional<std::string> Description{};
   Clans::PrivacySettings PrivacySettings = Clans::PrivacySettings::Public;
-  std::optional<Base::TextMap> Metadata;
+  std::optional<Base::TextMap> Metadata{};
   /// The member limit of the game's clan configuration.
   std::int32_t MaxMembers = 0;
 
@@ -43,12 +43,12 @@ class IReadOnlyClanSummary {
 
 /// A clan that a player belongs to.
 struct ClanMembership {
-  std::optional<std::string> ClanID;
-  std::optional<std::string> ClanName;
+  std::optional<std::string> ClanID{};
+  std::optional<std::string> ClanName{};
   std::int32_t ClanMemberCount = 0;
-  std::optional<Base::TextMap> ClanMetadata;
+  std::optional<Base::TextMap> ClanMetadata{};
   /// The level's name.
-  std::optional<std::string> MembershipLevel;
+  std::optional<std::string> MembershipLevel{};
 
   bool operator==(const ClanMembership&) const = default;
 };
@@ -57,10 +57,10 @@ using IReadOnlyClanMembership = const ClanMembership;
 
 /// A player's application to a clan.
 struct ClanMembershipRequest {
-  std::optional<std::string> ClanID;
-  std::optional<std::string> Message;
-  std::optional<std::string> MemberID;
-  std::optional<std::string> MemberName;
+  std::optional<std::string> ClanID{};
+  std::optional<std::string> Message{};
+  std::optional<std::string> MemberID{};
+  std::optional<std::string> MemberName{};
 
   bool operator==(const ClanMembershipRequest&) const = default;
 };
@@ -69,16 +69,16 @@ using IReadOnlyClanMembershipRequest = const ClanMembershipRequest;
 
 /// What a recommendation should match. An empty region or description matches any.
 struct ClanRecommendationFilter {
-  std::optional<std::string> Region;
-  std::optional<std::string> Description;
+  std::optional<std::string> Region{};
+  std::optional<std::string> Description{};
   /// 20 when it is 0 or less.
   std::int32_t MaxResults = 0;
 };
 
 /// A clan as a player's record names it.
 struct PlayerClanInfo {
-  std::optional<std::string> Name;
-  std::optional<std::string> PublicID;
+  std::optional<std::string> Name{};
+  std::optional<std::string> PublicID{};
 
   bool operator==(const PlayerClanInfo&) const = default;
 };

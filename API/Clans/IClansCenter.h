@@ -17,7 +17,7 @@ class IClansCenter;
 
 struct ClansOptions {
   /// Called once, with the center or, when the start failed, with the error.
-  std::function<void(IClansCenter*, const std::optional<ClanError>&)> Initialized;
+  std::function<void(IClansCenter*, const std::optional<ClanError>&)> Initialized{};
 };
 
 /// The player's clans, as the local player acts on them. Main thread only. Every operation answers exactly once, and

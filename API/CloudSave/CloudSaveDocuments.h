@@ -12,14 +12,14 @@ namespace Corvana::Platform {
 struct CloudSaveError {
   /// The response's status code.
   int ErrorCode = 0;
-  std::string ErrorMessage;
+  std::string ErrorMessage{};
 
   bool operator==(const CloudSaveError&) const = default;
 };
 
 template <class T>
 struct Document {
-  std::string DocumentId;
+  std::string DocumentId{};
   std::int64_t TimestampInMilliseconds = 0;
   T Data{};
 
@@ -30,7 +30,7 @@ struct Document {
 
 template <class T>
 struct PublicDocument {
-  std::string AccountId;
+  std::string AccountId{};
   T Data{};
 
   static constexpr auto Fields =
@@ -38,7 +38,7 @@ struct PublicDocument {
 };
 
 struct PublishDocumentResponse {
-  std::string DocumentId;
+  std::string DocumentId{};
   std::int64_t TimestampInMilliseconds = 0;
 
   static constexpr auto Fields =
@@ -48,14 +48,14 @@ struct PublishDocumentResponse {
 
 template <class T>
 struct GetDocumentResponse {
-  std::optional<Platform::Document<T>> Document;
+  std::optional<Platform::Document<T>> Document{};
 
   static constexpr auto Fields = std::tuple{Base::Key{"document", &GetDocumentResponse::Document}};
 };
 
 template <class T>
 struct GetPublicDocumentResponse {
-  std::vector<PublicDocument<T>> Documents;
+  std::vector<PublicDocument<T>> Documents{};
 
   static constexpr auto Fields = std::tuple{Base::Key{"documents", &GetPublicDocumentResponse::Documents}};
 };

@@ -92,8 +92,8 @@ struct ResourceInfo final : SingleError {
 };
 
 struct FieldViolation {
-  std::string Field;
-  std::string Description;
+  std::string Field{};
+  std::string Description{};
 
   static constexpr auto Fields =
       std::tuple{Base::Key{"Field", &FieldViolation::Field}, Base::Key{"Description", &FieldViolation::Description}};

@@ -14,10 +14,10 @@ struct Error {
   using MetadataMap = Base::OrderedMap<Base::JsonValue>;
 
   /// The name of an error type, or a status code as text.
-  std::string Code;
-  std::string Message;
+  std::string Code{};
+  std::string Message{};
   /// Of an HTTP failure: "statusCode", "response" and "deserializationException".
-  MetadataMap Metadata;
+  MetadataMap Metadata{};
 
   [[nodiscard]] Error WithMetadata(MetadataMap metadata) const { return {Code, Message, std::move(metadata)}; }
   [[nodiscard]] std::string ToString() const;

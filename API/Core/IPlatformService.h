@@ -30,7 +30,7 @@ class IPlatformService {
 
 /// The base of a service's options that carry the platform's own.
 struct IPlatformServiceOptions {
-  std::optional<CorvanaPlatformOptions> Options;
+  std::optional<CorvanaPlatformOptions> Options{};
 };
 
 }  // namespace Corvana::Platform

@@ -18,15 +18,15 @@ namespace Corvana::Platform::DeepLink {
 /// A link that was resolved or created. Its texts are absent where the back end gave none.
 struct DeepLink {
   /// What the link is for, and the key under which the app asks for it.
-  std::optional<std::string> ActionId;
+  std::optional<std::string> ActionId{};
   /// The last segment of the link's path.
-  std::optional<std::string> ShortId;
-  std::optional<std::string> CreatorAccountId;
-  std::optional<std::string> Domain;
+  std::optional<std::string> ShortId{};
+  std::optional<std::string> CreatorAccountId{};
+  std::optional<std::string> Domain{};
   /// The whole URL.
-  std::optional<std::string> ShortLink;
+  std::optional<std::string> ShortLink{};
   /// The payload as JSON text.
-  std::optional<std::string> PayloadString;
+  std::optional<std::string> PayloadString{};
   /// In Unix seconds.
   std::int32_t ExpirationTimestamp = 0;
 
@@ -41,9 +41,9 @@ struct DeepLink {
 
 /// What the callback forms of GenerateLink give.
 struct ShortLink {
-  std::optional<std::string> URL;
+  std::optional<std::string> URL{};
   /// The expiration in UTC, as a reading without a zone; the start of 1970 for a link that does not expire.
-  Base::DateTime ExpirationDate;
+  Base::DateTime ExpirationDate{};
 
   bool operator==(const ShortLink&) const = default;
 };
@@ -51,11 +51,11 @@ struct ShortLink {
 /// How the install was attributed to a link.
 struct Attribution {
   /// The attribution service's tracker token.
-  std::string TrackerId;
+  std::string TrackerId{};
   /// The attribution service's click label, as it came.
-  std::string Payload;
+  std::string Payload{};
   /// As the back end returned it; empty when it could not be asked.
-  DeepLink OriginatingDeepLink;
+  DeepLink OriginatingDeepLink{};
 
   bool operator==(const Attribution&) const = default;
 };

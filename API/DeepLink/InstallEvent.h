@@ -12,10 +12,10 @@ namespace Corvana::Platform::Attribution {
 
 /// An install that the deep-link back end attributed to a link.
 struct InstallEvent {
-  std::optional<std::string> Id;
-  std::optional<std::string> OriginatingDeepLinkShortId;
-  std::optional<std::string> AccountId;
-  std::optional<std::string> ProjectId;
+  std::optional<std::string> Id{};
+  std::optional<std::string> OriginatingDeepLinkShortId{};
+  std::optional<std::string> AccountId{};
+  std::optional<std::string> ProjectId{};
   PlatformEnvironment Environment{};
   /// In Unix seconds.
   std::int32_t Timestamp = 0;

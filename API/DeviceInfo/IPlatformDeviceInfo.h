@@ -23,16 +23,16 @@ struct SystemAndroidInfo {
 
 struct SystemInfo {
   PlatformType Platform = PlatformType::Android;
-  std::string Version;
-  std::optional<SystemAndroidInfo> Android;
+  std::string Version{};
+  std::optional<SystemAndroidInfo> Android{};
 
   [[nodiscard]] std::string ToString() const;
 };
 
 struct RegionInfo {
-  std::string CountryCode;
-  std::string LanguageCode;
-  std::string TimeZoneOffset;
+  std::string CountryCode{};
+  std::string LanguageCode{};
+  std::string TimeZoneOffset{};
 
   [[nodiscard]] std::string ToString() const;
 };

@@ -31,7 +31,7 @@ namespace Corvana::Platform::Friends {
 
 struct FriendsOptions {
   /// Hears, on the main thread, how each claim went of an invite link that opened the app.
-  Callback<Result<FriendshipStarted>> OnInviteClaimed;
+  Callback<Result<FriendshipStarted>> OnInviteClaimed{};
 };
 
 /// Invites that a player shares as a deep link, and that the app of whoever opens it claims. Needs the deep-link

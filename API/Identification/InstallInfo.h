@@ -12,11 +12,11 @@ namespace Corvana::Platform {
 
 /// One installation of the application, as it was when it first ran.
 struct InstallInfo {
-  std::optional<PlatformPlayer> Player;
-  std::string PlatformVersion;
-  std::string GameVersion;
-  std::string GameBuildNumber;
-  std::string GameInstallId;
+  std::optional<PlatformPlayer> Player{};
+  std::string PlatformVersion{};
+  std::string GameVersion{};
+  std::string GameBuildNumber{};
+  std::string GameInstallId{};
   /// Unix seconds.
   std::int64_t GameInstallTimestamp = 0;
 

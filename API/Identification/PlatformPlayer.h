@@ -9,16 +9,16 @@ namespace Corvana::Platform {
 
 /// The player on this device, as it was at one moment.
 struct PlatformPlayer {
-  std::string DeviceName;
+  std::string DeviceName{};
   /// A UUID; empty in a start that could not read the stored player, which goes without an account.
-  std::string AccountId;
-  std::string PrivateId;
+  std::string AccountId{};
+  std::string PrivateId{};
   /// The account id as it was last set.
-  std::string PublicId;
+  std::string PublicId{};
   /// A secret, known once the account is authenticated. It is never written as JSON or text.
-  std::string AuthenticationToken;
-  Base::DateTime BannedUntil;
-  std::string BanReason;
+  std::string AuthenticationToken{};
+  Base::DateTime BannedUntil{};
+  std::string BanReason{};
 
   [[deprecated(
       "This name information is not being saved within the account information, use the cloud save feature to store "

@@ -15,7 +15,7 @@ namespace Corvana::Platform::Leaderboards {
 /// What the service knows of a handle's metadata type: the name in the cache's keys, and how the metadata of an answer
 /// becomes the type's.
 struct MetadataType {
-  std::string_view Name;
+  std::string_view Name{};
   /// The JSON of the value that the metadata reads as. Throws Base::JsonError when it reads as none.
   Base::JsonValue (*Normalize)(const Base::JsonValue& metadata) = nullptr;
 

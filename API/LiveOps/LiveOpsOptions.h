@@ -9,7 +9,7 @@ namespace Corvana::Platform::LiveOps {
 struct LiveOpsOptions {
   std::int32_t GameId = 0;
   /// Sent with every evaluation, and never logged.
-  std::string ApiToken;
+  std::string ApiToken{};
 };
 
 }  // namespace Corvana::Platform::LiveOps

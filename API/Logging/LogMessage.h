@@ -11,18 +11,18 @@ namespace Corvana::Platform {
 
 /// One entry of the log.
 struct LogMessage {
-  Base::DateTime ClientTimestamp;
+  Base::DateTime ClientTimestamp{};
   /// Of the exception that was logged, if any.
-  std::optional<std::string> ErrorMessage;
+  std::optional<std::string> ErrorMessage{};
   /// Absent, because a C++ exception carries none.
-  std::optional<std::string> StackTrace;
+  std::optional<std::string> StackTrace{};
   PlatformLogLevel Level = PlatformLogLevel::Info;
-  std::string Message;
-  std::string FunctionName;
-  std::string Filename;
+  std::string Message{};
+  std::string FunctionName{};
+  std::string Filename{};
   int LineNumber = 0;
   /// The logger's custom fields at that moment.
-  std::map<std::string, Base::JsonValue> Metadata;
+  std::map<std::string, Base::JsonValue> Metadata{};
 
   static constexpr auto Fields = std::tuple{Base::Key{"ClientTimestamp", &LogMessage::ClientTimestamp},
                                             Base::Key{"ErrorMessage", &LogMessage::ErrorMessage},

@@ -16,7 +16,7 @@ struct PlatformLoggerOptions {
   PlatformLogLevel LogLevel = PlatformLogLevel::Info;
   /// The console gets the message and then the indented record, instead of one line of JSON.
   bool EnableHumanReadableOutput = true;
-  Platform::RemoteLoggerOptions RemoteLoggerOptions;
+  Platform::RemoteLoggerOptions RemoteLoggerOptions{};
 
   [[nodiscard]] static constexpr PlatformLoggerOptions DefaultOptions(PlatformEnvironment environment) {
     using enum PlatformEnvironment;

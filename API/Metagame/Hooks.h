@@ -28,8 +28,8 @@ namespace Corvana::Platform::Metagame::Hooks {
 
 /// A method's name and the types of its parameters, without references or const.
 struct HookMethod {
-  std::string_view Name;
-  std::vector<std::type_index> Parameters;
+  std::string_view Name{};
+  std::vector<std::type_index> Parameters{};
 };
 
 template <class Target, class Result, class... Args>

@@ -25,7 +25,7 @@ using AnswerBox = std::shared_ptr<const void>;
 struct AnswerDecoder {
   /// Whether the type is a Protocol Buffers message, which a push's serializer depends on.
   bool IsMessage = false;
-  std::function<AnswerBox(const Quenza::IQuenzaSerializer&, std::span<const std::uint8_t>)> Decode;
+  std::function<AnswerBox(const Quenza::IQuenzaSerializer&, std::span<const std::uint8_t>)> Decode{};
 
   AnswerBox operator()(const Quenza::IQuenzaSerializer& serializer, std::span<const std::uint8_t> bytes) const {
     return Decode(serializer, bytes);

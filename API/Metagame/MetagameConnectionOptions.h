@@ -22,8 +22,8 @@ struct QueuedRequestOptions {
 /// A queued request, as its caller and an error policy see it.
 struct QueuedRequestMetadata {
   std::int32_t Identifier = 0;
-  std::string Route;
-  QueuedRequestOptions Options;
+  std::string Route{};
+  QueuedRequestOptions Options{};
 
   bool operator==(const QueuedRequestMetadata&) const = default;
 };
@@ -40,15 +40,15 @@ class IMetagameConnectionQueueServerErrorHandler {
 };
 
 struct MetagameConnectionOptions {
-  std::string Host;
+  std::string Host{};
   std::int32_t Port = 0;
-  std::shared_ptr<IMetagameConnectionQueueServerErrorHandler> CustomQueueServerErrorHandler;
+  std::shared_ptr<IMetagameConnectionQueueServerErrorHandler> CustomQueueServerErrorHandler{};
   /// Sent in the handshake, beside the device's and the account's entries.
   std::shared_ptr<Metagame::HandshakeParameters> HandshakeParameters =
       std::make_shared<Metagame::HandshakeParameters>();
   /// A certificate-authority file among the application's assets, which the server's chain must lead to. Without one
   /// the system's trust store decides. Either way the connection is TLS, and the certificate must name Host.
-  std::optional<std::string> CertificateName;
+  std::optional<std::string> CertificateName{};
   /// Attempts after a failed one.
   std::int32_t ConnectionRetries = 0;
   std::int32_t ConnectionTimeoutInSeconds = 4;

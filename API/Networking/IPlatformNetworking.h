@@ -18,14 +18,14 @@ enum class HTTPMethod { Unknown = 0, Get = 1, Post = 2, Patch = 3, Put = 4 };
 struct NetworkRequest {
   HTTPMethod Method = HTTPMethod::Unknown;
   /// Its own query is dropped. A path with a segment "." or ".." is refused.
-  std::string Url;
+  std::string Url{};
   /// In place of the client's defaults.
-  std::optional<PlatformNetworkingOptions> Options;
+  std::optional<PlatformNetworkingOptions> Options{};
   /// Sent as JSON.
-  std::optional<Base::JsonValue> Body;
+  std::optional<Base::JsonValue> Body{};
   /// Not yet percent-encoded. They are sent last name first.
-  NameValueCollection QueryParams;
-  NameValueCollection Headers;
+  NameValueCollection QueryParams{};
+  NameValueCollection Headers{};
 };
 
 /// The SDK's HTTP client. HTTPS requests to the platform's hosts carry the platform headers, the player's token among

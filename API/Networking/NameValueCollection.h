@@ -11,8 +11,8 @@ namespace Corvana::Platform {
 class NameValueCollection {
  public:
   struct Entry {
-    std::string Name;
-    std::vector<std::string> Values;
+    std::string Name{};
+    std::vector<std::string> Values{};
   };
 
   NameValueCollection() = default;

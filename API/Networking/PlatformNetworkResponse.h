@@ -18,17 +18,17 @@ enum class NetworkError { InternalError = -1, Timeout = -2 };
 
 struct NetworkResponseError {
   /// "ProtocolError" for a status from 400 up, "ConnectionError" when no answer came, or why the request was refused.
-  std::string Message;
+  std::string Message{};
 };
 
 /// How a request ended, before its body is decoded.
 struct RawNetworkResponse {
   /// Absent when the request was never sent. A server's error body is read from here.
-  std::optional<std::string> RawData;
+  std::optional<std::string> RawData{};
   /// The HTTP status, 0 when no answer came, or a NetworkError.
   int StatusCode = 0;
   /// Present exactly when the request failed.
-  std::optional<NetworkResponseError> Error;
+  std::optional<NetworkResponseError> Error{};
 
   /// Of a failed request: its message and its status, such as "ProtocolError (404)".
   [[nodiscard]] std::string ErrorText() const;
@@ -38,9 +38,9 @@ struct RawNetworkResponse {
 template <class T>
 struct PlatformNetworkResponse : RawNetworkResponse {
   /// Absent when the body is empty or null, or does not decode.
-  std::optional<T> Data;
+  std::optional<T> Data{};
   /// Why the body did not decode.
-  std::exception_ptr DeserializationException;
+  std::exception_ptr DeserializationException{};
 };
 
 template <class T>

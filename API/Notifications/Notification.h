@@ -13,16 +13,16 @@ namespace Corvana::Platform {
 inline constexpr Engine::Color NoNotificationColor{0, 0, 0, 0};
 
 struct Notification {
-  std::string Title;
-  std::string Description;
+  std::string Title{};
+  std::string Description{};
   Engine::Color Color = NoNotificationColor;
   /// Absent for the default channel.
-  std::optional<std::string> ChannelId;
+  std::optional<std::string> ChannelId{};
   /// A reading without a zone counts as local time.
-  Base::DateTime FireTime;
-  std::optional<std::string> CampaignId;
-  std::string AppIconId;
-  std::optional<std::string> AdditionalIconId;
+  Base::DateTime FireTime{};
+  std::optional<std::string> CampaignId{};
+  std::string AppIconId{};
+  std::optional<std::string> AdditionalIconId{};
 };
 
 using INotification = Notification;
@@ -36,13 +36,13 @@ constexpr auto NamesOf(NotificationSource) {
 
 /// A notification that was delivered or opened.
 struct NotificationData {
-  std::string Id;
-  std::string ChannelId;
-  std::string Title;
-  std::string Description;
-  std::optional<std::string> CampaignId;
+  std::string Id{};
+  std::string ChannelId{};
+  std::string Title{};
+  std::string Description{};
+  std::optional<std::string> CampaignId{};
   NotificationSource Source = NotificationSource::Unknown;
-  Base::DateTime FireDate;
+  Base::DateTime FireDate{};
 };
 
 enum class NotificationFailure { InvalidOperation, InvalidArgument, Constraint, General };

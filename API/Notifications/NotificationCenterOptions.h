@@ -14,7 +14,7 @@ using Engine::NotificationImportance;
 
 struct NotificationCenterOptions {
   /// The first is the default channel. The device's other channels are deleted.
-  std::vector<NotificationChannel> ChannelData;
+  std::vector<NotificationChannel> ChannelData{};
   /// On for options that are made with channels, and off for blank ones.
   bool SendNotificationAnalytics = !ChannelData.empty();
 

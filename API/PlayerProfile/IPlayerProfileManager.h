@@ -12,12 +12,12 @@ namespace Corvana::Platform {
 
 /// A player's public card.
 struct PlayerProfile {
-  std::optional<std::string> Name;
-  std::optional<std::string> AccountID;
-  std::optional<std::string> Region;
-  std::optional<std::string> PictureURL;
+  std::optional<std::string> Name{};
+  std::optional<std::string> AccountID{};
+  std::optional<std::string> Region{};
+  std::optional<std::string> PictureURL{};
   /// Published, but not kept on the device.
-  std::optional<Base::TextMap> Metadata;
+  std::optional<Base::TextMap> Metadata{};
 
   bool operator==(const PlayerProfile&) const = default;
 

@@ -10,12 +10,12 @@ enum class ProductType { ConsumableInAppPurchase, NonConsumableInAppPurchase, Su
 
 /// Something that the phone's store sells.
 struct Product {
-  std::string Sku;
-  std::string Name;
+  std::string Sku{};
+  std::string Name{};
   /// As the store shows it, with the currency's sign.
-  std::string Price;
+  std::string Price{};
   float PriceValue = 0;
-  std::string CurrencyCode;
+  std::string CurrencyCode{};
   enum ProductType ProductType {};
 
   bool operator==(const Product&) const = default;

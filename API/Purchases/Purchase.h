@@ -8,17 +8,17 @@
 namespace Corvana::Platform::Purchases {
 
 struct PurchaseParams {
-  std::string Sku;
+  std::string Sku{};
   /// Where in the app the player buys.
-  std::string PurchaseLocation;
+  std::string PurchaseLocation{};
   /// Goes to the phone's store with the purchase, except for entries whose key or value is empty.
-  Base::TextMap CustomMetadata;
+  Base::TextMap CustomMetadata{};
 };
 
 /// Something that the player has paid for.
 struct Purchase {
-  std::string Sku;
-  std::string OrderId;
+  std::string Sku{};
+  std::string OrderId{};
 
   bool operator==(const Purchase&) const = default;
 

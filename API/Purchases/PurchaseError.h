@@ -36,7 +36,7 @@ constexpr auto NamesOf(PurchaseErrorType) {
 
 struct PurchaseError {
   PurchaseErrorType Error{};
-  std::string Reason;
+  std::string Reason{};
 
   [[nodiscard]] std::string ToString() const;
 

@@ -12,7 +12,7 @@
 namespace Corvana::Platform {
 
 struct ProductConfiguration {
-  std::string Sku;
+  std::string Sku{};
   Purchases::ProductType ProductType{};
 };
 
@@ -28,10 +28,10 @@ struct RetryPopupConfig final {
 
 struct PurchasesOptions {
   /// Of a repeated SKU the first counts.
-  std::vector<ProductConfiguration> ProductConfigs;
+  std::vector<ProductConfiguration> ProductConfigs{};
   /// Is given nothing when billing is ready, and otherwise the reason why not, also when billing could not be built.
-  Callback<std::optional<Purchases::PurchaseError>> PurchasesInitialized;
-  Platform::RetryPopupConfig RetryPopupConfig;
+  Callback<std::optional<Purchases::PurchaseError>> PurchasesInitialized{};
+  Platform::RetryPopupConfig RetryPopupConfig{};
   /// Has no effect on Android.
   std::int32_t StartPurchaseTimeoutInSeconds = 0;
 };

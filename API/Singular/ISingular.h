@@ -9,10 +9,10 @@
 namespace Corvana::Platform {
 
 struct SingularLinkParams {
-  std::string DeepLink;
-  std::string Passthrough;
+  std::string DeepLink{};
+  std::string Passthrough{};
   bool IsDeferred = false;
-  Base::TextMap UrlParameters;
+  Base::TextMap UrlParameters{};
 
   static constexpr auto Fields = std::tuple{Base::Key{"deeplink", &SingularLinkParams::DeepLink},
                                             Base::Key{"passthrough", &SingularLinkParams::Passthrough},

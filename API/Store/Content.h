@@ -14,14 +14,14 @@ namespace Corvana::Platform::Store {
 using Properties = Base::OrderedMap<Base::JsonValue>;
 
 struct Item {
-  std::string ItemInfoId;
-  std::optional<Properties> CustomFields;
+  std::string ItemInfoId{};
+  std::optional<Properties> CustomFields{};
 };
 
 /// What a purchase grants.
 struct Content {
-  std::optional<CurrencyAmounts> Currencies;
-  std::vector<Item> Items;
+  std::optional<CurrencyAmounts> Currencies{};
+  std::vector<Item> Items{};
 };
 
 /// Serves wherever the wallet's currency does, but never equals one.

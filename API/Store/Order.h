@@ -6,8 +6,8 @@
 namespace Corvana::Platform::Store {
 
 struct Order {
-  std::string Id;
-  std::string ProductId;
+  std::string Id{};
+  std::string ProductId{};
   bool IsClaimed = false;
 
   bool operator==(const Order&) const = default;
@@ -15,8 +15,8 @@ struct Order {
 
 /// Paid with real money.
 struct IapOrder : Order {
-  std::string TransactionId;
-  std::string Sku;
+  std::string TransactionId{};
+  std::string Sku{};
 
   bool operator==(const IapOrder&) const = default;
 };
@@ -26,8 +26,8 @@ struct MetagameOrder : Order {};
 
 /// The orders that are not yet claimed.
 struct PendingOrders {
-  std::vector<IapOrder> IapOrders;
-  std::vector<MetagameOrder> MetagameOrders;
+  std::vector<IapOrder> IapOrders{};
+  std::vector<MetagameOrder> MetagameOrders{};
 
   [[nodiscard]] const std::vector<IapOrder>& GetIapOrders() const { return IapOrders; }
   [[nodiscard]] const std::vector<MetagameOrder>& GetMetagameOrders() const { return MetagameOrders; }

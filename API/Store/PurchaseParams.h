@@ -10,7 +10,7 @@ namespace Corvana::Platform::Store {
 
 /// Where in the app a purchase was started.
 struct AnalyticsPlacement final {
-  std::string Value;
+  std::string Value{};
 
   static const AnalyticsPlacement StoreListing;
   static const AnalyticsPlacement PiggyBank;
@@ -30,8 +30,8 @@ inline const AnalyticsPlacement AnalyticsPlacement::OptimisticPurchaseCharging{"
 inline const AnalyticsPlacement AnalyticsPlacement::AdapterCurrencyConversion{"AdapterCurrencyConversion"};
 
 struct PurchaseParams {
-  std::string ProductId;
-  std::optional<struct AnalyticsPlacement> AnalyticsPlacement;
+  std::string ProductId{};
+  std::optional<struct AnalyticsPlacement> AnalyticsPlacement{};
   /// Goes to the store service or to the phone's store with the purchase.
   std::optional<Base::TextMap> CustomMetadata = Base::TextMap();
 };

@@ -11,33 +11,33 @@ namespace Corvana::Platform::Store {
 
 struct ProductSku {
   /// The reference price as text.
-  std::string Price;
-  std::optional<std::string> Fallback;
+  std::string Price{};
+  std::optional<std::string> Fallback{};
   double ReferencePrice = 0;
   bool IsNonConsumable = false;
 };
 
 struct Section {
-  std::string Id;
-  Properties Metadata;
+  std::string Id{};
+  Properties Metadata{};
 };
 
 struct RefundConversion {
-  std::string CurrencyType;
+  std::string CurrencyType{};
   /// Of one unit of that currency; 0 or less when no conversion is configured.
   double RealMoneyValue = 0;
 };
 
 struct Subscription {
-  std::string Sku;
+  std::string Sku{};
 };
 
 /// The whole catalogue.
 struct StoreContent {
-  Base::OrderedMap<ProductSku> ProductSkus;
-  std::vector<Section> Sections;
-  std::vector<Product> Products;
-  struct RefundConversion RefundConversion;
+  Base::OrderedMap<ProductSku> ProductSkus{};
+  std::vector<Section> Sections{};
+  std::vector<Product> Products{};
+  struct RefundConversion RefundConversion{};
 };
 
 using IReadOnlyProductSku = const ProductSku;

@@ -19,9 +19,9 @@ struct TelemetryOptions {
   /// Milliseconds of real time between two exports.
   int FlushInterval = 10000;
   /// The chance that a run reports at all.
-  Probability SamplingRate;
+  Probability SamplingRate{};
   /// Attached to every data point.
-  Base::TextMap AdditionalGlobalTags;
+  Base::TextMap AdditionalGlobalTags{};
 };
 
 using ITelemetryOptions = const TelemetryOptions;

@@ -15,7 +15,7 @@ using CurrencyAmounts = Base::OrderedMap<std::int64_t>;
 namespace Wallet {
 
 struct Currency {
-  std::string Type;
+  std::string Type{};
   std::int64_t Amount = 0;
 
   [[nodiscard]] std::string ToString() const;
@@ -29,9 +29,9 @@ using IReadOnlyCurrency = const Currency;
 
 struct ConversionPair {
   /// What is spent.
-  Wallet::Currency Source;
+  Wallet::Currency Source{};
   /// What is obtained.
-  Wallet::Currency Target;
+  Wallet::Currency Target{};
 
   [[nodiscard]] std::string ToString() const;
 

@@ -26,8 +26,8 @@ constexpr auto NamesOf(WalletUpdatePolicy) {
 
 struct TransactionParams {
   /// Where in the app the transaction happens.
-  std::optional<std::string> TransactionLocation;
-  CurrencyAmounts Currencies;
+  std::optional<std::string> TransactionLocation{};
+  CurrencyAmounts Currencies{};
 };
 
 /// The player's virtual currencies. Main thread only. Each operation answers exactly once, and inside the call when it

@@ -10,14 +10,14 @@
 namespace Corvana::Platform::Wallet {
 
 struct CurrencyMetadata {
-  Base::TextMap PropertyMap;
+  Base::TextMap PropertyMap{};
 };
 
 struct WalletCurrency {
-  std::string Type;
+  std::string Type{};
   /// Below 0 when the player is in debt.
   std::int64_t Amount = 0;
-  Base::OrderedMap<CurrencyMetadata> Metadata;
+  Base::OrderedMap<CurrencyMetadata> Metadata{};
 };
 
 /// By the type under which the service lists each.

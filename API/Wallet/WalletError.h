@@ -30,7 +30,7 @@ constexpr auto NamesOf(WalletErrorType) {
 
 struct WalletError {
   WalletErrorType Error{};
-  std::string Reason;
+  std::string Reason{};
 
   /// The code is a type's name in any letter case; throws std::invalid_argument for any other.
   [[nodiscard]] static WalletError FromCode(std::string_view code, std::string reason);
@@ -43,8 +43,8 @@ struct WalletError {
 /// Holds one of the two.
 template <class T>
 struct WalletResult {
-  std::optional<T> Value;
-  std::optional<WalletError> Error;
+  std::optional<T> Value{};
+  std::optional<WalletError> Error{};
 };
 
 }  // namespace Corvana::Platform::Wallet

@@ -18,9 +18,9 @@ enum class NotificationImportance { None = 0, Low = 2, Default = 3, High = 4 };
 enum class LockScreenVisibility { Secret = -1, Private = 0, Public = 1 };
 
 struct NotificationChannel {
-  std::string Id;
-  std::string Name;
-  std::string Description;
+  std::string Id{};
+  std::string Name{};
+  std::string Description{};
   Engine::NotificationImportance NotificationImportance = Engine::NotificationImportance::None;
   bool CanBypassDnd = false;
   bool CanShowBadge = true;
