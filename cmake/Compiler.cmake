@@ -14,7 +14,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(
   -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Wnon-virtual-dtor -Wold-style-cast -Werror
-  # Designated initialisers name only the fields that matter. g++ can't warn of the positional ones alone.
+  # Designated initialisers name only the fields that matter. g++ can't warn of the positional ones alone. An app's
+  # options (below) keep the warning, so every field of a public record has a default.
   $<IF:$<CXX_COMPILER_ID:Clang>,-Wno-missing-designated-field-initializers,-Wno-missing-field-initializers>
   # This standard library's stable_sort calls a function that the library itself marks as deprecated.
   -U__DEPRECATED
@@ -24,7 +25,12 @@ add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 add_link_options($<$<CXX_COMPILER_ID:Clang>:-fuse-ld=lld>)
 
 if(CROSSTOWN_SANITIZERS)
-  add_compile_options(-fsanitize=${CROSSTOWN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                      -O1 -gline-tables-only)
+  set(sanitizer_options -fsanitize=${CROSSTOWN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -O1 -gline-tables-only)
+  add_compile_options(${sanitizer_options})
   add_link_options(-fsanitize=${CROSSTOWN_SANITIZERS})
 endif()
+
+# An app compiles the SDK's headers under flags of its own: the usual warnings as errors, and none of this project's
+# suppressions above. The sanitizers stay, as the program links their runtime.
+set(CROSSTOWN_APP_COMPILE_OPTIONS -Wall -Wextra -Werror ${sanitizer_options})

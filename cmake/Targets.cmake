@@ -36,3 +36,8 @@ endfunction()
 function(crosstown_benchmarks name)
   crosstown_program(${name} ${ARGN} PRIVATE benchmark::benchmark_main)
 endfunction()
+
+# Compiles the target as an app compiles its own code, with an app's options in place of this project's.
+function(crosstown_compile_as_an_app target)
+  set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS ${CROSSTOWN_APP_COMPILE_OPTIONS})
+endfunction()
