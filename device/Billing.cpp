@@ -144,8 +144,8 @@ void Billing::Buy(const std::string& sku, const std::optional<std::string>& repl
 }
 
 void Billing::CheckOut(Order order) {
-  // Only Buy checks out, once it has found the store.
-  SandboxStore& sandbox = *store;  // NOLINT(bugprone-unchecked-optional-access)
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only Buy checks out, once it has found the store.
+  SandboxStore& sandbox = *store;
   switch (AtCheckout) {
     case Checkout::Cancel: return Refuse("USER_CANCELED", "The player cancelled the purchase.");
     case Checkout::Decline: return Refuse("FAILED", "The payment was declined.");

@@ -29,8 +29,8 @@ struct TrackingBody {
 std::vector<ABTestTest> TestsOf(const std::shared_ptr<const ABTestConfig>& configuration) {
   std::vector<ABTestTest> tests;
   if (!configuration || !configuration->Tests) return tests;
-  // Checked just above, through the same shared pointer, which the lint does not follow.
-  for (const auto& test : *configuration->Tests) {  // NOLINT(bugprone-unchecked-optional-access)
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked just above, through a pointer the lint doesn't follow.
+  for (const auto& test : *configuration->Tests) {
     if (test) tests.push_back(*test);
   }
   return tests;
