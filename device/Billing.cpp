@@ -137,15 +137,13 @@ void Billing::Buy(const std::string& sku, const std::optional<std::string>& repl
     return Refuse("PRODUCT_ALREADY_OWNED", "The player already owns this product.");
   }
   try {
-    CheckOut({.Sku = sku, .OrderId = "sandbox-" + Host::Current().NewGuid(), .ReplacedSku = replacedSku});
+    CheckOut(*store, {.Sku = sku, .OrderId = "sandbox-" + Host::Current().NewGuid(), .ReplacedSku = replacedSku});
   } catch (const std::system_error& error) {
     Refuse("FAILED", error.what());
   }
 }
 
-void Billing::CheckOut(Order order) {
-  // Only Buy checks out, once it has found the store.
-  SandboxStore& sandbox = *store;  // NOLINT(bugprone-unchecked-optional-access)
+void Billing::CheckOut(SandboxStore& sandbox, Order order) {
   switch (AtCheckout) {
     case Checkout::Cancel: return Refuse("USER_CANCELED", "The player cancelled the purchase.");
     case Checkout::Decline: return Refuse("FAILED", "The payment was declined.");

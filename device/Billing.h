@@ -45,7 +45,7 @@ class Billing : public std::enable_shared_from_this<Billing> {
   [[nodiscard]] bool IsConsumable(const std::string& sku) const;
   [[nodiscard]] std::string ProductsList() const;
   void Buy(const std::string& sku, const std::optional<std::string>& replacedSku);
-  void CheckOut(SandboxStore::Order order);
+  void CheckOut(SandboxStore& sandbox, SandboxStore::Order order);
   void Restore() const;
   void Finish(const std::string& sku);
 

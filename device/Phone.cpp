@@ -43,8 +43,7 @@ void Phone::RegisterActivity() {
   const JavaObject activity("android.app.Activity",
                             JavaMembers()
                                 .Method("getPackageName", [] { return Application::Current().Info().BundleId; })
-                                // Every call hands out the same shared object, so the capture stays.
-                                // NOLINTNEXTLINE(performance-no-automatic-move)
+                                // NOLINTNEXTLINE(performance-no-automatic-move): each call hands out the same object.
                                 .Method("getPackageManager", [packageManager] { return packageManager; }));
   JavaBridge::Current().Register(JavaPlayerClass, JavaMembers().Field("currentActivity", activity));
   JavaBridge::Current().Register("com.corvanaworks.platform.core.applicationevents.ApplicationEvents",

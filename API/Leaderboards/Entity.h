@@ -28,7 +28,7 @@ struct Entity<void> {
                                             Base::Key{"rank", &Entity::Rank}};
 
   /// With an empty JSON object as metadata.
-  operator Entity<Base::JsonValue>() const;  // NOLINT(google-explicit-constructor): the forms convert implicitly.
+  operator Entity<Base::JsonValue>() const;  // The forms convert implicitly.
 
   [[nodiscard]] std::string ToString() const;
   /// The same, with the metadata.
@@ -59,12 +59,12 @@ struct Entity {
                                             Base::Key{"rank", &Entity::Rank}, Base::Key{"metadata", &Entity::Metadata}};
 
   /// Without the metadata.
-  operator Entity<>() const { return {.Id = Id, .Score = Score, .Rank = Rank}; }  // NOLINT(google-explicit-constructor)
+  operator Entity<>() const { return {.Id = Id, .Score = Score, .Rank = Rank}; }
 
   /// From the untyped form to a typed one. Throws Base::JsonError when the metadata is not a U.
   template <class U>
     requires std::same_as<T, Base::JsonValue> && (!std::same_as<U, void>) && (!std::same_as<U, T>)
-  operator Entity<U>() const {  // NOLINT(google-explicit-constructor)
+  operator Entity<U>() const {
     return {.Id = Id, .Score = Score, .Rank = Rank, .Metadata = MetadataAs<U>(Metadata)};
   }
 

@@ -112,7 +112,7 @@ class ConvertedLeaderboard : public ILeaderboard<U> {
       try {
         entities = Converted<U>(*found);
         return true;
-      } catch (const Base::JsonError&) {  // NOLINT(bugprone-empty-catch): a miss, as below.
+      } catch (const Base::JsonError&) {  // NOLINT(bugprone-empty-catch): entries that don't convert are a miss.
       }
     }
     entities = std::is_void_v<U> ? std::move(untypedMiss) : Entities();

@@ -58,8 +58,8 @@ class IPlatformThreading {
     } else {
       const auto value = std::make_shared<std::optional<Value>>();
       co_await Run([value, work = std::move(work)]() mutable { value->emplace(work()); }, std::move(schedule));
-      // Run has run the work, which filled it, or has thrown.
-      co_return std::move(**value);  // NOLINT(bugprone-unchecked-optional-access)
+      // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Run has run the work, which filled it, or has thrown.
+      co_return std::move(**value);
     }
   }
 };

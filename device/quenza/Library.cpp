@@ -68,8 +68,8 @@ class Library {
 
   void* Create(bool tls, bool reconnect, int connectTimeoutSeconds) {
     const std::scoped_lock lock(mutex);
-    // A handle is a count, never dereferenced: unlike an address, it is not given again once its client is gone.
-    void* const handle = reinterpret_cast<void*>(++lastHandle);  // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a count, never dereferenced; unlike an address, never given twice.
+    void* const handle = reinterpret_cast<void*>(++lastHandle);
     clients.emplace(
         handle, std::make_shared<Connection>(context, settings, caFile, handle, tls, reconnect, connectTimeoutSeconds));
     return handle;

@@ -41,8 +41,8 @@ class [[nodiscard]] Task {
   /// The value of a completed task; throws what it failed with.
   T Result() const {
     state->RethrowFailure();
-    // A completed task that did not fail holds its value.
-    if constexpr (!std::is_void_v<T>) return *state->Value;  // NOLINT(bugprone-unchecked-optional-access)
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a completed task that did not fail holds its value.
+    if constexpr (!std::is_void_v<T>) return *state->Value;
   }
 
   /// Says that the work goes on with nobody waiting for it.
@@ -136,8 +136,8 @@ class PromiseBase {
         if (finished.exception) {
           finished.source.TrySetException(std::move(finished.exception));
         } else {
-          // A coroutine that ended without a failure has returned its value.
-          finished.source.TrySetResult(std::move(*finished.value));  // NOLINT(bugprone-unchecked-optional-access)
+          // NOLINTNEXTLINE(bugprone-unchecked-optional-access): one that ended without a failure returned its value.
+          finished.source.TrySetResult(std::move(*finished.value));
         }
       }
       PromiseBase* Promise;

@@ -120,8 +120,8 @@ void CurlTransfer::SetMessage() {
 }
 
 bool CurlTransfer::FollowRedirect(long status, const std::string& location) {
-  // Only a hop with a URL begins, and so ends here.
-  const Url& from = *url;  // NOLINT(bugprone-unchecked-optional-access)
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a hop with a URL begins, and so ends here.
+  const Url& from = *url;
   auto target = Url::Parse(location);
   if (++redirects > MostRedirects) return Answer(WebResponse::ConnectionFailed("Too many redirects"));
   if (!target || (from.Scheme == "https" && target->Scheme != "https")) {

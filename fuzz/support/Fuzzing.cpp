@@ -62,8 +62,7 @@ void Headless::Restart() {
 Headless::~Headless() { application.reset(); }
 
 Engine::Application& Headless::Application() {
-  // Restart starts it again or throws.
-  return *application;  // NOLINT(bugprone-unchecked-optional-access)
+  return *application;  // NOLINT(bugprone-unchecked-optional-access): Restart starts it again or throws.
 }
 
 void Headless::RunFrames(int count) {

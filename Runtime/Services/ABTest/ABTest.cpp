@@ -28,9 +28,10 @@ struct TrackingBody {
 /// The tests that the list holds, without its nulls.
 std::vector<ABTestTest> TestsOf(const std::shared_ptr<const ABTestConfig>& configuration) {
   std::vector<ABTestTest> tests;
-  if (!configuration || !configuration->Tests) return tests;
-  // Checked just above, through the same shared pointer, which the lint does not follow.
-  for (const auto& test : *configuration->Tests) {  // NOLINT(bugprone-unchecked-optional-access)
+  if (!configuration) return tests;
+  const auto& listed = configuration->Tests;
+  if (!listed) return tests;
+  for (const auto& test : *listed) {
     if (test) tests.push_back(*test);
   }
   return tests;

@@ -23,14 +23,14 @@ void CreateInstance() { instance = &AddLastingObject(SceneName); }
 
 }  // namespace
 
-// The event always holds one: clearing emplaces a new one.
-// NOLINTBEGIN(bugprone-unchecked-optional-access)
-Base::Event<const AdjustAttribution&>& AdjustDelegate::AttributionChangedDelegate() { return *attributionChanged; }
+Base::Event<const AdjustAttribution&>& AdjustDelegate::AttributionChangedDelegate() {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): it always holds an event; clearing emplaces a new one.
+  return *attributionChanged;
+}
 
 void AdjustDelegate::CallAttributionChanged(const AdjustAttribution& attribution) {
-  attributionChanged->Raise(attribution);
+  AttributionChangedDelegate().Raise(attribution);
 }
-// NOLINTEND(bugprone-unchecked-optional-access)
 
 void AdjustDelegate::ClearDelegates() { attributionChanged.emplace(); }
 

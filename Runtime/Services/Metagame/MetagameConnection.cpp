@@ -178,7 +178,7 @@ Engine::Task<Result<>> MetagameConnection::Connecting(std::weak_ptr<MetagameConn
   if (attempt) {
     try {
       result = co_await *attempt;
-    } catch (const Engine::OperationCanceled&) {  // NOLINT(bugprone-empty-catch): as above.
+    } catch (const Engine::OperationCanceled&) {  // NOLINT(bugprone-empty-catch): the SDK went; it answers Disposed.
     }
   }
   co_await Engine::SwitchToMainThread();

@@ -65,9 +65,13 @@ RemoteConfig::RemoteConfig(RemoteConfigOptions config, std::shared_ptr<IPlatform
                               : HTTPClientGet([this](const auto&... arguments) { DefaultDownload(arguments...); })),
       nativeBinding(std::make_unique<RemoteConfigAndroidBinding>()) {}
 
-std::string RemoteConfig::PrefsKeyCacheData() const {
+PlatformEnvironment RemoteConfig::Environment() const {
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the constructor refuses options without the platform's.
-  return "RemoteConfig.CacheData." + Base::EnumName(config.Options->Environment);
+  return config.Options->Environment;
+}
+
+std::string RemoteConfig::PrefsKeyCacheData() const {
+  return "RemoteConfig.CacheData." + Base::EnumName(Environment());
 }
 
 const std::string& RemoteConfig::Data() const {
@@ -116,8 +120,7 @@ NameValueCollection RemoteConfig::GetQueryParameters() const {
       {"build_n", buildNumber == "0" ? "1" : buildNumber},
       {"player_id", identification->Player().AccountId},
       {"project_id", identification->GameTokenId()},
-      // NOLINTNEXTLINE(bugprone-unchecked-optional-access): as in PrefsKeyCacheData.
-      {"project_environment", std::string(ToLowercaseString(config.Options->Environment))},
+      {"project_environment", std::string(ToLowercaseString(Environment()))},
   };
   for (const auto& parameters : customParametersList) {
     for (const auto& [name, values] : parameters->Entries()) {

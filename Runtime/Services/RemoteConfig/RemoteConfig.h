@@ -65,6 +65,8 @@ class RemoteConfig final : public IRemoteConfig,
   [[nodiscard]] static std::shared_ptr<void> FindConfigRoot(std::string_view document, const std::string& rootElement,
                                                             const TypedReader& reader);
 
+  /// That of the platform's options, without which the constructor throws.
+  [[nodiscard]] PlatformEnvironment Environment() const;
   [[nodiscard]] const std::string& Data() const;
   void SetData(const std::string& document);
 

@@ -1,5 +1,6 @@
 #include "Runtime/Core/Networking/AwaitOnRoute.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
+#include "Runtime/Core/Networking/Required.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Corvana::Platform {
@@ -17,6 +18,15 @@ struct Count {
   int N = 0;
 
   static constexpr auto Fields = std::tuple{Base::Key{"n", &Count::N}};
+};
+
+/// An answer that is no use without its name.
+struct Badge {
+  Required<std::string> Name;
+
+  [[nodiscard]] bool IsComplete() const { return Name.IsPresent(); }
+
+  static constexpr auto Fields = std::tuple{Base::Key{"name", &Badge::Name}};
 };
 
 /// The status and the count of an answer; none for one that did not decode.
@@ -88,6 +98,24 @@ TEST_F(ServiceRouteTest, ASentRequestIsReadOnceWhetherOrNotAnybodyWantsTheReadin
   Settle();
   EXPECT_EQ(reads, 2);
   EXPECT_THAT(statuses, ElementsAre(404));
+}
+
+TEST_F(ServiceRouteTest, AnAnswerWithoutAMemberItRequiresIsNeverUsable) {
+  const auto name = [](const PlatformNetworkResponse<Badge>& response) {
+    return IsUsable(response) ? std::optional(*response.Data->Name) : std::nullopt;
+  };
+  for (const auto& [body, reading] :
+       std::vector<std::pair<std::string, std::optional<std::string>>>{{R"({"name":"gold"})", "gold"},
+                                                                       {R"({"Name":""})", ""},
+                                                                       {"{}", {}},
+                                                                       {R"({"name":null})", {}},
+                                                                       {"null", {}},
+                                                                       {R"({"title":"gold"})", {}}}) {
+    SCOPED_TRACE(body);
+    backEnd.On(Route, Http(200, body));
+    EXPECT_EQ(Await(AwaitOnRoute<Badge>(Networking(), Request, name)), reading);
+  }
+  EXPECT_THROW(std::ignore = *Badge().Name, std::logic_error);
 }
 
 }  // namespace

@@ -8,11 +8,12 @@ namespace Corvana::Platform::Store::Models {
 
 bool Product::IsComplete() const {
   const auto isReadable = [](const std::string& time) { return time.empty() || Base::DateTime::Parse(time); };
-  return Price && Content && isReadable(AvailabilityStartTime) && isReadable(AvailabilityEndTime);
+  return Price.IsPresent() && Content.IsPresent() && isReadable(AvailabilityStartTime) &&
+         isReadable(AvailabilityEndTime);
 }
 
 bool StoreContent::IsComplete() const {
-  return ProductSkus && Sections && Products && RefundConversion &&
+  return ProductSkus.IsPresent() && Sections.IsPresent() && Products.IsPresent() && RefundConversion.IsPresent() &&
          std::ranges::all_of(*ProductSkus, &ProductSku::IsComplete) &&
          std::ranges::all_of(*Products, &Product::IsComplete);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "API/Store/Content.h"
+#include "Runtime/Core/Networking/Required.h"
 
 namespace Corvana::Platform::Store::Models {
 
@@ -47,8 +48,8 @@ struct Content {
 struct Product {
   std::string Id;
   std::string Type;
-  std::optional<Models::Price> Price;
-  std::optional<Models::Content> Content;
+  Required<Models::Price> Price;
+  Required<Models::Content> Content;
   Properties Metadata;
   bool IsSupplyLimited = false;
   std::int32_t InitialSupply = 0;
@@ -75,12 +76,12 @@ struct Product {
 };
 
 struct ProductSku {
-  std::optional<std::string> Sku;
+  Required<std::string> Sku;
   float ReferencePrice = 0;
   std::optional<std::string> FallbackPrice;
   bool NonConsumable = false;
 
-  [[nodiscard]] bool IsComplete() const { return Sku.has_value(); }
+  [[nodiscard]] bool IsComplete() const { return Sku.IsPresent(); }
 
   static constexpr auto Fields = std::tuple{
       Base::Key{"sku", &ProductSku::Sku}, Base::Key{"referencePrice", &ProductSku::ReferencePrice},
@@ -111,11 +112,11 @@ struct RefundConversion {
 };
 
 struct StoreContent {
-  std::optional<std::vector<ProductSku>> ProductSkus;
-  std::optional<std::vector<Section>> Sections;
-  std::optional<std::vector<Product>> Products;
+  Required<std::vector<ProductSku>> ProductSkus;
+  Required<std::vector<Section>> Sections;
+  Required<std::vector<Product>> Products;
   std::vector<SubscriptionSku> SubscriptionSkus;
-  std::optional<Models::RefundConversion> RefundConversion;
+  Required<Models::RefundConversion> RefundConversion;
 
   [[nodiscard]] bool IsComplete() const;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/Networking/Required.h"
 #include "Runtime/Services/Store/API/Models.h"
 
 namespace Corvana::Platform::Store::Service {
@@ -78,17 +79,17 @@ struct GetStoreContentResponse {
 };
 
 struct GetPendingOrdersResponse {
-  std::optional<std::vector<Models::Order>> Orders;
+  Required<std::vector<Models::Order>> Orders;
 
-  [[nodiscard]] bool IsComplete() const { return Orders.has_value(); }
+  [[nodiscard]] bool IsComplete() const { return Orders.IsPresent(); }
 
   static constexpr auto Fields = std::tuple{Base::Key{"orders", &GetPendingOrdersResponse::Orders}};
 };
 
 struct BuyProductResponse {
-  std::optional<Models::Content> Content;
+  Required<Models::Content> Content;
 
-  [[nodiscard]] bool IsComplete() const { return Content.has_value(); }
+  [[nodiscard]] bool IsComplete() const { return Content.IsPresent(); }
 
   static constexpr auto Fields = std::tuple{Base::Key{"content", &BuyProductResponse::Content}};
 };

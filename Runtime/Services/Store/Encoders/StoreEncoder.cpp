@@ -1,6 +1,7 @@
 #include "Runtime/Services/Store/Encoders/StoreEncoder.h"
 
 #include <algorithm>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -11,13 +12,11 @@ PendingOrders StoreEncoder::ToEntity(const std::vector<Models::Order>& pendingOr
   return {std::move(iapOrders), std::move(metagameOrders)};
 }
 
-// The models are answers that IsComplete passed, and a product is sold for money only with a SKU.
-// NOLINTBEGIN(bugprone-unchecked-optional-access)
 StoreContent StoreEncoder::ToEntity(const Models::StoreContent& model) const {
-  StoreContent content{.ProductSkus = ToEntity(model.ProductSkus.value()),
-                       .RefundConversion = ToEntity(model.RefundConversion.value())};
-  for (const auto& section : model.Sections.value()) content.Sections.push_back(ToEntity(section));
-  for (const auto& product : model.Products.value()) {
+  StoreContent content{.ProductSkus = ToEntity(*model.ProductSkus),
+                       .RefundConversion = ToEntity(*model.RefundConversion)};
+  for (const auto& section : *model.Sections) content.Sections.push_back(ToEntity(section));
+  for (const auto& product : *model.Products) {
     content.Products.push_back(ToEntity(product, *model.ProductSkus, model.SubscriptionSkus));
   }
   return content;
@@ -37,17 +36,19 @@ Product StoreEncoder::ToEntity(const Models::Product& model, const std::vector<M
                   .Supply = model.Supply,
                   .AvailabilityStart = Base::DateTime::Parse(model.AvailabilityStartTime).value_or(Base::DateTime()),
                   .AvailabilityEnd = Base::DateTime::Parse(model.AvailabilityEndTime).value_or(Base::DateTime()),
-                  .Price = ToEntity(model.Price.value()),
-                  .Content = ToEntity(model.Content.value())};
+                  .Price = ToEntity(*model.Price),
+                  .Content = ToEntity(*model.Content)};
   // A product sold for currencies is never a subscription, even beside a subscription entry without a SKU.
   if (!product.IsIap()) return product;
 
-  product.IsSubscription = std::ranges::count(subscriptionSkus, *product.Price.Sku, &Models::SubscriptionSku::Sku) > 0;
-  const auto sku = std::ranges::find(productSkus, product.Price.Sku, &Models::ProductSku::Sku);
-  if (sku != productSkus.end()) product.FallbackPrice = sku->FallbackPrice;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a product is sold for money only with a SKU.
+  const std::string& sku = *product.Price.Sku;
+  product.IsSubscription = std::ranges::count(subscriptionSkus, sku, &Models::SubscriptionSku::Sku) > 0;
+  const auto listed =
+      std::ranges::find_if(productSkus, [&sku](const Models::ProductSku& entry) { return *entry.Sku == sku; });
+  if (listed != productSkus.end()) product.FallbackPrice = listed->FallbackPrice;
   return product;
 }
-// NOLINTEND(bugprone-unchecked-optional-access)
 
 std::vector<Subscription> StoreEncoder::ToEntity(const std::vector<Models::SubscriptionSku>& models) const {
   std::vector<Subscription> subscriptions;
@@ -70,8 +71,7 @@ Item StoreEncoder::ToEntity(const Models::Item& model) const { return {model.Ite
 
 Base::OrderedMap<ProductSku> StoreEncoder::ToEntity(const std::vector<Models::ProductSku>& models) const {
   Base::OrderedMap<ProductSku> skus;
-  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): as above.
-  for (const auto& model : models) skus.Set(model.Sku.value(), ToEntity(model));
+  for (const auto& model : models) skus.Set(*model.Sku, ToEntity(model));
   return skus;
 }
 

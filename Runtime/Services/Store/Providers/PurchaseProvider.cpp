@@ -168,8 +168,7 @@ void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& c
 void PurchaseProvider::LowerSupply(IReadOnlyProduct& product) {
   try {
     cache->DecreaseProductSupply(product.Id);
-  } catch (const ProductNotFound&) {  // NOLINT(bugprone-empty-catch)
-    // An offer, or a product that a refresh took away while the player paid.
+  } catch (const ProductNotFound&) {  // NOLINT(bugprone-empty-catch): an offer, or one that a refresh took away.
   }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/Networking/Required.h"
 #include "base/JsonMapping.h"
 #include "base/OrderedMap.h"
 
@@ -27,9 +27,9 @@ struct WalletCurrency {
 };
 
 struct WalletBalance {
-  std::optional<Base::OrderedMap<WalletCurrency>> Currencies;
+  Required<Base::OrderedMap<WalletCurrency>> Currencies;
 
-  [[nodiscard]] bool IsComplete() const { return Currencies.has_value(); }
+  [[nodiscard]] bool IsComplete() const { return Currencies.IsPresent(); }
 
   static constexpr auto Fields = std::tuple{Base::Key{"currencies", &WalletBalance::Currencies}};
 };

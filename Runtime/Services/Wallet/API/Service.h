@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "API/Wallet/Currency.h"
+#include "Runtime/Core/Networking/Required.h"
 #include "Runtime/Services/Wallet/API/Models.h"
 
 namespace Corvana::Platform::Wallet::Service {
@@ -44,9 +45,9 @@ struct InitializeResponse {
 };
 
 struct GetConversionRatesResponse {
-  std::optional<std::vector<Models::WalletConversionDefinition>> ConversionRates;
+  Required<std::vector<Models::WalletConversionDefinition>> ConversionRates;
 
-  [[nodiscard]] bool IsComplete() const { return ConversionRates.has_value(); }
+  [[nodiscard]] bool IsComplete() const { return ConversionRates.IsPresent(); }
 
   static constexpr auto Fields = std::tuple{Base::Key{"conversionRates", &GetConversionRatesResponse::ConversionRates}};
 };

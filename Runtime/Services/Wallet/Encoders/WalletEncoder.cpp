@@ -6,8 +6,7 @@ namespace Corvana::Platform::Wallet {
 
 WalletBalance WalletEncoder::ToEntity(const Models::WalletBalance& model) const {
   const auto currencies = std::make_shared<WalletCurrencies>();
-  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the model is an answer that IsComplete passed.
-  for (const auto& [type, currency] : model.Currencies.value()) currencies->Set(type, ToEntity(currency));
+  for (const auto& [type, currency] : *model.Currencies) currencies->Set(type, ToEntity(currency));
   return WalletBalance(currencies);
 }
 

@@ -42,8 +42,7 @@ PlayerInfoFromProvider GooglePlayGamesProvider::TakeLocalUser() {
   const auto user = plugIn.CallStatic<JavaObject>("getLocalUser");
   const auto email = user.Get<std::string>("email");
   playerInfo = PlayerInfo{{user.Get<std::string>("userId"), user.Get<std::string>("token")}, email, email};
-  // Sign-in is handed the provider's part; the e-mail address stays here.
-  return *playerInfo;  // NOLINT(cppcoreguidelines-slicing)
+  return *playerInfo;  // NOLINT(cppcoreguidelines-slicing): sign-in gets the provider's part; the e-mail stays here.
 }
 
 }  // namespace Corvana::Platform
