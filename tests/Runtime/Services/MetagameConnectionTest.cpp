@@ -878,6 +878,34 @@ TEST_F(MetagameReconnectionTest, AConnectAtTheMomentOfTheNativeClientsOwnReconne
   connection->Dispose();
 }
 
+TEST_F(MetagameReconnectionTest, AConnectionThatTheNativeClientMadeByItselfIsReportedOnceToTheConnectThatFindsIt) {
+  using enum Quenza::QuenzaNetWorkState;
+  Start(NewBuilder().WithPlayer(AccountId));
+  const auto library = std::make_shared<ScriptedLibrary>();
+  const auto connection = MetagameConnection::Create(Services().Account, Services().DeviceInfo,
+                                                     Services().Identification, Services().Logger, Services().Threading,
+                                                     Services().Telemetry, {.Host = "127.0.0.1", .Port = 1}, library);
+  int connected = 0;
+  const Base::Subscription counting = connection->OnConnectedEvent().Subscribe([&connected] { ++connected; });
+  const auto failing = connection->Connect();
+  ASSERT_TRUE(RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; }));
+  library->Report(FailToConnect);
+  ASSERT_FALSE(Await(failing).IsSuccessful());
+
+  // The native client goes on trying by itself, and connects just as the app asks again: its report comes while the
+  // app's attempt listens, and the library then refuses the attempt, finding itself connected.
+  library->BeforeConnect = [&] {
+    library->CurrentState = Quenza::QuenzaClientState::Connected;
+    library->Report(Connected);
+  };
+  const auto connecting = connection->Connect();
+  EXPECT_TRUE(Await(connecting).IsSuccessful());
+  RunFrames();
+
+  EXPECT_EQ(connected, 1);
+  connection->Dispose();
+}
+
 TEST(NativeClientTest, AClientWithoutTlsReachesOnlyLoopbackAddresses) {
   RealtimeServer plain({.UseTls = false});
   for (const auto& [host, outcome] : {std::pair{"127.0.0.1", "1 "}, {"192.0.2.1", "2 QZN-PLAIN"}}) {

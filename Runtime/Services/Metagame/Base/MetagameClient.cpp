@@ -150,6 +150,10 @@ bool MetagameClient::IsListening() const {
 }
 
 void MetagameClient::ReportConnected(Mode mode) {
+  {
+    const std::scoped_lock lock(mutex);
+    if (std::exchange(isConnectionReported, true)) return;
+  }
   if (mode == Mode::Connect) return StatusHandler()->OnConnected(*this);
   StatusHandler()->OnReconnected(*this);
 }
@@ -158,6 +162,11 @@ void MetagameClient::StateChanged(QuenzaNetWorkState state, const std::optional<
   Listener heard;
   {
     const std::scoped_lock lock(mutex);
+    // Whoever hears it, the connection is over, and the next one is reported again.
+    if (state == QuenzaNetWorkState::FailToConnect || state == QuenzaNetWorkState::Disconnected ||
+        state == QuenzaNetWorkState::Kicked) {
+      isConnectionReported = false;
+    }
     if (!listener.IsListening) return;
     heard = listener;
   }
@@ -210,6 +219,7 @@ void MetagameClient::Disconnect() {
   {
     const std::scoped_lock lock(mutex);
     listener = {.Number = ++lastListener};
+    isConnectionReported = false;
   }
   native->Disconnect();
 }

@@ -88,6 +88,9 @@ class MetagameClient final : public IMetagameClient, public std::enable_shared_f
   bool isSubscribed = false;
   Listener listener;
   std::uint64_t lastListener = 0;
+  /// Whether the native client's connection of now was reported. A connection that it made by itself may be reported
+  /// both by the attempt that finds it and by its own report on its way, and is reported once.
+  bool isConnectionReported = false;
 };
 
 class MetagameClientBuilder {
