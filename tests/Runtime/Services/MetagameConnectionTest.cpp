@@ -814,15 +814,22 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
   std::vector<Sent> sent;
 };
 
-using MetagameReconnectionTest = SdkTest;
+/// A connection of the real SDK over the scripted native library.
+class MetagameReconnectionTest : public SdkTest {
+ protected:
+  [[nodiscard]] std::shared_ptr<MetagameConnection> OpenConnection() {
+    Start(NewBuilder().WithPlayer(AccountId));
+    return MetagameConnection::Create(Services().Account, Services().DeviceInfo, Services().Identification,
+                                      Services().Logger, Services().Threading, Services().Telemetry,
+                                      {.Host = "127.0.0.1", .Port = 1}, library);
+  }
+
+  const std::shared_ptr<ScriptedLibrary> library = std::make_shared<ScriptedLibrary>();
+};
 
 TEST_F(MetagameReconnectionTest, AConnectAtTheMomentOfTheNativeClientsOwnReconnectionLetsEveryRequestBeAnsweredOnce) {
   using enum Quenza::QuenzaNetWorkState;
-  Start(NewBuilder().WithPlayer(AccountId));
-  const auto library = std::make_shared<ScriptedLibrary>();
-  const auto connection = MetagameConnection::Create(Services().Account, Services().DeviceInfo,
-                                                     Services().Identification, Services().Logger, Services().Threading,
-                                                     Services().Telemetry, {.Host = "127.0.0.1", .Port = 1}, library);
+  const auto connection = OpenConnection();
   const auto connecting = connection->Connect();
   ASSERT_TRUE(RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; }));
   library->CurrentState = Quenza::QuenzaClientState::Connected;
@@ -880,11 +887,7 @@ TEST_F(MetagameReconnectionTest, AConnectAtTheMomentOfTheNativeClientsOwnReconne
 
 TEST_F(MetagameReconnectionTest, AConnectionThatTheNativeClientMadeByItselfIsReportedOnceToTheConnectThatFindsIt) {
   using enum Quenza::QuenzaNetWorkState;
-  Start(NewBuilder().WithPlayer(AccountId));
-  const auto library = std::make_shared<ScriptedLibrary>();
-  const auto connection = MetagameConnection::Create(Services().Account, Services().DeviceInfo,
-                                                     Services().Identification, Services().Logger, Services().Threading,
-                                                     Services().Telemetry, {.Host = "127.0.0.1", .Port = 1}, library);
+  const auto connection = OpenConnection();
   int connected = 0;
   const Base::Subscription counting = connection->OnConnectedEvent().Subscribe([&connected] { ++connected; });
   const auto failing = connection->Connect();
