@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
+
 namespace Testing {
 
 using Base::Console::Severity;
@@ -15,7 +17,7 @@ ConsoleCapture::ConsoleCapture()
 ConsoleCapture::~ConsoleCapture() {
   redirection.Reset();
   if (!testing::Test::HasFailure()) return;
-  for (const auto& [severity, line] : lines) Base::Console::Write(severity, line);
+  for (const auto& [severity, entry] : lines) Base::Console::Write(severity, Base::Split(entry, '\n'));
 }
 
 std::vector<std::string> ConsoleCapture::Take(Severity severity) {
