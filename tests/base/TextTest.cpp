@@ -30,7 +30,8 @@ TEST(TextTest, ALogLineShowsABackslashAsItIsSoThatWhatIsFitPassesUnchanged) {
     EXPECT_EQ(OneLogLine(OneLogLine(text)), OneLogLine(text));
     EXPECT_EQ(OneLogLine(ForLog(text)), ForLog(text));
   }
-  EXPECT_EQ(OneLogLine(std::string(5 << 20, 'x')).size(), LargestLogLine + std::string(" [and 5234880 more bytes]").size());
+  EXPECT_EQ(OneLogLine(std::string(5 << 20, 'x')).size(),
+            LargestLogLine + std::string(" [and 5234880 more bytes]").size());
 }
 
 }  // namespace

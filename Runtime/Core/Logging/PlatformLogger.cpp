@@ -77,8 +77,9 @@ LogMessage PlatformLogger::BuildLog(PlatformLogLevel level, const std::exception
   // Every entry passes here on its way to either logger. Its message is a constant with each value on one line
   // (StringUtils::Format), and its exception's text, which may quote what a server, a file or billing sent, is too.
   return {.ClientTimestamp = Engine::Host::Pin()->UtcNow(),
-          .ErrorMessage = exception ? std::optional(Base::OneLogLine(Base::MessageOf(exception), Base::LargestLogMessage))
-                                    : std::nullopt,
+          .ErrorMessage = exception
+                              ? std::optional(Base::OneLogLine(Base::MessageOf(exception), Base::LargestLogMessage))
+                              : std::nullopt,
           .Level = level,
           .Message = StringUtils::Format(text.Message, args),
           .FunctionName = MemberName(text.Caller.function_name()),
@@ -88,13 +89,9 @@ LogMessage PlatformLogger::BuildLog(PlatformLogLevel level, const std::exception
 }
 
 FullLogMessage PlatformLogger::BuildDebugLog(const LogMessage& record) const {
-  return {record,
-          identification->GameTokenId(),
-          sessionID,
+  return {record, identification->GameTokenId(), sessionID,
           // The server gave it.
-          Base::ForLog(identification->Player().AccountId),
-          identification->BundleId(),
-          identification->GameVersion()};
+          Base::ForLog(identification->Player().AccountId), identification->BundleId(), identification->GameVersion()};
 }
 
 void PlatformLogger::WriteLocally(const LogMessage& record) const {

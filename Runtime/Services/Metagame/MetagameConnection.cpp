@@ -65,9 +65,7 @@ void MetagameConnection::SetupStatusHandler() {
     log->LogInfo("MetagameConnection connected to host '{0}' on port '{1}'.", host, port);
   }));
   logSubscriptions.push_back(onDisconnected.Subscribe([log](const MetagameConnectionError* error) {
-    if (error)
-      return log->LogInfo("MetagameConnection disconnected from server due to error: {0}.",
-                          error->ToString());
+    if (error) return log->LogInfo("MetagameConnection disconnected from server due to error: {0}.", error->ToString());
     log->LogInfo("MetagameConnection disconnected from server.");
   }));
   logSubscriptions.push_back(onKicked.Subscribe([log] { log->LogInfo("MetagameConnection kicked from server."); }));

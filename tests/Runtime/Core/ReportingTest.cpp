@@ -51,7 +51,7 @@ TEST_F(ReportingTest, NoValueNorExceptionCanForgeOrFloodALineOfTheConsoleOrTheRe
   std::ranges::copy(console.TakeErrors(), std::back_inserter(logged));
   ExpectLinesOfOurs(logged);
   EXPECT_THAT(logged, Contains(StartsWith(R"(Billing said line break\nerror: forged\r\nerror: forged. Response:)"
-                                           "\n7\n")));
+                                          "\n7\n")));
   std::vector<std::string> shipped;
   for (const auto& batch : LogBatches()) {
     const auto document = Base::ParseJson(batch);

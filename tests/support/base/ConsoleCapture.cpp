@@ -1,5 +1,7 @@
 #include "tests/support/base/ConsoleCapture.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "base/Text.h"
@@ -27,6 +29,13 @@ std::vector<std::string> ConsoleCapture::Take(Severity severity) {
     if (line.first == severity) taken.push_back(line.second);
   }
   std::erase_if(lines, [severity](const auto& line) { return line.first == severity; });
+  return taken;
+}
+
+std::vector<std::string> ConsoleCapture::TakeAll() {
+  const std::scoped_lock lock(mutex);
+  std::vector<std::string> taken;
+  for (auto& line : std::exchange(lines, {})) taken.push_back(std::move(line.second));
   return taken;
 }
 

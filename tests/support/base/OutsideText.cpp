@@ -10,8 +10,7 @@ std::vector<std::string> OutsideTexts() {
   const std::string forged(ForgedLine);
   return {"line break\n" + forged + "\r\n" + forged,
           "separators\u2028" + forged + "\u2029" + forged + "\u0085" + forged,
-          std::string("escape\x1B[2J\x1B]0;title\x07\x9B") + "31m",
-          "not UTF-8 \xFF\xFE \xC0\xAF \xED\xA0\x80 \xE6\x9D",
+          std::string("escape\x1B[2J\x1B]0;title\x07\x9B") + "31m", "not UTF-8 \xFF\xFE \xC0\xAF \xED\xA0\x80 \xE6\x9D",
           "five megabytes " + std::string(5 << 20, 'x')};
 }
 

@@ -299,8 +299,7 @@ void MetagameRequestHandler::IndependentAnswered(const std::shared_ptr<IMetagame
                                                  const MetagameErrorPtr& error) {
   if (error) {
     logger->LogWarning("<MetagameRequestHandler> Request {0} failed. Error code: {1}, message: {2}. Response:\n{3}\n",
-                       request->ToString(), error->Code(), error->Message(),
-                       MetadataText(error->Metadata()));
+                       request->ToString(), error->Code(), error->Message(), MetadataText(error->Metadata()));
   }
   std::size_t size = 0;
   {
