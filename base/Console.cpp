@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include "base/Text.h"
+
 namespace Base::Console {
 namespace {
 
@@ -14,9 +16,9 @@ Event<Severity, std::string_view>& Readers() {
   return readers;
 }
 
-void Print(std::FILE* stream, std::string_view prefix, std::string_view line) {
-  // One write a line keeps the lines of different threads apart.
-  const std::string text = fmt::format("{}{}\n", prefix, line);
+void Print(std::FILE* stream, std::string_view prefix, std::string_view entry) {
+  // One write an entry keeps the lines of different threads apart.
+  const std::string text = fmt::format("{}{}\n", prefix, entry);
   std::fwrite(text.data(), 1, text.size(), stream);
   std::fflush(stream);
 }
@@ -27,13 +29,21 @@ void SetVerbose(bool verbose) { isVerbose = verbose; }
 
 bool WantsOrdinaryLines() { return isVerbose || readerCount > 0; }
 
-void Write(Severity severity, std::string_view line) {
+void Write(Severity severity, std::string_view line) { Write(severity, std::span(&line, 1)); }
+
+void Write(Severity severity, std::span<const std::string_view> lines) {
+  if (severity == Severity::Ordinary && !WantsOrdinaryLines()) return;
+  std::string entry;
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    if (index > 0) entry.push_back('\n');
+    entry += OneLogLine(lines[index]);
+  }
   if (readerCount > 0) {
-    Readers().Raise(severity, line);
+    Readers().Raise(severity, entry);
   } else if (severity != Severity::Ordinary) {
-    Print(stderr, severity == Severity::Warning ? "warning: " : "error: ", line);
+    Print(stderr, severity == Severity::Warning ? "warning: " : "error: ", entry);
   } else if (isVerbose) {
-    Print(stdout, "", line);
+    Print(stdout, "", entry);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,7 +11,7 @@
 #include "base/Event.h"
 
 // The process's log. Warnings and errors go to stderr; ordinary lines go to stdout, and only when it is verbose.
-// Any thread may write.
+// Any thread may write. Every line passes Write, so no text, ours or from outside, can forge a line or flood one.
 namespace Base::Console {
 
 enum class Severity { Ordinary, Warning, Error };
@@ -20,7 +21,13 @@ void SetVerbose(bool verbose);
 /// False when an ordinary line would reach nobody, so that a caller need not compose it.
 [[nodiscard]] bool WantsOrdinaryLines();
 
+/// The one way to the log: whatever the line holds, it is written as one line of at most Base::LargestLogLine bytes,
+/// with what could end it, move the terminal or isn't UTF-8 escaped (Base::OneLogLine).
 void Write(Severity severity, std::string_view line);
+
+/// Lines that belong together, such as a message and the record below it, each made fit as Write makes it: one entry,
+/// which no other thread's line comes between, and which a reader of Redirect hears at once, its lines joined by "\n".
+void Write(Severity severity, std::span<const std::string_view> lines);
 
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {

@@ -13,6 +13,9 @@ namespace Base {
 namespace {
 
 constexpr int MaxDepth = 128;
+// A member's name comes from the document, so an error quotes it escaped and short: a path of the deepest document
+// stays readable.
+constexpr std::size_t LargestKeyShown = 40;
 
 bool NestsTooDeeply(std::string_view text) {
   int depth = 0;
@@ -163,7 +166,7 @@ void JsonReader::Reject(std::string_view expected) const {
 std::string JsonReader::Path() const {
   if (!parent) return "$";
   return parent->value.is_array() ? fmt::format("{}[{}]", parent->Path(), index)
-                                  : fmt::format("{}.{}", parent->Path(), key);
+                                  : fmt::format("{}.{}", parent->Path(), ForLog(key, LargestKeyShown));
 }
 
 std::string JsonWriter::Compose(JsonOptions options, const std::function<void(const JsonWriter&)>& visit) {

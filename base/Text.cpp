@@ -17,11 +17,13 @@ char UpperLetter(char letter) {
   return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
 }
 
+enum class Backslash { Escaped, Shown };
+
 /// The length of the UTF-8 character that the text starts with, when it is one that a log line may show as it is.
-std::size_t ShownCharacter(std::string_view text) {
+std::size_t ShownCharacter(std::string_view text, Backslash backslash) {
   const auto byte = [text](std::size_t index) { return static_cast<unsigned char>(text[index]); };
   const unsigned char lead = byte(0);
-  if (lead >= 0x20 && lead < 0x7F) return lead == '\\' ? 0 : 1;
+  if (lead >= 0x20 && lead < 0x7F) return lead == '\\' && backslash == Backslash::Escaped ? 0 : 1;
   const std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
                              : lead >= 0xE0 && lead < 0xF0 ? 3
                              : lead >= 0xF0 && lead < 0xF5 ? 4
@@ -49,23 +51,27 @@ std::string Escaped(char byte) {
   }
 }
 
-}  // namespace
-
-std::string ForLog(std::string_view text, std::size_t largest) {
+std::string FitForLog(std::string_view text, std::size_t largest, Backslash backslash) {
   std::string fit;
   std::size_t index = 0;
+  // The bound is on what is shown, so an escape counts as long as it is written.
   while (index < text.size()) {
-    const std::size_t length = ShownCharacter(text.substr(index));
-    if (index + std::max<std::size_t>(length, 1) > largest) break;
-    if (length == 0) {
-      fit += Escaped(text[index++]);
-    } else {
-      fit += text.substr(index, length);
-      index += length;
-    }
+    const std::size_t length = ShownCharacter(text.substr(index), backslash);
+    const std::string shown = length == 0 ? Escaped(text[index]) : std::string(text.substr(index, length));
+    if (fit.size() + shown.size() > largest) break;
+    fit += shown;
+    index += std::max<std::size_t>(length, 1);
   }
   if (index < text.size()) fit += fmt::format(" [and {} more bytes]", text.size() - index);
   return fit;
+}
+
+}  // namespace
+
+std::string ForLog(std::string_view text, std::size_t largest) { return FitForLog(text, largest, Backslash::Escaped); }
+
+std::string OneLogLine(std::string_view text, std::size_t largest) {
+  return FitForLog(text, largest, Backslash::Shown);
 }
 
 std::string ToLower(std::string_view text) {

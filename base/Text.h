@@ -27,8 +27,17 @@ inline constexpr std::size_t LargestQuote = 200;
 
 /// Text from outside (an answer's body, a peer's message) fit for one log line: backslashes, control characters, the
 /// characters that end lines and bytes that are no UTF-8 are escaped, and what follows the first `largest` bytes is
-/// left out, saying how much was.
+/// left out, saying how much was. The bound counts an escape as long as it is shown.
 [[nodiscard]] std::string ForLog(std::string_view text, std::size_t largest = LargestQuote);
+
+/// How long one entry of the log may grow, in bytes, and one line as the console prints it (an entry's record around
+/// its message).
+inline constexpr std::size_t LargestLogMessage = 2000;
+inline constexpr std::size_t LargestLogLine = 8000;
+
+/// Any text made fit for one log line, as ForLog makes it, except that a backslash is shown as it is. So a text that
+/// is fit already, quotes from ForLog included, passes unchanged, and a sink may make fit what an earlier one did.
+[[nodiscard]] std::string OneLogLine(std::string_view text, std::size_t largest = LargestLogLine);
 
 /// "True" or "False".
 [[nodiscard]] std::string BoolText(bool value);

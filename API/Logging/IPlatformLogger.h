@@ -13,10 +13,11 @@
 
 namespace Corvana::Platform {
 
-/// A message, which takes note of where it was written.
+/// A message, which takes note of where it was written. It is a constant of the program, so that no text from outside
+/// can forge its lines: what varies goes into the arguments, which the log shows escaped, each on one line.
 struct LogText {
-  LogText(const std::convertible_to<std::string_view> auto& message,
-          std::source_location caller = std::source_location::current())
+  consteval LogText(const std::convertible_to<std::string_view> auto& message,
+                    std::source_location caller = std::source_location::current())
       : Message(message), Caller(caller) {}
 
   std::string_view Message;

@@ -1,5 +1,6 @@
 #include "fuzz/support/Fuzzing.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,7 +22,14 @@ void FailHarness(std::string_view what) {
 }
 
 QuietConsole::QuietConsole()
-    : redirection(Base::Console::Redirect([](Base::Console::Severity, std::string_view) {})),
+    : redirection(Base::Console::Redirect([](Base::Console::Severity, std::string_view entry) {
+        // Whatever an input holds, the log shows it escaped: an entry breaks lines only where its own text does.
+        const bool isRaw = std::ranges::any_of(entry, [](char letter) {
+          const auto byte = static_cast<unsigned char>(letter);
+          return (byte < 0x20 && letter != '\n') || byte == 0x7F;
+        });
+        if (isRaw) FailHarness("A log line holds a raw control byte.");
+      })),
       unhandled(Base::Console::UnhandledException().Subscribe([](const std::exception_ptr& exception) {
         FailHarness("Unhandled exception: " + Base::MessageOf(exception));
       })) {}

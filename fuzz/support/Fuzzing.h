@@ -28,8 +28,8 @@ struct Selected {
 /// Says what broke, and aborts.
 [[noreturn]] void FailHarness(std::string_view what);
 
-/// Keeps the console quiet while it lives, and fails the harness on an exception that a loop had to catch: nothing from
-/// outside may get that far.
+/// Keeps the console quiet while it lives, and fails the harness on an exception that a loop had to catch (nothing from
+/// outside may get that far) and on a log line that holds a raw control byte.
 class QuietConsole {
  public:
   QuietConsole();

@@ -20,6 +20,18 @@ TEST(TextTest, TextFromOutsideStaysOnOneLogLineAndIsCutWhereACharacterEnds) {
   EXPECT_EQ(ForLog(std::string(5 << 20, 'x'), 4), "xxxx [and 5242876 more bytes]");
   EXPECT_EQ(ForLog("ab東京", 4), "ab [and 6 more bytes]");
   EXPECT_EQ(ForLog("abcd", 4), "abcd");
+  // What is shown counts, escapes included.
+  EXPECT_EQ(ForLog(std::string(5 << 20, '\n'), 8), R"(\n\n\n\n [and 5242876 more bytes])");
+}
+
+TEST(TextTest, ALogLineShowsABackslashAsItIsSoThatWhatIsFitPassesUnchanged) {
+  EXPECT_EQ(OneLogLine("a\\b\n\x1B\u2028"), R"(a\b\n\x1B\xE2\x80\xA8)");
+  for (const std::string text : {"a\nb\\c", "\xFF\u2029"}) {
+    EXPECT_EQ(OneLogLine(OneLogLine(text)), OneLogLine(text));
+    EXPECT_EQ(OneLogLine(ForLog(text)), ForLog(text));
+  }
+  EXPECT_EQ(OneLogLine(std::string(5 << 20, 'x')).size(),
+            LargestLogLine + std::string(" [and 5234880 more bytes]").size());
 }
 
 }  // namespace

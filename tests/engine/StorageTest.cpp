@@ -1,7 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/storage/StoredJson.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/web/CurlTransport.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/base/OutsideText.h"
 
 namespace Engine {
 namespace {
@@ -83,6 +86,16 @@ TEST_F(StoredSettingsTest, ADamagedFileIsMovedAsideWithAWarning) {
     EXPECT_FALSE(OnDisk());
     EXPECT_EQ(Base::ReadFile(dataFolder / aside), contents);
     aside = "stored_settings.json.damaged." + std::to_string(++copy);
+  }
+}
+
+TEST_F(StoredSettingsTest, TheNameOfADamagedMemberReachesTheLogOnALineOfOurs) {
+  for (const auto& name : OutsideTexts()) {
+    Base::ReplaceFile(file, Base::JsonText({{"coins", 1}, {name, Base::Json::array()}}));
+    Restart();
+    const auto warnings = console.TakeWarnings();
+    ExpectLinesOfOurs(warnings);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("stored_settings.json is damaged (expected")));
   }
 }
 

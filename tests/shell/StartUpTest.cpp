@@ -1,7 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/World.h"
 #include "shell/startup/AppDelegate.h"
 #include "shell/util/BuildInfo.h"
 #include "tests/support/ShellTest.h"
+#include "tests/support/base/OutsideText.h"
 
 namespace App {
 namespace {
@@ -110,6 +113,23 @@ TEST_F(StartUpTest, ACoinAmountOrPriceBelowZeroOrTooLargeIsRefusedAndTheRestServ
   Tap("GenericPopup/Accept");
   EXPECT_EQ(TextOf("Item2/Balance"), "1");
   EXPECT_EQ(Player().Coins(), 880);
+}
+
+TEST_F(StartUpTest, TheConfigurationsWordsReachTheLogOnLinesOfOurs) {
+  UseServer();
+  for (const auto& text : OutsideTexts()) {
+    backEnd.On(Route, Http(200, Base::JsonText({{"Shop",
+                                                 {{"CoinOffers",
+                                                   {{{"SKU", text}, {"AmountCoins", 5}},
+                                                    {{"SKU", text}, {"AmountCoins", 6}},
+                                                    {{"SKU", "b"}, {text, 1}, {"AmountCoins", text}}}}}}})));
+    Start();
+    const auto logged = console.TakeAll();
+    ExpectLinesOfOurs(logged);
+    // A download of five megabytes is refused whole.
+    EXPECT_THAT(logged, Contains(HasSubstr(text.size() < 1000 ? "of an earlier offer at $.Shop.CoinOffers"
+                                                              : "The answer is too large")));
+  }
 }
 
 TEST_F(StartUpTest, AMissingTemplateOrFactoryStopsAtTheSplash) {

@@ -3,17 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Console.h"
+#include "base/Text.h"
 
 namespace Corvana::Platform {
 
 void LocalLogger::Log(PlatformLogLevel level, std::string_view message) {
-  switch (level) {
-    case PlatformLogLevel::Suppress: return;
-    case PlatformLogLevel::Fatal:
-    case PlatformLogLevel::Error: return Base::Console::Error("{}", message);
-    case PlatformLogLevel::Warn: return Base::Console::Warning("{}", message);
-    default: return Base::Console::Log("{}", message);
-  }
+  using Base::Console::Severity;
+  if (level == PlatformLogLevel::Suppress) return;
+  const Severity severity = level == PlatformLogLevel::Fatal || level == PlatformLogLevel::Error ? Severity::Error
+                            : level == PlatformLogLevel::Warn                                    ? Severity::Warning
+                                                                                                 : Severity::Ordinary;
+  // A formatter breaks lines only between the parts of a record: what it quotes was made one line before.
+  const auto lines = Base::Split(message, '\n');
+  Base::Console::Write(severity, lines);
 }
 
 std::string JsonFormatter::Format(const FullLogMessage& record) const { return Base::ToJsonText(record); }

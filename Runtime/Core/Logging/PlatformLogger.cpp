@@ -8,6 +8,7 @@
 #include "Runtime/Core/Logging/StringUtils.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "base/Console.h"
+#include "base/Text.h"
 #include "engine/host/Host.h"
 
 namespace Corvana::Platform {
@@ -73,8 +74,12 @@ void PlatformLogger::Write(PlatformLogLevel level, const std::exception_ptr& exc
 
 LogMessage PlatformLogger::BuildLog(PlatformLogLevel level, const std::exception_ptr& exception, LogText text,
                                     fmt::format_args args) const {
+  // Every entry passes here on its way to either logger. Its message is a constant with each value on one line
+  // (StringUtils::Format), and its exception's text, which may quote what a server, a file or billing sent, is too.
   return {.ClientTimestamp = Engine::Host::Pin()->UtcNow(),
-          .ErrorMessage = exception ? std::optional(Base::MessageOf(exception)) : std::nullopt,
+          .ErrorMessage = exception
+                              ? std::optional(Base::OneLogLine(Base::MessageOf(exception), Base::LargestLogMessage))
+                              : std::nullopt,
           .Level = level,
           .Message = StringUtils::Format(text.Message, args),
           .FunctionName = MemberName(text.Caller.function_name()),
@@ -84,12 +89,9 @@ LogMessage PlatformLogger::BuildLog(PlatformLogLevel level, const std::exception
 }
 
 FullLogMessage PlatformLogger::BuildDebugLog(const LogMessage& record) const {
-  return {record,
-          identification->GameTokenId(),
-          sessionID,
-          identification->Player().AccountId,
-          identification->BundleId(),
-          identification->GameVersion()};
+  return {record, identification->GameTokenId(), sessionID,
+          // The server gave it.
+          Base::ForLog(identification->Player().AccountId), identification->BundleId(), identification->GameVersion()};
 }
 
 void PlatformLogger::WriteLocally(const LogMessage& record) const {

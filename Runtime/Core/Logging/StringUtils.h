@@ -7,7 +7,8 @@
 
 namespace Corvana::Platform::StringUtils {
 
-/// The text as it is when there are no values, or when it is malformed as a format.
+/// The text as it is when there are no values, or when it is malformed as a format. Each value is shown on one line
+/// and cut after Base::LargestQuote bytes (Base::OneLogLine), whatever its type and format.
 [[nodiscard]] std::string Format(std::string_view text, fmt::format_args values);
 
 }  // namespace Corvana::Platform::StringUtils

@@ -6,7 +6,6 @@
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Metagame/Base/MetagameClient.h"
 #include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
-#include "base/Text.h"
 #include "engine/tasks/Async.h"
 
 namespace Corvana::Platform {
@@ -66,16 +65,14 @@ void MetagameConnection::SetupStatusHandler() {
     log->LogInfo("MetagameConnection connected to host '{0}' on port '{1}'.", host, port);
   }));
   logSubscriptions.push_back(onDisconnected.Subscribe([log](const MetagameConnectionError* error) {
-    if (error)
-      return log->LogInfo("MetagameConnection disconnected from server due to error: {0}.",
-                          Base::ForLog(error->ToString()));
+    if (error) return log->LogInfo("MetagameConnection disconnected from server due to error: {0}.", error->ToString());
     log->LogInfo("MetagameConnection disconnected from server.");
   }));
   logSubscriptions.push_back(onKicked.Subscribe([log] { log->LogInfo("MetagameConnection kicked from server."); }));
   logSubscriptions.push_back(
       onReconnected.Subscribe([log] { log->LogInfo("MetagameConnection reconnected to server."); }));
   logSubscriptions.push_back(onFailedToConnect.Subscribe([log](const MetagameConnectionError& error) {
-    log->LogInfo("MetagameConnection failed to connected due to error: {0}.", Base::ForLog(error.ToString()));
+    log->LogInfo("MetagameConnection failed to connected due to error: {0}.", error.ToString());
   }));
 }
 

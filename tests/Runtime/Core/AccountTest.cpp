@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "API/PlayerConsent/IPlayerConsent.h"
 #include "Runtime/Core/Account/EngineBinding/GUISizer.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
@@ -6,6 +8,7 @@
 #include "Runtime/Core/Account/Recovery/Providers/GooglePlayGamesProvider.h"
 #include "Runtime/Core/Build/BuildPlan.h"
 #include "engine/ui/Input.h"
+#include "tests/support/base/OutsideText.h"
 #include "tests/support/sdk/RecordingAnalytics.h"
 #include "tests/support/sdk/SdkTest.h"
 
@@ -57,6 +60,27 @@ TEST_F(AccountTest, ABadCreateAnswerFailsOnceAndStoresNothing) {
         [&](auto&, auto& result) { codes.push_back(result.Error->Code); }));
     EXPECT_THAT(codes, ElementsAre(code));
     EXPECT_FALSE(exists(StorageFile("platform_account_manager.json")));
+  }
+}
+
+TEST_F(AccountTest, TheServersAndTheProvidersWordsReachTheLogOnLinesOfOurs) {
+  for (const auto& text : OutsideTexts()) {
+    SCOPED_TRACE(text.substr(0, 10));
+    Restart();
+    backEnd.On("POST /accounts", Http(200, Base::JsonText({{"account", {{"id", text}, {"securityToken", Token}}}})));
+    Start();
+    ExpectLinesOfOurs(console.TakeAll());
+
+    Restart();
+    backEnd.On("POST /accounts", Http(409, Base::JsonText({{"code", text}, {"message", text}})));
+    phone->Facebook->NextUser = {.Id = text, .Token = text};
+    Start();
+    backEnd.On("GET /accounts/" + AccountId + "/providers",
+               Http(200, Base::JsonText({{"providers", {{{"providerName", text}, {"providerUserId", text}}}}})));
+    Manager().LoadAssociatedProviders([](const auto&) {}, {});
+    Recover();
+    Settle();
+    ExpectLinesOfOurs(console.TakeAll());
   }
 }
 

@@ -1,9 +1,13 @@
 #include <iostream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "API/Logging/IPlatformLogger.h"
 #include "API/Telemetry/IPlatformTelemetry.h"
 #include "base/Base64.h"
+#include "base/Json.h"
+#include "tests/support/base/OutsideText.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Corvana::Platform {
@@ -32,6 +36,35 @@ TEST_F(ReportingTest, TheConsoleGetsWhatPassesTheLevelAndAMalformedFormatAsItIs)
   EXPECT_THAT(
       console.TakeErrors(),
       ElementsAre(AllOf(StartsWith("3 left\n{"), HasSubstr(R"("FunctionName": "TestBody")")), StartsWith("{1} {\n")));
+}
+
+TEST_F(ReportingTest, NoValueNorExceptionCanForgeOrFloodALineOfTheConsoleOrTheRemoteLog) {
+  Start(NewBuilder().WithLoggerOptions({.LogLevel = PlatformLogLevel::Warn, .RemoteLoggerOptions = {true, 0}}));
+  for (const auto& text : OutsideTexts()) {
+    // A message of ours may span lines; what it quotes may not.
+    platform->Logger().LogWarning("Billing said {0}. Response:\n{1}\n", text, 7);
+    platform->Logger().LogError(std::make_exception_ptr(std::runtime_error(text)), "It failed.");
+  }
+  RunFor(0.3s);
+
+  auto logged = console.TakeWarnings();
+  std::ranges::copy(console.TakeErrors(), std::back_inserter(logged));
+  ExpectLinesOfOurs(logged);
+  EXPECT_THAT(logged, Contains(StartsWith(R"(Billing said line break\nerror: forged\r\nerror: forged. Response:)"
+                                          "\n7\n")));
+  std::vector<std::string> shipped;
+  for (const auto& batch : LogBatches()) {
+    const auto document = Base::ParseJson(batch);
+    for (const auto& entry : document.at("messages")) {
+      shipped.push_back(entry.at("message").get<std::string>());
+      if (!entry.at("error_message").is_null()) shipped.push_back(entry.at("error_message").get<std::string>());
+    }
+  }
+  ExpectLinesOfOurs(shipped);
+  EXPECT_THAT(shipped, IsSupersetOf({R"(Billing said escape\x1B[2J\x1B]0;title\x07\x9B31m. Response:)"
+                                     "\n7\n",
+                                     R"(not UTF-8 \xFF\xFE \xC0\xAF \xED\xA0\x80 \xE6\x9D)"}));
+  EXPECT_THAT(shipped, Contains(AllOf(StartsWith("Billing said five megabytes xxx"), SizeIs(Lt(300)))));
 }
 
 TEST_F(ReportingTest, LogsAreShippedAtTheIntervalInTheBackgroundAndLastAtDisposal) {

@@ -1,5 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Services/Purchases/Purchases.h"
 #include "engine/storage/StoredSettings.h"
+#include "tests/support/base/OutsideText.h"
 #include "tests/support/sdk/RecordingAnalytics.h"
 #include "tests/support/sdk/SdkTest.h"
 
@@ -354,6 +357,23 @@ TEST_F(PurchasesTest, OddAnswersFailTheWaitingPurchaseAndFinishNothing) {
     Billing::Send(message, text);
     EXPECT_THAT(Story(), ElementsAre(outcome));
   }
+}
+
+TEST_F(PurchasesTest, BillingsWordsReachTheLogOnLinesOfOurs) {
+  UseSilentStore(Base::JsonText({{{"Sku", "coins"}, {"Price", "x"}}}));
+  Open();
+  for (const auto& text : OutsideTexts()) {
+    Buy();
+    Billing::Send("onPurchaseSuccess", text);
+    Buy();
+    Billing::Send("onPurchaseError", "user_canceled;" + text);
+    Buy();
+    Billing::Send("onPurchaseError", text);
+    Billing::Send("onPurchasesRestoreFinished", text);
+    Billing::Send("onProductsUpdateFinished", text);
+    Settle();
+  }
+  ExpectLinesOfOurs(console.TakeAll());
 }
 
 TEST_F(PurchasesTest, ARepeatedSuccessIsNotGrantedAgainNorTakenForTheNextPurchase) {

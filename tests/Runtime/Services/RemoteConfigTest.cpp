@@ -1,13 +1,17 @@
+#include <nlohmann/json.hpp>
+
 #include "API/ABTest/IABTest.h"
 #include "API/RemoteConfig/IRemoteConfig.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfig.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfigEngineListener.h"
 #include "base/Base64.h"
+#include "base/Json.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/web/CurlTransport.h"
 #include "engine/web/Url.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/base/OutsideText.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Testing {
@@ -190,6 +194,18 @@ TEST_F(RemoteConfigTest, ReadersShareOneObjectPerKeyUntilTheDocumentChanges) {
   remoteConfig->UpdateLocalConfig("[1]");
   EXPECT_EQ(remoteConfig->Get<Point>("a", fallback), fallback);
   EXPECT_THAT(console.TakeErrors(), SizeIs(1));
+}
+
+TEST_F(RemoteConfigTest, AKeyPathOfTheDocumentReachesTheLogOnALineOfOurs) {
+  Open();
+  for (const auto& text : OutsideTexts()) {
+    remoteConfig->UpdateLocalConfig(Base::JsonText({{"counts", {{text, "many"}}}}));
+    const auto fallback = std::make_shared<std::map<std::string, int>>();
+    EXPECT_EQ(remoteConfig->Get("counts", fallback), fallback);
+    const auto errors = console.TakeErrors();
+    ExpectLinesOfOurs(errors);
+    EXPECT_THAT(errors, ElementsAre(StartsWith("[RemoteConfig] Could not deserialize server response. Error=")));
+  }
 }
 
 TEST_F(RemoteConfigTest, TheQueryTellsTheDeviceAndPlayerThenEveryCollectionAdded) {

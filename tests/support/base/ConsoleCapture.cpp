@@ -1,6 +1,10 @@
 #include "tests/support/base/ConsoleCapture.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
+
+#include "base/Text.h"
 
 namespace Testing {
 
@@ -15,7 +19,7 @@ ConsoleCapture::ConsoleCapture()
 ConsoleCapture::~ConsoleCapture() {
   redirection.Reset();
   if (!testing::Test::HasFailure()) return;
-  for (const auto& [severity, line] : lines) Base::Console::Write(severity, line);
+  for (const auto& [severity, entry] : lines) Base::Console::Write(severity, Base::Split(entry, '\n'));
 }
 
 std::vector<std::string> ConsoleCapture::Take(Severity severity) {
@@ -25,6 +29,13 @@ std::vector<std::string> ConsoleCapture::Take(Severity severity) {
     if (line.first == severity) taken.push_back(line.second);
   }
   std::erase_if(lines, [severity](const auto& line) { return line.first == severity; });
+  return taken;
+}
+
+std::vector<std::string> ConsoleCapture::TakeAll() {
+  const std::scoped_lock lock(mutex);
+  std::vector<std::string> taken;
+  for (auto& line : std::exchange(lines, {})) taken.push_back(std::move(line.second));
   return taken;
 }
 

@@ -19,6 +19,8 @@ class ConsoleCapture {
   std::vector<std::string> TakeLines() { return Take(Base::Console::Severity::Ordinary); }
   std::vector<std::string> TakeWarnings() { return Take(Base::Console::Severity::Warning); }
   std::vector<std::string> TakeErrors() { return Take(Base::Console::Severity::Error); }
+  /// Every entry, whatever its severity.
+  std::vector<std::string> TakeAll();
 
  private:
   std::vector<std::string> Take(Base::Console::Severity severity);

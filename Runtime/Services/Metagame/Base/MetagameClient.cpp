@@ -170,10 +170,11 @@ void MetagameClient::StateChanged(QuenzaNetWorkState state, const std::optional<
     if (!listener.IsListening) return;
     heard = listener;
   }
-  logger->LogDebug(heard.Handling == Mode::Connect
-                       ? "MetagameClient (on connect) observed change to network state '{0}'."
-                       : "MetagameClient (on reconnect) observed change to network state '{0}'.",
-                   Base::EnumName(state));
+  if (heard.Handling == Mode::Connect) {
+    logger->LogDebug("MetagameClient (on connect) observed change to network state '{0}'.", Base::EnumName(state));
+  } else {
+    logger->LogDebug("MetagameClient (on reconnect) observed change to network state '{0}'.", Base::EnumName(state));
+  }
   const auto native = Native();
   const auto isClosed = [&native] {
     const QuenzaClientState current = native ? native->State() : QuenzaClientState::Inited;

@@ -8,7 +8,6 @@
 #include "Runtime/Services/Metagame/Base/Requests/MetagameTaskRequest.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
 #include "base/Console.h"
-#include "base/Text.h"
 
 namespace Corvana::Platform::Metagame {
 namespace {
@@ -19,7 +18,7 @@ std::string MetadataText(const std::optional<MetagameMetadata>& metadata) {
   std::string text;
   if (!metadata) return text;
   for (const auto& [key, value] : *metadata) text += (text.empty() ? "" : ", ") + key + ": " + value.ToString();
-  return "{" + Base::ForLog(text) + "}";
+  return "{" + text + "}";
 }
 
 }  // namespace
@@ -300,8 +299,7 @@ void MetagameRequestHandler::IndependentAnswered(const std::shared_ptr<IMetagame
                                                  const MetagameErrorPtr& error) {
   if (error) {
     logger->LogWarning("<MetagameRequestHandler> Request {0} failed. Error code: {1}, message: {2}. Response:\n{3}\n",
-                       request->ToString(), Base::ForLog(error->Code()), Base::ForLog(error->Message()),
-                       MetadataText(error->Metadata()));
+                       request->ToString(), error->Code(), error->Message(), MetadataText(error->Metadata()));
   }
   std::size_t size = 0;
   {

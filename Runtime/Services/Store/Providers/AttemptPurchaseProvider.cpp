@@ -131,11 +131,11 @@ auto AttemptPurchaseProvider::Convert(CurrencyAmounts price) -> Task<Conversion>
     conversionConfirmationHook->ConversionConfirmationHook(pairs, Answering(answer, true), Answering(answer, false));
   };
   if (!co_await Ask<bool>(confirm)) {
-    logger->LogError(Errors::CurrencyConversionDeclined.Message);
+    logger->LogError("{0}", Errors::CurrencyConversionDeclined.Message);
     co_return Conversion::Declined;
   }
   if (!charger->HasEnoughCurrency(costs)) {
-    logger->LogError(Errors::CurrencyConversionFailed.Message);
+    logger->LogError("{0}", Errors::CurrencyConversionFailed.Message);
     co_return Conversion::OutOfReach;
   }
 
