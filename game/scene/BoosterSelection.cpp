@@ -27,6 +27,11 @@ Task<ItemResponse> BoosterSelection::OnItemClicked(std::string_view itemId) {
   }
 
   try {
+    // A use still on its way would take a second item for the same effect.
+    if (!boosters.GetIngameBoosterById(itemId).IsReady(session.State())) {
+      response.TrySetResult({});
+      return response.GetTask();
+    }
     OnBoosterClicked(itemId);
     currentBoosterResponse = response;
   } catch (const std::out_of_range&) {
@@ -70,7 +75,11 @@ int BoosterSelection::PlayEffect(const IngameBooster& booster) {
 
 std::function<CooldownState()> BoosterSelection::CooldownOf(const IngameBooster& booster) const {
   return [self = Weak(this), &booster, total = booster.GetDuration()] {
-    return CooldownState{self ? booster.GetRemainingEffectDuration(self->session.State()) : 0, total};
+    if (!self) return CooldownState{0, total};
+    const GameState& state = self->session.State();
+    // Until its effect starts, the whole of it is still to come.
+    if (state.IsBoosterOnItsWay(booster.Id)) return CooldownState{total, total};
+    return CooldownState{booster.GetRemainingEffectDuration(state), total};
   };
 }
 

@@ -38,7 +38,10 @@ class IngameBooster : public BoosterDefinition {
   virtual void Act(GameState& /*state*/, const Board& /*board*/) const {}
   /// A use on one vehicle.
   virtual void Act(GameState& /*state*/, int /*car*/) const {}
+  /// The booster's own reason to refuse a use now. IsReady holds the rule for every booster.
   [[nodiscard]] virtual bool CanUse(const GameState& /*state*/) const { return true; }
+  /// A use may start: none is on its way, whose effect would only restart, and the booster itself allows it.
+  [[nodiscard]] bool IsReady(const GameState& state) const { return !state.IsBoosterOnItsWay(Id) && CanUse(state); }
   [[nodiscard]] virtual float GetRemainingEffectDuration(const GameState& /*state*/) const { return 0; }
 
   [[nodiscard]] float GetDuration() const { return DurationOverride.value_or(Duration); }

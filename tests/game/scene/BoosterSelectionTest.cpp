@@ -56,7 +56,8 @@ TEST_F(BoosterSelectionTest, FreezingTimeStopsTheClockAndFrostsTheScreen) {
 TEST_F(BoosterSelectionTest, ObstaclesFreezeWhenTheIceHasArrived) {
   const auto cooldown = Use(BoosterIds::FreezeObstacles).Cooldown;
   RunFrames(58);
-  EXPECT_EQ(cooldown().Remaining, 0);
+  // Not frozen yet, and the whole freeze is still to come: the button waits for it, so no second one is taken.
+  EXPECT_EQ(cooldown().Remaining, cooldown().Total);
   EXPECT_NE(Find("Pedestrian 0/IceBlastFX"), nullptr);
   EXPECT_NE(Find("Model/IceBlastFX"), nullptr);
 
