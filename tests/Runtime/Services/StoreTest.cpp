@@ -206,6 +206,9 @@ class StoreTest : public EconomyTest,
     reject();
   };
   bool canGive = true;
+  /// The disk fails from the moment the giver has saved, with something changed since.
+  bool failsDiskAfterGift = false;
+  std::optional<FailingDisk> failingDisk;
   std::string payload;
 
  private:
@@ -219,6 +222,10 @@ class StoreTest : public EconomyTest,
     stored.Set(GiftedCoinsKey, GiftedCoins() + static_cast<int>(coins ? *coins : 0));
     if (!stored.Flush()) throw std::runtime_error("could not save");
     if (content.Currencies) platform->Wallet()->AddFunds({"store", *content.Currencies}, {}, {});
+    if (failsDiskAfterGift) {
+      stored.Set("AfterTheGift", true);
+      failingDisk.emplace();
+    }
   }
 
   void ConversionConfirmationHook(const std::vector<ConversionPair>& pairs, Callback<> accept,
@@ -688,6 +695,41 @@ TEST_F(StoreTest, AClaimRefusedAfterTheGiftSaysSoAndThePendingOrdersSettleIt) {
   EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 1"));
   EXPECT_EQ(LastBody(ClaimRoute), fmt::format(R"({{"transactionId":"{}","productId":"pack"}})", transaction));
   EXPECT_EQ(Gifts(), 1);
+}
+
+TEST_F(StoreTest, EveryFailureAfterTheGiftSaysSo) {
+  struct Case {
+    std::string Name;
+    std::string Product;
+    std::function<void()> Arrange;
+  };
+  const std::vector<Case> cases{
+      {"a currency purchase that the service refuses", "hat", [this] { backEnd.On(BuyRoute, Http(500)); }},
+      {"a payment whose record can't be saved after the gift", "pack", [this] { failsDiskAfterGift = true; }},
+      {"a claim that the service refuses", "pack", [this] { backEnd.On(ClaimRoute, Http(500)); }},
+      {"a giver that fails", "pack", [this] { canGive = false; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    Restart();
+    ScriptSuccess();
+    Open();
+    const int gifts = Gifts();
+    test.Arrange();
+    std::vector<Error> errors;
+    platform->Store()->Buy({test.Product, AnalyticsPlacement::StoreListing}, bought,
+                           [&errors](const Error& error) { errors.push_back(error); });
+    std::ignore = Story();
+    failingDisk.reset();
+    failsDiskAfterGift = false;
+    canGive = true;
+    std::ignore = console.TakeErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    const bool isGiven = Gifts() > gifts;
+    EXPECT_EQ(isGiven, test.Name != "a giver that fails");
+    const auto* const given = errors[0].Metadata.Find(Errors::ContentGivenKey);
+    EXPECT_EQ(given ? given->ToString() : "absent", isGiven ? "true" : "absent") << errors[0].Code;
+  }
 }
 
 TEST_F(StoreTest, OneRealMoneyPurchaseRunsAtATimeAndEveryFailureFreesItsPlace) {
