@@ -10,6 +10,7 @@
 #include "API/Store/Errors.h"
 #include "Runtime/Services/Store/Cache/DeliveredOrders.h"
 #include "Runtime/Services/Store/Cache/OpenPurchases.h"
+#include "Runtime/Services/Store/CustomPayloadKeys.h"
 #include "Runtime/Services/Store/Providers/Utils/PurchaseProductValidator.h"
 #include "base/Console.h"
 
@@ -108,6 +109,12 @@ Product PurchaseProvider::ProductPaidFor(const Purchases::Purchase& purchase) co
   for (const Product& product : content ? std::span(content->Products) : std::span<const Product>()) {
     if (product.IsIap() && product.Price.Sku == purchase.Sku) sold.push_back(product);
   }
+  // The payload names the product, unless the app's metadata replaced it with one that the SKU doesn't sell.
+  if (const auto named = PayloadProductId(purchase)) {
+    const auto product = std::ranges::find(sold, *named, &Product::Id);
+    if (product != sold.end()) return *product;
+  }
+  // Billing gave the payment back without its payload.
   if (const auto started = OpenPurchases::ProductOf(purchase.Sku)) {
     const auto product = std::ranges::find(sold, *started, &Product::Id);
     if (product == sold.end()) {
