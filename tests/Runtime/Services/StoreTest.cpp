@@ -560,6 +560,34 @@ TEST_F(StoreTest, EachPaymentOfASharedSkuIsGivenAsTheProductThatItsPurchaseNamed
   }
 }
 
+TEST_F(StoreTest, ACheckoutThatThePlayerCancelsForgetsThePurchasesOfItsSku) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder empty;
+  StartOn(empty.Path(), SharedSkuCatalogue);
+  // Killed before billing had the purchase of "few".
+  const TemporaryFolder atTheCall;
+  const auto copy = phone->Billing->Called.Subscribe([&](const std::string& call) {
+    if (call.starts_with("BuyProduct")) fs::copy(dataFolder.Path(), atTheCall.Path(), fs::copy_options::recursive);
+  });
+  Buy("few");
+  std::ignore = Story();
+  StartOn(atTheCall.Path(), SharedSkuCatalogue);
+  std::ignore = Story();
+  const auto& stored = Engine::StoredSettings::Current();
+  EXPECT_THAT(stored.GetText("com.platform.store.open_purchases").value_or(""), HasSubstr("few"));
+
+  phone->Billing->AtCheckout = Device::Billing::Checkout::Cancel;
+  Buy("many");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  EXPECT_THAT(stored.GetText("com.platform.store.open_purchases").value_or(""), Not(HasSubstr("sku.pack")));
+  // So a payment that names no product is not taken for the one that was cut short.
+  const int coins = GiftedCoins();
+  Device::Billing::Send("onPurchaseSuccess", "sku.pack;outside");
+  EXPECT_THAT(Story(), Not(Contains("give")));
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("2 products of the SKU sku.pack")));
+  EXPECT_EQ(GiftedCoins(), coins);
+}
+
 TEST_F(StoreTest, AnOrderWhoseTransactionMayStillBeOpenIsNotGivenAgainAfterManyOthers) {
   settings = settings.OverriddenBy(
       R"({"SandboxStore": [{"Sku": "sku.pack", "Price": "$5"}, {"Sku": "sku.chip", "Price": "$1"}]})");
