@@ -79,7 +79,9 @@ JavaMembers Billing::Members() {
   const auto setPayload = [self](const JavaObject& map) {
     self->Called.Raise(fmt::format("SetCustomPayload({})", map.Call<std::string>("toString")));
     self->nextPayload = {};
-    for (const std::string& key : map.Call<Texts>("keySet")) self->nextPayload.Set(key, map.Call<std::string>("get", key));
+    for (const std::string& key : map.Call<Texts>("keySet")) {
+      self->nextPayload.Set(key, map.Call<std::string>("get", key));
+    }
   };
   const auto setPlayerId = [self](const std::string& id) {
     self->Called.Raise(fmt::format("SetCustomPlayerId({})", id));

@@ -26,11 +26,8 @@ JavaObject NewHashMap() {
     return keys;
   };
   const auto get = [map](const std::string& key) { return *map->Find(key); };
-  return {ClassName, JavaMembers()
-                         .Method("put", put)
-                         .Method("get", get)
-                         .Method("keySet", keySet)
-                         .Method("toString", toString)};
+  return {ClassName,
+          JavaMembers().Method("put", put).Method("get", get).Method("keySet", keySet).Method("toString", toString)};
 }
 
 }  // namespace

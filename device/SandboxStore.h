@@ -40,10 +40,9 @@ class SandboxStore {
     /// none.
     Base::TextMap Payload;
 
-    static constexpr auto Fields =
-        std::tuple{Base::Key{"Sku", &Order::Sku}, Base::Key{"OrderId", &Order::OrderId},
-                   Base::Key{"State", &Order::State}, Base::Key{"ReplacedSku", &Order::ReplacedSku},
-                   Base::Key{"Payload", &Order::Payload}};
+    static constexpr auto Fields = std::tuple{
+        Base::Key{"Sku", &Order::Sku}, Base::Key{"OrderId", &Order::OrderId}, Base::Key{"State", &Order::State},
+        Base::Key{"ReplacedSku", &Order::ReplacedSku}, Base::Key{"Payload", &Order::Payload}};
   };
 
   /// Nothing when the setting "SandboxStore" is null; throws std::runtime_error when it is malformed. Without a folder

@@ -46,10 +46,10 @@ struct SKUItem {
   int BaseValue = 0;
   int AmountCoins = 0;
 
-  static constexpr auto Fields = std::tuple{
-      Base::Key{"SKU", &SKUItem::SKU}, Base::Key{"BaseValue", &SKUItem::BaseValue},
-      Base::Key{"AmountCoins", &SKUItem::AmountCoins,
-                Base::Positive{.Refuses = Base::Refusal::LeavesOutTheRecord, .IsRequired = true}}};
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"SKU", &SKUItem::SKU}, Base::Key{"BaseValue", &SKUItem::BaseValue},
+                 Base::Key{"AmountCoins", &SKUItem::AmountCoins,
+                           Base::Positive{.Refuses = Base::Refusal::LeavesOutTheRecord, .IsRequired = true}}};
 };
 
 struct MetagameShopConfig {

@@ -117,12 +117,11 @@ TEST_F(StartUpTest, ACoinPackWithoutCoinsIsLeftOutOfTheShop) {
                                               {"SKU": "zero", "AmountCoins": 0}, {"SKU": "good", "AmountCoins": 700},
                                               {"SKU": "lower", "amountcoins": 900}]}})";
   Start();
-  EXPECT_THAT(console.TakeWarnings(),
-              ElementsAre(AllOf(HasSubstr("its entry is left out: expected a number from 1 up"),
-                                HasSubstr("\"AmountCoins\" at $.Shop.CoinOffers[0]")),
-                          HasSubstr("\"AmountCoins\" at $.Shop.CoinOffers[1]"),
-                          AllOf(HasSubstr("its entry is left out: expected a number from 1 up"),
-                                HasSubstr("at $.Shop.CoinOffers[2].AmountCoins"))));
+  EXPECT_THAT(console.TakeWarnings(), ElementsAre(AllOf(HasSubstr("its entry is left out: expected a number from 1 up"),
+                                                        HasSubstr("\"AmountCoins\" at $.Shop.CoinOffers[0]")),
+                                                  HasSubstr("\"AmountCoins\" at $.Shop.CoinOffers[1]"),
+                                                  AllOf(HasSubstr("its entry is left out: expected a number from 1 up"),
+                                                        HasSubstr("at $.Shop.CoinOffers[2].AmountCoins"))));
 
   GoTo("Shop");
   EXPECT_EQ(TextOf("Pack1/Amount"), "700");

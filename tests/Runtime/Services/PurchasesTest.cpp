@@ -378,8 +378,9 @@ TEST_F(PurchasesTest, APaymentComesWithItsPayloadAndAnotherOfItsSkuIsNotTakenFor
   const auto pendingPayment = Client().PendingPurchaseSucceeded(
       [&](const Purchase& purchase) { story.push_back("pending " + order(purchase)); });
   const auto buy = [&](const std::string& id) {
-    Client().Buy({"coins", "shop", {{"order", id}}},
-                 [&](const Purchase& purchase) { story.push_back("bought " + order(purchase)); }, NoteFailure());
+    Client().Buy(
+        {"coins", "shop", {{"order", id}}},
+        [&](const Purchase& purchase) { story.push_back("bought " + order(purchase)); }, NoteFailure());
   };
 
   buy("a;1");

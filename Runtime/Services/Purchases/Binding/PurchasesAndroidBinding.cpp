@@ -223,8 +223,8 @@ void PurchasesAndroidBinding::Buy(WaitingPurchase purchase, const Callback<>& ca
 bool PurchasesAndroidBinding::WasGranted(const Purchase& purchase) const {
   // Two payments without an order id can't be told apart, and both were paid for.
   return !purchase.OrderId.empty() && std::ranges::any_of(granted, [&purchase](const Purchase& given) {
-           return given.Sku == purchase.Sku && given.OrderId == purchase.OrderId;
-         });
+    return given.Sku == purchase.Sku && given.OrderId == purchase.OrderId;
+  });
 }
 
 bool PurchasesAndroidBinding::IsPaymentOf(const WaitingPurchase& waiting, const Purchase& payment) {

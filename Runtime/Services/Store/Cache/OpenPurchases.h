@@ -31,9 +31,9 @@ class OpenPurchases {
 
   /// Has the purchase on disk, or returns false.
   [[nodiscard]] static bool Start(const std::string& sku, const std::string& productId);
-  /// Billing failed the purchase started last for the SKU. Pending, its payment may come later. Cancelled by the player,
-  /// the phone's store had opened its checkout, so no transaction of the SKU was open and no earlier payment can come.
-  /// Otherwise it left no transaction open.
+  /// Billing failed the purchase started last for the SKU. Pending, its payment may come later. Cancelled by the
+  /// player, the phone's store had opened its checkout, so no transaction of the SKU was open and no earlier payment
+  /// can come. Otherwise it left no transaction open.
   static void Answered(const std::string& sku, Purchases::PurchaseErrorType failure);
   /// The product whose payment the phone's store holds for the SKU, when a purchase was started for it.
   [[nodiscard]] static std::optional<std::string> ProductOf(const std::string& sku);
