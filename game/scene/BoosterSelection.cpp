@@ -59,6 +59,8 @@ void BoosterSelection::OnIngameBoostersViewOnClickAnywhereOverlayClicked() {
 
 bool BoosterSelection::TryUseOnCar(int car) {
   if (!currentBooster || currentBooster->TriggerType != TriggerType::ClickOnCar) return false;
+  // The tap still confirms nothing else, and the player may choose another vehicle.
+  if (!currentBooster->CanUseOn(session.State(), car)) return true;
   session.UseBoosterOnCar(currentBooster->Id, car);
   Finish({.Used = true, .Cooldown = [] { return CooldownState(); }});
   return true;

@@ -79,6 +79,21 @@ TEST_F(BoosterSelectionTest, TheHelicopterCarriesTheTappedVehicleOff) {
   EXPECT_EQ(TextOf("Counters/Cars"), "cars left: 2");
 }
 
+TEST_F(BoosterSelectionTest, ASecondHelicopterForAVehicleThatOneIsOnItsWayForTakesNoItem) {
+  std::ignore = Use(BoosterIds::Helicopter);
+  RunFor(0.5s);
+  const auto again = game->OnItemClicked(BoosterIds::Helicopter);
+  RunFrames();
+  TapCar(2);
+  EXPECT_FALSE(again.IsCompleted());
+  EXPECT_NE(Find("BoosterDetails"), nullptr);
+  EXPECT_EQ(State().MovesMade, 0);
+  Tap("BoosterDetails/Close");
+  EXPECT_FALSE(again.Result().Used);
+  RunFor(4s);
+  EXPECT_EQ(TextOf("Counters/Cars"), "cars left: 2");
+}
+
 TEST_F(BoosterSelectionTest, ClosingTheDetailsUsesNothing) {
   for (const char* id : {BoosterIds::FreezeTime, BoosterIds::Helicopter}) {
     const auto request = game->OnItemClicked(id);
