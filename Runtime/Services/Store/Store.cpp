@@ -4,7 +4,6 @@
 
 #include "API/Store/Errors.h"
 #include "Runtime/Services/Store/Adapters/NullAdapters.h"
-#include "base/Console.h"
 
 namespace Corvana::Platform::Store {
 namespace {
