@@ -86,9 +86,9 @@ TEST(FilesTest, AStoredFileThatCantBeReadIsLeftAloneAndOnlyDamageIsMovedAside) {
     prepare(path);
     const StoredFile file(path);
 
-    EXPECT_EQ(file.Read(Number), value);
+    EXPECT_EQ(file.Read(Number).Value, value);
 
-    EXPECT_EQ(file.WhyLeftAlone().has_value(), isLeftAlone);
+    EXPECT_EQ(file.IsLeftAlone(), isLeftAlone);
     EXPECT_THAT(folder.Files(), ElementsAreArray(files));
     const auto before = fs::is_regular_file(path) ? ReadFile(path) : std::nullopt;
     if (isLeftAlone) {
@@ -98,7 +98,7 @@ TEST(FilesTest, AStoredFileThatCantBeReadIsLeftAloneAndOnlyDamageIsMovedAside) {
       EXPECT_TRUE(fs::exists(path));
     } else {
       file.Replace("8");
-      EXPECT_EQ(file.Read(Number), 8);
+      EXPECT_EQ(file.Read(Number).Value, 8);
     }
   }
 }
@@ -108,12 +108,12 @@ TEST(FilesTest, AReadThatSucceedsEndsTheStoredFilesRest) {
   const fs::path path = folder / "save";
   fs::create_directory(path);
   const StoredFile file(path);
-  EXPECT_EQ(file.Read(Number), std::nullopt);
+  EXPECT_EQ(file.Read(Number).Outcome, Found::LeftAlone);
 
   fs::remove(path);
   ReplaceFile(path, "3");
-  EXPECT_EQ(file.Read(Number), 3);
-  EXPECT_EQ(file.WhyLeftAlone(), std::nullopt);
+  EXPECT_EQ(file.Read(Number).Value, 3);
+  EXPECT_FALSE(file.IsLeftAlone());
   file.Replace("4");
   EXPECT_EQ(ReadFile(path), "4");
 }
