@@ -83,6 +83,8 @@ struct Damage {
   std::string Name;
   std::function<std::optional<std::string>(const std::string& record)> Contents;
   bool IsSetAside;
+
+  friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.Name; }
 };
 
 class UnusablePlayerRecordTest : public AccountFilesTest, public WithParamInterface<Damage> {};
