@@ -19,7 +19,7 @@ namespace Engine {
 /// "<key>.damaged", "<key>.damaged.2" and on (see Base::CopyName), which frees the key. Any thread may use it.
 class StoredRecord {
  public:
-  explicit StoredRecord(std::string key) : key(std::move(key)) {}
+  explicit StoredRecord(std::string_view key) : key(key) {}
 
   [[nodiscard]] const std::string& Key() const { return key; }
 
