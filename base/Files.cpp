@@ -126,14 +126,11 @@ void CreateFolder(const fs::path& path) {
   }
 }
 
-void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
-  std::optional<std::string> contents;
-  try {
-    contents = ReadFile(path);
-  } catch (const std::system_error&) {
-    // Compared only to leave out a copy of what is kept already; a name is found all the same.
-  }
-  const auto held = [&contents](const std::string& name) {
+namespace {
+
+/// The name for a copy of `contents` beside `path`; see CopyName.
+std::optional<std::string> CopyNameFor(const fs::path& path, Copy why, const std::optional<std::string>& contents) {
+  return CopyName(path.string(), why, [&contents](const std::string& name) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(name, error))) return Name::Free;
     try {
@@ -141,11 +138,22 @@ void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
     } catch (const std::system_error&) {
       return Name::HoldsOthers;
     }
-  };
+  });
+}
+
+}  // namespace
+
+void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
+  std::optional<std::string> contents;
+  try {
+    contents = ReadFile(path);
+  } catch (const std::system_error&) {
+    // Compared only to leave out a copy of what is kept already; a name is found all the same.
+  }
   const std::string what = why == Copy::Damaged ? "is damaged" : "is replaced";
   // Never over an earlier copy, which may be all that is left of what the player had.
   for (;;) {
-    const auto aside = CopyName(path.string(), why, held);
+    const auto aside = CopyNameFor(path, why, contents);
     if (!aside) {
       std::error_code ignored;
       fs::remove(path, ignored);
@@ -189,9 +197,13 @@ std::optional<std::string> ReadRegularFile(const fs::path& path) {
 }  // namespace
 
 StoredFile::~StoredFile() {
-  const std::scoped_lock lock(waitingMutex);
+  bool isWaiting = false;
+  {
+    const std::scoped_lock lock(waitingMutex);
+    isWaiting = std::erase(WaitingFiles(), this) > 0;
+  }
   // Its owner's end, such as the quit, is the last chance.
-  if (std::erase(WaitingFiles(), this) > 0) WriteWaiting();
+  if (isWaiting) std::ignore = WriteWaitingAndTell();
 }
 
 Reading<std::string> StoredFile::ReadText() const {
@@ -254,29 +266,57 @@ bool StoredFile::Keep(std::string_view contents) const {
     const std::scoped_lock lock(waitingMutex);
     if (std::ranges::find(WaitingFiles(), this) == WaitingFiles().end()) WaitingFiles().push_back(this);
   }
-  return WriteWaiting();
+  if (!WriteWaitingAndTell()) return false;
+  const std::scoped_lock lock(waitingMutex);
+  const std::scoped_lock own(mutex);
+  if (!waiting) std::erase(WaitingFiles(), this);
+  return true;
 }
 
-bool StoredFile::WriteWaiting() const {
-  std::unique_lock lock(mutex);
-  if (!waiting) return true;
+std::optional<std::string> StoredFile::WriteWaiting(bool& isWritten) const {
+  const std::scoped_lock lock(mutex);
+  isWritten = true;
+  if (!waiting) return std::nullopt;
   try {
     ReplaceFile(path, *waiting);
     waiting.reset();
-    if (std::exchange(hasLoggedWaiting, false)) Console::Log("{} is saved now", path.string());
-    return true;
+    if (std::exchange(hasLoggedWaiting, false)) return fmt::format("{} is saved now", path.string());
   } catch (const std::system_error& error) {
+    isWritten = false;
     if (!std::exchange(hasLoggedWaiting, true)) {
-      Console::Error("{} was not saved, and is kept to be saved again at the next chance: {}", path.string(),
-                     error.what());
+      return fmt::format("{} was not saved, and is kept to be saved again at the next chance: {}", path.string(),
+                         error.what());
     }
-    return false;
+  }
+  return std::nullopt;
+}
+
+bool StoredFile::WriteWaitingAndTell() const {
+  bool isWritten = false;
+  // Outside every lock, since a listener of the console may save.
+  if (const auto line = WriteWaiting(isWritten)) Tell(*line, isWritten);
+  return isWritten;
+}
+
+void StoredFile::Tell(const std::string& line, bool isWritten) {
+  if (isWritten) {
+    Console::Log("{}", line);
+  } else {
+    Console::Error("{}", line);
   }
 }
 
 void StoredFile::SaveWaiting() {
-  const std::scoped_lock lock(waitingMutex);
-  std::erase_if(WaitingFiles(), [](const StoredFile* file) { return file->WriteWaiting(); });
+  std::vector<std::pair<std::string, bool>> lines;
+  {
+    const std::scoped_lock lock(waitingMutex);
+    std::erase_if(WaitingFiles(), [&lines](const StoredFile* file) {
+      bool isWritten = false;
+      if (auto line = file->WriteWaiting(isWritten)) lines.emplace_back(std::move(*line), isWritten);
+      return isWritten;
+    });
+  }
+  for (const auto& [line, isWritten] : lines) Tell(line, isWritten);
 }
 
 bool StoredFile::Delete() const {
@@ -297,16 +337,7 @@ void StoredFile::KeepACopy(Copy why, std::string_view reason) const {
   if (!CanChange()) throw std::system_error(EBUSY, std::generic_category(), "it could not be read");
   const auto contents = waiting ? waiting : ReadRegularFile(path);
   if (!contents) return;
-  const auto held = [&contents](const std::string& name) {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(name, error))) return Name::Free;
-    try {
-      return ReadFile(name) == contents ? Name::HoldsTheseContents : Name::HoldsOthers;
-    } catch (const std::system_error&) {
-      return Name::HoldsOthers;
-    }
-  };
-  const auto copy = CopyName(path.string(), why, held);
+  const auto copy = CopyNameFor(path, why, contents);
   if (!copy) return;
   ReplaceFile(*copy, *contents);
   Console::Warning("{} is kept as {}: {}", path.string(), fs::path(*copy).filename().string(), reason);

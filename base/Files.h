@@ -173,7 +173,10 @@ class StoredFile {
   /// Called with the lock held.
   [[nodiscard]] bool CanChange() const;
   void LeaveAlone(std::string_view reason) const;
-  bool WriteWaiting() const;
+  /// What to tell of the attempt, if anything.
+  [[nodiscard]] std::optional<std::string> WriteWaiting(bool& isWritten) const;
+  bool WriteWaitingAndTell() const;
+  static void Tell(const std::string& line, bool isWritten);
 
   std::filesystem::path path;
   mutable std::recursive_mutex mutex;
