@@ -144,12 +144,14 @@ std::optional<std::string> CopyNameFor(const fs::path& path, Copy why, const std
 }  // namespace
 
 void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
-  std::optional<std::string> contents;
-  try {
-    contents = ReadFile(path);
-  } catch (const std::system_error&) {
-    // Compared only to leave out a copy of what is kept already; a name is found all the same.
-  }
+  // Compared only to leave out a copy of what is kept already; a name is found all the same.
+  const auto contents = [&path]() -> std::optional<std::string> {
+    try {
+      return ReadFile(path);
+    } catch (const std::system_error&) {
+      return std::nullopt;
+    }
+  }();
   const std::string what = why == Copy::Damaged ? "is damaged" : "is replaced";
   // Never over an earlier copy, which may be all that is left of what the player had.
   for (;;) {

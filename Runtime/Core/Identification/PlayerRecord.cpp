@@ -82,19 +82,16 @@ void PlayerRecord::UpdatePlayer(IPlayerAccount& playerAccount) {
 Base::Found PlayerRecord::Load() {
   std::optional<std::string> givenUp;
   auto stored = file.Read<PlatformPlayer>([&givenUp](PlatformPlayer& read) { givenUp = VerifyPlayerData(read); });
-  switch (stored.Outcome) {
-    case Base::Found::LeftAlone:
-      // A new id would lose the account for good, so this start goes without one; the next start that can read the
-      // file has it back.
-      Console::Warning("[Player] The stored data can't be read now. This start goes without an account.");
-      break;
-    case Base::Found::Nothing: Console::Log("[Player] No data found on storage. Generating new player data."); break;
-    case Base::Found::SetAside: break;
-    case Base::Found::Value:
-      player.Set(*stored.Value);
-      // The account file of the id given up stays until a new account is created, which keeps it under a copy.
-      if (givenUp) Save();
-      break;
+  if (stored.Value) {
+    player.Set(*stored.Value);
+    // The account file of the id given up stays until a new account is created, which keeps it under a copy.
+    if (givenUp) Save();
+  } else if (stored.Outcome == Base::Found::LeftAlone) {
+    // A new id would lose the account for good, so this start goes without one; the next start that can read the
+    // file has it back.
+    Console::Warning("[Player] The stored data can't be read now. This start goes without an account.");
+  } else if (stored.Outcome == Base::Found::Nothing) {
+    Console::Log("[Player] No data found on storage. Generating new player data.");
   }
   return stored.Outcome;
 }
