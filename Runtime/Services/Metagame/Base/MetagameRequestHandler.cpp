@@ -158,25 +158,28 @@ std::int32_t MetagameRequestHandler::RequestOffQueue(std::string route, Paramete
   return request->Identifier();
 }
 
-bool MetagameRequestHandler::RefuseWhenDisposed(const std::shared_ptr<IMetagameRequest>& request) {
+template <class Admit>
+bool MetagameRequestHandler::AdmitUnlessDisposed(const std::shared_ptr<IMetagameRequest>& request, Admit admit) {
   {
     const std::scoped_lock lock(mutex);
-    if (!isDisposed) return false;
+    if (!isDisposed) {
+      admit();
+      return true;
+    }
   }
   request->Abandon(ExitedError());
-  return true;
+  return false;
 }
 
 void MetagameRequestHandler::AddRequestToQueue(const std::shared_ptr<IMetagameQueueRequest>& request) {
-  if (RefuseWhenDisposed(request)) return;
   bool wasEmpty = false;
   std::size_t size = 0;
-  {
-    const std::scoped_lock lock(mutex);
+  const bool isAdmitted = AdmitUnlessDisposed(request, [&] {
     wasEmpty = requestQueue.empty();
     requestQueue.push_back(request);
     size = requestQueue.size();
-  }
+  });
+  if (!isAdmitted) return;
   logger->LogDebug("<MetagameRequestHandler> Add new request on route {0}. Queue size: {1}.", request->Route(), size);
   if (wasEmpty) TriggerNextQueuedRequest();
 }
@@ -268,13 +271,12 @@ void MetagameRequestHandler::FinishQueuedRequest(const IMetagameQueueRequest& re
 }
 
 void MetagameRequestHandler::StartIndependent(const std::shared_ptr<IMetagameRequest>& request) {
-  if (RefuseWhenDisposed(request)) return;
   std::size_t size = 0;
-  {
-    const std::scoped_lock lock(mutex);
+  const bool isAdmitted = AdmitUnlessDisposed(request, [&] {
     independentRequests[request->Identifier()] = request;
     size = independentRequests.size();
-  }
+  });
+  if (!isAdmitted) return;
   logger->LogDebug("<MetagameRequestHandler> Start new request {0}. List size: {1}.", request->ToString(), size);
   if (client->IsConnected()) ExecuteIndependent(request);
 }
