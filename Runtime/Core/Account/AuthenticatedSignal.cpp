@@ -1,13 +1,17 @@
 #include "Runtime/Core/Account/AuthenticatedSignal.h"
 
+#include "Runtime/Core/Account/SignInWatch.h"
+
 namespace Corvana::Platform {
 
 AuthenticatedSignal::AuthenticatedSignal(IPlatformAccountManagerInternal& accountManager) {
-  const auto enableCalls = [authenticated = authenticated] { authenticated.TrySetResult(true); };
-  if (accountManager.AuthenticationStatus() == AuthenticationStatus::Authenticated) {
-    enableCalls();
+  SignInWatch watch = WatchSignIn(accountManager, [authenticated = authenticated](const SignInEnd& end) {
+    if (!end) authenticated.TrySetResult(true);
+  });
+  if (watch.Status == AuthenticationStatus::Authenticated) {
+    authenticated.TrySetResult(true);
   } else {
-    subscription = accountManager.OnAuthenticated().Subscribe(enableCalls);
+    subscription = std::move(watch.Authenticated);
   }
 }
 
