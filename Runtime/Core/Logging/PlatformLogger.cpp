@@ -73,7 +73,8 @@ void PlatformLogger::Write(PlatformLogLevel level, const std::exception_ptr& exc
 
 LogMessage PlatformLogger::BuildLog(PlatformLogLevel level, const std::exception_ptr& exception, LogText text,
                                     fmt::format_args args) const {
-  return {.ClientTimestamp = Engine::Host::Pin()->UtcNow(),
+  // A line logged on another thread after the host has gone must not throw into the code that logs it.
+  return {.ClientTimestamp = Engine::Host::UtcNowOrSystem(),
           .ErrorMessage = exception ? std::optional(Base::MessageOf(exception)) : std::nullopt,
           .Level = level,
           .Message = StringUtils::Format(text.Message, args),
