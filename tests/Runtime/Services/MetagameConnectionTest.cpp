@@ -1,5 +1,8 @@
+#include <atomic>
 #include <filesystem>
+#include <iterator>
 #include <latch>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -24,6 +27,7 @@
 #include "tests/support/RealtimeServer.h"
 #include "tests/support/WireTap.h"
 #include "tests/support/sdk/SdkTest.h"
+#include "tests/support/sdk/WatchedAccountManager.h"
 
 namespace Testing {
 namespace {
@@ -819,9 +823,15 @@ class MetagameReconnectionTest : public SdkTest {
  protected:
   [[nodiscard]] std::shared_ptr<MetagameConnection> OpenConnection() {
     Start(NewBuilder().WithPlayer(AccountId));
-    return MetagameConnection::Create(Services().Account, Services().DeviceInfo, Services().Identification,
-                                      Services().Logger, Services().Threading, Services().Telemetry,
-                                      {.Host = "127.0.0.1", .Port = 1}, library);
+    return NewConnection();
+  }
+
+  /// Another connection of the running SDK, which reads the account through `account` when one is given.
+  [[nodiscard]] std::shared_ptr<MetagameConnection> NewConnection(
+      std::shared_ptr<IPlatformAccountManagerInternal> account = nullptr) {
+    return MetagameConnection::Create(account ? std::move(account) : Services().Account, Services().DeviceInfo,
+                                      Services().Identification, Services().Logger, Services().Threading,
+                                      Services().Telemetry, {.Host = "127.0.0.1", .Port = 1}, library);
   }
 
   const std::shared_ptr<ScriptedLibrary> library = std::make_shared<ScriptedLibrary>();
@@ -906,6 +916,102 @@ TEST_F(MetagameReconnectionTest, AConnectionThatTheNativeClientMadeByItselfIsRep
   RunFrames();
 
   EXPECT_EQ(connected, 1);
+  connection->Dispose();
+}
+
+TEST_F(MetagameReconnectionTest, ARequestMadeOnAnotherThreadAsTheConnectionIsDisposedFailsOnceWithQuenzaExited) {
+  // Each round disposes a connection while another thread is making requests on it, queued and independent in turn.
+  constexpr int Rounds = 3000;
+  Start(NewBuilder().WithPlayer(AccountId));
+  std::vector<Engine::Task<Result<Greeting>>> asked;
+  for (int round = 0; round < Rounds; ++round) {
+    const auto connection = NewConnection();
+    std::atomic<bool> isDisposed = false;
+    std::atomic<int> count = 0;
+    std::vector<Engine::Task<Result<Greeting>>> made;
+    std::jthread app([&] {
+      // Until one comes after the end, so that the end falls among them.
+      for (bool isLast = false; !isLast;) {
+        isLast = isDisposed;
+        made.push_back(
+            made.size() % 2 == 0
+                ? connection->QueueRequest<Greeting>("queued", std::function<Greeting()>([] { return Greeting{}; }))
+                      .second
+                : connection->Request<Greeting>("independent", Greeting{}));
+        ++count;
+      }
+    });
+    while (count == 0) std::this_thread::yield();
+    connection->Dispose();
+    isDisposed = true;
+    app.join();
+    std::ranges::move(made, std::back_inserter(asked));
+  }
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(asked, [](const auto& task) { return task.IsCompleted(); }); }))
+      << "Some were never answered.";
+  std::map<std::string, std::size_t> outcomes;
+  for (const auto& task : asked) {
+    try {
+      const Result<Greeting> result = task.Result();
+      std::string outcome = "ok";
+      if (!result.IsSuccessful()) {
+        try {
+          std::rethrow_exception(result.Exception());
+        } catch (const MetagameServerError& error) {
+          outcome = error.Code() + " " + error.what();
+        }
+      }
+      ++outcomes[outcome];
+    } catch (const Engine::OperationCanceled&) {
+      ++outcomes["dropped unanswered"];
+    }
+  }
+  EXPECT_THAT(outcomes, ElementsAre(Pair("QZN-LIB-INT quenza exited", asked.size())));
+}
+
+TEST_F(MetagameReconnectionTest, AConnectAsTheSignInEndsOnTheMainThreadHearsItsEnd) {
+  using enum Quenza::QuenzaNetWorkState;
+  backEnd.On("POST /accounts", NoAnswerYet());
+  Start(NewBuilder().WithPlayer(AccountId));
+  const auto account = std::make_shared<WatchedAccountManager>(Services().Account);
+  const auto connection = NewConnection(account);
+  ASSERT_EQ(account->AuthenticationStatus(), AuthenticationStatus::Authenticating);
+
+  // Right after the connection has read the status, the main thread signs in and tells whoever listens.
+  account->AfterStatusRead = [&] {
+    backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+    ASSERT_TRUE(RunUntil([&] { return account->AuthenticationStatus() == AuthenticationStatus::Authenticated; }));
+  };
+  const auto connecting = connection->Connect();
+  ASSERT_TRUE(RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; }))
+      << "It never heard the sign-in end.";
+  library->CurrentState = Quenza::QuenzaClientState::Connected;
+  library->Report(Connected);
+  EXPECT_TRUE(Await(connecting).IsSuccessful());
+  connection->Dispose();
+}
+
+TEST_F(MetagameReconnectionTest, AnAnswerThatArrivesWhenNoHostIsPublishedStillReachesItsCaller) {
+  using enum Quenza::QuenzaNetWorkState;
+  const auto connection = OpenConnection();
+  const auto connecting = connection->Connect();
+  ASSERT_TRUE(RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; }));
+  library->CurrentState = Quenza::QuenzaClientState::Connected;
+  library->Report(Connected);
+  ASSERT_TRUE(Await(connecting).IsSuccessful());
+
+  const auto independent = connection->Request<Greeting>("independent", Greeting{.LevelCount = 1});
+  const auto queued =
+      connection->QueueRequest<Greeting>("queued", std::function<Greeting()>([] { return Greeting{.LevelCount = 2}; }))
+          .second;
+  const auto sent = library->TakeSent();
+  ASSERT_EQ(sent.size(), 2);
+  WithdrawHost();
+  library->Answer(sent);
+  PublishHost();
+
+  EXPECT_EQ(Await(independent).Value().LevelCount, 1);
+  EXPECT_EQ(Await(queued).Value().LevelCount, 2);
   connection->Dispose();
 }
 
