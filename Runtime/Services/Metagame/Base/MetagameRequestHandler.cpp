@@ -8,6 +8,7 @@
 #include "Runtime/Services/Metagame/Base/Requests/MetagameTaskRequest.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
 #include "base/Console.h"
+#include "base/Lasting.h"
 #include "base/Text.h"
 
 namespace Corvana::Platform::Metagame {
@@ -70,10 +71,11 @@ void MetagameQueueServerErrorHandler::HandleQueuedRequestFailed(const std::share
 }
 
 bool MetagameQueueServerErrorHandler::IsCriticalError(const IMetagameError& error) {
-  static const std::regex EndsInThreeDigits("[0-9]{3}$");
+  // The policy runs on the native client's thread, which may fail a request to the end.
+  static const Base::Lasting<std::regex> EndsInThreeDigits("[0-9]{3}$");
   const std::string code = error.Code();
   std::smatch found;
-  if (!std::regex_search(code, found, EndsInThreeDigits)) return true;
+  if (!std::regex_search(code, found, *EndsInThreeDigits)) return true;
   if (std::stoi(found.str()) >= 400) return true;
   return !error.Message().empty();
 }
