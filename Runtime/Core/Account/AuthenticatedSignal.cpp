@@ -4,15 +4,8 @@
 
 namespace Corvana::Platform {
 
-AuthenticatedSignal::AuthenticatedSignal(IPlatformAccountManagerInternal& accountManager) {
-  SignInWatch watch = WatchSignIn(accountManager, [authenticated = authenticated](const SignInEnd& end) {
-    if (!end) authenticated.TrySetResult(true);
-  });
-  if (watch.Status == AuthenticationStatus::Authenticated) {
-    authenticated.TrySetResult(true);
-  } else {
-    subscription = std::move(watch.Authenticated);
-  }
-}
+AuthenticatedSignal::AuthenticatedSignal(IPlatformAccountManagerInternal& accountManager)
+    : subscription(
+          OnceAuthenticated(accountManager, [authenticated = authenticated] { authenticated.TrySetResult(true); })) {}
 
 }  // namespace Corvana::Platform

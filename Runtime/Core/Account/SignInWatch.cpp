@@ -1,5 +1,8 @@
 #include "Runtime/Core/Account/SignInWatch.h"
 
+#include <atomic>
+#include <memory>
+
 namespace Corvana::Platform {
 
 SignInWatch WatchSignIn(IPlatformAccountManagerInternal& accountManager,
@@ -10,6 +13,19 @@ SignInWatch WatchSignIn(IPlatformAccountManagerInternal& accountManager,
       [ended](IPlatformAccountError& error) { ended(PlatformAccountError(error)); });
   watch.Status = accountManager.AuthenticationStatus();
   return watch;
+}
+
+Base::Subscription OnceAuthenticated(IPlatformAccountManagerInternal& accountManager, std::function<void()> action) {
+  // The status and the report may both tell of one authentication.
+  const auto runOnce = [isPending = std::make_shared<std::atomic<bool>>(true), action = std::move(action)] {
+    if (isPending->exchange(false)) action();
+  };
+  SignInWatch watch = WatchSignIn(accountManager, [runOnce](const SignInEnd& end) {
+    if (!end) runOnce();
+  });
+  if (watch.Status != AuthenticationStatus::Authenticated) return std::move(watch.Authenticated);
+  runOnce();
+  return {};
 }
 
 }  // namespace Corvana::Platform

@@ -26,4 +26,9 @@ struct SignInWatch {
 [[nodiscard]] SignInWatch WatchSignIn(IPlatformAccountManagerInternal& accountManager,
                                       const std::function<void(const SignInEnd&)>& ended);
 
+/// Runs `action` once: now when the player is authenticated, else at the first authentication of the run, on the
+/// thread that reports it. It listens as long as the subscription is kept.
+[[nodiscard]] Base::Subscription OnceAuthenticated(IPlatformAccountManagerInternal& accountManager,
+                                                   std::function<void()> action);
+
 }  // namespace Corvana::Platform
