@@ -1,4 +1,5 @@
 #include <atomic>
+#include <barrier>
 #include <filesystem>
 #include <iterator>
 #include <latch>
@@ -919,34 +920,52 @@ TEST_F(MetagameReconnectionTest, AConnectionThatTheNativeClientMadeByItselfIsRep
   connection->Dispose();
 }
 
-TEST_F(MetagameReconnectionTest, ARequestMadeOnAnotherThreadAsTheConnectionIsDisposedFailsOnceWithQuenzaExited) {
-  // Each round disposes a connection while another thread is making requests on it, queued and independent in turn.
-  constexpr int Rounds = 3000;
+using MetagameDisposalTest = MetagameReconnectionTest;
+
+TEST_F(MetagameDisposalTest, ARequestMadeOnAnotherThreadAsTheConnectionIsDisposedFailsOnceWithQuenzaExited) {
+  // Each round disposes a connection while other threads are making requests on it, queued and independent in turn,
+  // each until it has made one after the end, so that the end falls among them; a few at most on a busy machine.
+  constexpr int Rounds = 1500;
+  constexpr int Callers = 4;
+  constexpr int Most = 16;
   Start(NewBuilder().WithPlayer(AccountId));
-  std::vector<Engine::Task<Result<Greeting>>> asked;
-  for (int round = 0; round < Rounds; ++round) {
-    const auto connection = NewConnection();
-    std::atomic<bool> isDisposed = false;
-    std::atomic<int> count = 0;
-    std::vector<Engine::Task<Result<Greeting>>> made;
-    std::jthread app([&] {
-      // Until one comes after the end, so that the end falls among them.
-      for (bool isLast = false; !isLast;) {
-        isLast = isDisposed;
-        made.push_back(
-            made.size() % 2 == 0
-                ? connection->QueueRequest<Greeting>("queued", std::function<Greeting()>([] { return Greeting{}; }))
-                      .second
-                : connection->Request<Greeting>("independent", Greeting{}));
-        ++count;
+  std::shared_ptr<MetagameConnection> connection;
+  std::atomic<bool> isDisposed = false;
+  std::atomic<int> made = 0;
+  std::barrier begin(Callers + 1);
+  std::barrier end(Callers + 1);
+  std::vector<std::vector<Engine::Task<Result<Greeting>>>> askedBy(Callers);
+  std::vector<std::jthread> callers;
+  for (int caller = 0; caller < Callers; ++caller) {
+    callers.emplace_back([&, caller] {
+      auto& asked = askedBy[caller];
+      for (int round = 0; round < Rounds; ++round) {
+        begin.arrive_and_wait();
+        for (int count = 0, isLast = 0; isLast == 0 && count < Most; ++count, ++made) {
+          isLast = isDisposed ? 1 : 0;
+          asked.push_back(
+              count % 2 == 0
+                  ? connection->QueueRequest<Greeting>("queued", std::function<Greeting()>([] { return Greeting{}; }))
+                        .second
+                  : connection->Request<Greeting>("independent", Greeting{}));
+        }
+        end.arrive_and_wait();
       }
     });
-    while (count == 0) std::this_thread::yield();
+  }
+  for (int round = 0; round < Rounds; ++round) {
+    connection = NewConnection();
+    isDisposed = false;
+    made = 0;
+    begin.arrive_and_wait();
+    while (made < Callers) std::this_thread::yield();
     connection->Dispose();
     isDisposed = true;
-    app.join();
-    std::ranges::move(made, std::back_inserter(asked));
+    end.arrive_and_wait();
   }
+  callers.clear();
+  std::vector<Engine::Task<Result<Greeting>>> asked;
+  for (auto& some : askedBy) std::ranges::move(some, std::back_inserter(asked));
   ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(asked, [](const auto& task) { return task.IsCompleted(); }); }))
       << "Some were never answered.";
   std::map<std::string, std::size_t> outcomes;
