@@ -9,6 +9,7 @@ void ClansCenter::Initialize(const ClansOptions& clansOptions, std::shared_ptr<I
                              std::shared_ptr<IPlatformIdentification> /*identification*/,
                              std::shared_ptr<IPlatformNetworking> networking,
                              std::shared_ptr<IPlatformAccountManagerInternal> accountManager) {
+  // Main thread only, as every call of the centre is, so the check and the flag it guards need no lock.
   if (isInitialized || initializing) {
     return logger->LogError("Ignoring request to initialize Clans because it was already requested before");
   }

@@ -922,7 +922,7 @@ TEST_F(MetagameReconnectionTest, AConnectionThatTheNativeClientMadeByItselfIsRep
 
 using MetagameDisposalTest = MetagameReconnectionTest;
 
-TEST_F(MetagameDisposalTest, ARequestMadeOnAnotherThreadAsTheConnectionIsDisposedFailsOnceWithQuenzaExited) {
+TEST_F(MetagameDisposalTest, ARequestMadeOnAnotherThreadAsTheConnectionIsDisposedFailsOnceAsTheConnectionPromises) {
   // Each round disposes a connection while other threads are making requests on it, queued and independent in turn,
   // each until it has made one after the end, so that the end falls among them; a few at most on a busy machine.
   constexpr int Rounds = 1500;
