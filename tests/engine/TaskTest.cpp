@@ -4,6 +4,7 @@
 #include "engine/loop/Time.h"
 #include "engine/tasks/Async.h"
 #include "engine/tasks/Task.h"
+#include "engine/web/WebClient.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -181,6 +182,30 @@ TEST_F(TaskTest, QuittingReleasesWhatIsPendingWithoutResumingIt) {
   EXPECT_FALSE(*wasResumed);
   EXPECT_EQ(wasResumed.use_count(), 1);
   EXPECT_THAT(console.TakeErrors(), IsEmpty());
+}
+
+TEST_F(TaskTest, AnAnswerAfterTheQuitReleasesWhatAwaitsItOnTheMainThread) {
+  // Notes the thread on which the coroutine that holds it is destroyed.
+  struct Witness {
+    std::shared_ptr<std::thread::id> ReleasedOn;
+    ~Witness() { *ReleasedOn = std::this_thread::get_id(); }
+  };
+  const auto awaitAnswer = [](std::shared_ptr<std::thread::id> releasedOn) -> Task<> {
+    const Witness witness{std::move(releasedOn)};
+    co_await WebClient::Current().Send({.Url = "https://back.corvana.invalid/slow"});
+  };
+  backEnd.On("GET /slow", NoAnswerYet());
+  const auto releasedOn = std::make_shared<std::thread::id>();
+  awaitAnswer(releasedOn).Forget();
+  RunFrames();
+
+  // The answer comes on the transport's thread, which then lets go of the request.
+  application->Quit();
+  std::thread([this] { backEnd.Answer("GET /slow", Http(200)); }).join();
+  EXPECT_EQ(*releasedOn, std::thread::id()) << "It was released on the transport's thread.";
+
+  application.reset();
+  EXPECT_EQ(*releasedOn, std::this_thread::get_id());
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ LogMessage PlatformLogger::BuildLog(PlatformLogLevel level, const std::exception
                                     fmt::format_args args) const {
   // Every entry passes here on its way to either logger. Its message is a constant with each value on one line
   // (StringUtils::Format), and its exception's text, which may quote what a server, a file or billing sent, is too.
-  return {.ClientTimestamp = Engine::Host::Pin()->UtcNow(),
+  // A line logged on another thread after the host has gone must not throw into the code that logs it.
+  return {.ClientTimestamp = Engine::Host::UtcNowOrSystem(),
           .ErrorMessage = exception
                               ? std::optional(Base::OneLogLine(Base::MessageOf(exception), Base::LargestLogMessage))
                               : std::nullopt,
