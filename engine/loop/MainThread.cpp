@@ -30,8 +30,17 @@ void MainThread::Post(Job job) {
   }
 }
 
+void MainThread::Abandon(Job job) {
+  if (IsCurrent()) return;
+  const Pinned self = PinOrNull();
+  if (!self) return;
+  const std::scoped_lock lock(self->mutex);
+  self->abandoned.push_back(std::move(job));
+}
+
 void MainThread::RunPosted() {
   for (const Job& job : TakePosted()) Base::Console::CallAndReport(job);
+  DropAbandoned();
 }
 
 void MainThread::Close() {

@@ -21,6 +21,10 @@ class MainThread : public Ambient<MainThread> {
   /// coroutine that awaits an answer, the service it belongs to) is never destroyed on a thread that doesn't own it.
   static void Post(Job job);
 
+  /// The one way to drop a job that will never run, such as one posted to workers that have stopped: on this thread,
+  /// now when called here, else by the next frame or DropAbandoned. Without a main thread it is dropped where it is.
+  static void Abandon(Job job);
+
   void RunPosted();
   void Close();
   /// Drops what other threads posted after Close. The application calls it once those threads have let go, and the

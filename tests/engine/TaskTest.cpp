@@ -4,6 +4,7 @@
 #include "engine/loop/Time.h"
 #include "engine/tasks/Async.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/WorkerPool.h"
 #include "engine/web/WebClient.h"
 #include "tests/support/EngineTest.h"
 
@@ -205,6 +206,22 @@ TEST_F(TaskTest, AnAnswerAfterTheQuitReleasesWhatAwaitsItOnTheMainThread) {
   EXPECT_EQ(*releasedOn, std::thread::id()) << "It was released on the transport's thread.";
 
   application.reset();
+  EXPECT_EQ(*releasedOn, std::this_thread::get_id());
+}
+
+TEST_F(TaskTest, AJobThatStoppedWorkersWillNeverRunIsDroppedOnTheMainThread) {
+  struct Witness {
+    std::shared_ptr<std::thread::id> ReleasedOn;
+    ~Witness() {
+      if (ReleasedOn) *ReleasedOn = std::this_thread::get_id();
+    }
+  };
+  WorkerPool stopped;
+  stopped.Stop();
+  const auto releasedOn = std::make_shared<std::thread::id>();
+  std::thread([&stopped, releasedOn] { stopped.Post([witness = std::make_shared<Witness>(releasedOn)] {}); }).join();
+  EXPECT_EQ(*releasedOn, std::thread::id()) << "It was released on the thread that posted it.";
+  RunFrames();
   EXPECT_EQ(*releasedOn, std::this_thread::get_id());
 }
 

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Logging/StringUtils.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "base/Console.h"
+#include "base/Lasting.h"
 #include "base/Text.h"
 #include "engine/host/Host.h"
 
@@ -15,14 +16,15 @@ namespace Corvana::Platform {
 namespace {
 
 /// Raised with the exception, if there is one, before the process ends through std::terminate.
+/// Any thread may end the process, also while the statics are destroyed at exit.
 Base::Event<const std::exception_ptr&>& Terminating() {
-  static Base::Event<const std::exception_ptr&> event;
+  static Base::Lasting<Base::Event<const std::exception_ptr&>> event;
   static const std::terminate_handler previous = std::set_terminate([] {
     std::set_terminate(previous);
-    event.Raise(std::current_exception());
+    event->Raise(std::current_exception());
     std::terminate();
   });
-  return event;
+  return *event;
 }
 
 /// "Run" of "std::function<void ()> Outer::(anonymous namespace)::Job::Run(int) const".
