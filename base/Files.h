@@ -99,8 +99,9 @@ template <class Held>
 [[nodiscard]] std::optional<std::string> CopyName(std::string_view name, Copy why, Held held) {
   const std::string_view word = why == Copy::Damaged ? "damaged" : "replaced";
   for (int copy = 1;; ++copy) {
-    std::string candidate = std::string(name) + "." + std::string(word);
-    if (copy > 1) candidate += "." + std::to_string(copy);
+    std::string candidate(name);
+    candidate.append(".").append(word);
+    if (copy > 1) candidate.append(".").append(std::to_string(copy));
     const Name there = held(candidate);
     if (there == Name::Free) return candidate;
     if (there == Name::HoldsTheseContents) return std::nullopt;
