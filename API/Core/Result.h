@@ -84,7 +84,9 @@ class [[nodiscard]] Result : public Detail::Outcome {
   }
 
   /// T's default on failure.
-  [[nodiscard]] const T& Value() const { return held; }
+  [[nodiscard]] const T& Value() const& { return held; }
+  /// A result that ends with the expression gives its value away, so that nothing can refer into it once it has gone.
+  [[nodiscard]] T Value() && { return std::move(held); }
   [[deprecated("Please use Result.Value instead.")]] [[nodiscard]] const T& value() const { return held; }
 
   template <class OnSuccess>
