@@ -96,7 +96,8 @@ class Inventory final : public Store::IContentGiver {
   std::int64_t Coins = 0;
 
   void Give(Store::IReadOnlyContent& content) override {
-    if (const auto* coins = content.Currencies.value_or(CurrencyAmounts()).Find("coins")) Coins += *coins;
+    if (!content.Currencies) return;
+    if (const auto* coins = content.Currencies->Find("coins")) Coins += *coins;
   }
 };
 
