@@ -10,6 +10,8 @@ function(crosstown_add_sources target)
     list(FILTER sources EXCLUDE REGEX "^${folder}/")
   endforeach()
   target_sources(${target} PRIVATE ${sources})
+  # The headers need C++20, also in an app that builds with another standard.
+  target_compile_features(${target} PUBLIC cxx_std_20)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()

@@ -84,8 +84,11 @@ class [[nodiscard]] Result : public Detail::Outcome {
   }
 
   /// T's default on failure.
-  [[nodiscard]] const T& Value() const { return held; }
-  [[deprecated("Please use Result.Value instead.")]] [[nodiscard]] const T& value() const { return held; }
+  [[nodiscard]] const T& Value() const& { return held; }
+  /// A result that ends with the expression gives its value away, so that nothing can refer into it once it has gone.
+  [[nodiscard]] T Value() && { return std::move(held); }
+  [[deprecated("Please use Result.Value instead.")]] [[nodiscard]] const T& value() const& { return held; }
+  [[deprecated("Please use Result.Value instead.")]] [[nodiscard]] T value() && { return std::move(held); }
 
   template <class OnSuccess>
   void IfSuccess(OnSuccess&& onSuccess) const {

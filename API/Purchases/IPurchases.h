@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "base/Event.h"
 
 namespace Corvana::Platform::Purchases {
+
+namespace Detail {
+/// A success callback that can be called without the Purchase, and not with it.
+template <class F>
+concept OnlyWithoutPurchase = std::is_convertible_v<F, Callback<>> && !std::is_convertible_v<F, Callback<Purchase>>;
+}  // namespace Detail
 
 /// In-app billing. Main thread only.
 ///
@@ -34,18 +41,26 @@ class IPurchases : public IPlatformService {
   virtual void BuyAndReplace(const PurchaseParams& params, const std::optional<std::string>& replacedSku,
                              Callback<Purchase> onSuccess, Callback<PurchaseError> onFailure) = 0;
 
+  // The two deprecated forms take only what can't be given the Purchase, so that a callable that fits the current forms
+  // (a generic lambda among them) never makes a call ambiguous.
+  template <class OnSuccess>
   [[deprecated(
       "Buy(PurchaseParams, Action, Action<PurchaseError>) has been deprecated. Use Buy(PurchaseParams, "
       "Action<Purchase>, Action<PurchaseError>) instead")]]
-  void Buy(const PurchaseParams& params, Callback<> onSuccess, Callback<PurchaseError> onFailure) {
+  void Buy(const PurchaseParams& params, OnSuccess onSuccess, Callback<PurchaseError> onFailure)
+    requires Detail::OnlyWithoutPurchase<OnSuccess>
+  {
     Buy(params, IgnoringPurchase(std::move(onSuccess)), std::move(onFailure));
   }
 
+  template <class OnSuccess>
   [[deprecated(
       "BuyAndReplace(PurchaseParams, string, Action, Action<PurchaseError>) has been deprecated. Use "
       "BuyAndReplace(PurchaseParams, string, Action<Purchase>, Action<PurchaseError>) instead")]]
-  void BuyAndReplace(const PurchaseParams& params, const std::optional<std::string>& replacedSku, Callback<> onSuccess,
-                     Callback<PurchaseError> onFailure) {
+  void BuyAndReplace(const PurchaseParams& params, const std::optional<std::string>& replacedSku, OnSuccess onSuccess,
+                     Callback<PurchaseError> onFailure)
+    requires Detail::OnlyWithoutPurchase<OnSuccess>
+  {
     BuyAndReplace(params, replacedSku, IgnoringPurchase(std::move(onSuccess)), std::move(onFailure));
   }
 

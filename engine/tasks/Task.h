@@ -38,11 +38,22 @@ class [[nodiscard]] Task {
 
   [[nodiscard]] bool IsCompleted() const { return state->IsCompleted(); }
 
-  /// The value of a completed task; throws what it failed with.
-  T Result() const {
-    state->RethrowFailure();
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a completed task that did not fail holds its value.
-    if constexpr (!std::is_void_v<T>) return *state->Value;
+  /// The value of a completed task, which lives as long as any copy of the task; throws what it failed with.
+  decltype(auto) Result() const& {
+    if constexpr (std::is_void_v<T>) {
+      state->RethrowFailure();
+    } else {
+      return Held();
+    }
+  }
+  /// A task that ends with the expression gives a copy, so that nothing can refer into it once it has gone:
+  /// `for (auto& entry : Fetch().Result().Value())` is then safe.
+  T Result() const&& {
+    if constexpr (std::is_void_v<T>) {
+      state->RethrowFailure();
+    } else {
+      return Held();
+    }
   }
 
   /// Says that the work goes on with nobody waiting for it.
@@ -65,6 +76,12 @@ class [[nodiscard]] Task {
  private:
   friend class CompletionSource<T>;
   explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : state(std::move(state)) {}
+
+  [[nodiscard]] const auto& Held() const {
+    state->RethrowFailure();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a completed task that did not fail holds its value.
+    return *state->Value;
+  }
 
   std::shared_ptr<Detail::TaskState<T>> state;
 };

@@ -17,6 +17,8 @@
 #include "API/Logging/IPlatformLogger.h"
 #include "API/Metagame/IMetagameConnection.h"
 #include "API/Purchases/IPurchases.h"
+#include "API/Store/Errors.h"
+#include "API/Store/IStore.h"
 #include "base/Event.h"
 #include "base/JsonMapping.h"
 #include "engine/scene/Assets.h"
@@ -55,6 +57,8 @@ void ApplyTuning(const Result<std::shared_ptr<Tuning>>& tuning);
 void JoinTeam(const Invite& invite);
 void ShareUrl(const DeepLink::ShortLink& link);
 void ShowClan(const Clans::Clan& clan);
+void ShowJoined(Clans::JoinClanResult result);
+void ShowGranted(const Store::Content& content);
 InventoryQuery MakeQuery();
 /// Tells the player what failed, whichever service's error it is.
 inline constexpr auto ShowError = [](const auto& /*error*/) {};
@@ -63,6 +67,7 @@ extern CorvanaPlatformBuilder builder;
 extern std::shared_ptr<ICorvanaPlatform> platform;
 extern std::shared_ptr<Tuning> defaults;
 extern std::string code;
+extern std::string clanId;
 // Dropping a subscription ends it, so the app keeps it.
 extern Base::Subscription pending;
 extern Base::Subscription links;

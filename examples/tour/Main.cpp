@@ -1,16 +1,18 @@
 // A tour of the Corvana SDK, as an app uses it: build it with every service, then make one real call on each and print
-// how it went. It exits with 0 only when every call succeeded. The project builds it (build/<preset>/corvana-tour), and
-// tests/examples runs it against servers on the loopback interface.
+// how it went. It exits with 0 only when every call succeeded. The project builds it (build/<preset>/corvana-tour),
+// scripts/check-sdk-alone builds it as an app outside the project does, and tests/examples runs it against servers on
+// the loopback interface.
 //
 //   corvana-tour --settings FILE [--data-dir DIR] [--game-server-port PORT] [--game-server-ca NAME] [--verbose]
 //
 // The settings file overrides assets/settings.json: the services' hosts, "CaFile" and "ConnectTo" to reach them, the
-// desktop's "SandboxStore" with the product "coins_100", "StagMetagameUrl" for the real-time game server, and
-// "NtpServers" and "NtpPort" for the trusted time. The game server speaks TLS, with a certificate for the host of
-// "StagMetagameUrl" that the system trusts, or that leads to the authority that --game-server-ca names among the
-// assets.
+// desktop's "SandboxStore" with the product "coins_100" (the price of the store's product "pack"), "StagMetagameUrl"
+// for the real-time game server, and "NtpServers" and "NtpPort" for the trusted time. The game server speaks TLS, with
+// a certificate for the host of "StagMetagameUrl" that the system trusts, or that leads to the authority that
+// --game-server-ca names among the assets.
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -86,10 +89,16 @@ class PrintingLogger final : public IAnalyticsLogger {
   }
 };
 
-/// Nothing to keep: the tour's player owns no inventory.
-class NoInventory final : public Store::IContentGiver {
+/// The player's coins, given only here: with the store, nothing else grants what a purchase brings. A game saves them
+/// before returning, as the real-money transaction is finished then; the tour's player lasts one run.
+class Inventory final : public Store::IContentGiver {
  public:
-  void Give(Store::IReadOnlyContent& /*content*/) override {}
+  std::int64_t Coins = 0;
+
+  void Give(Store::IReadOnlyContent& content) override {
+    if (!content.Currencies) return;
+    if (const auto* coins = content.Currencies->Find("coins")) Coins += *coins;
+  }
 };
 
 /// The game's loop without a window: it runs the engine's frames in real time, at the target frame rate, until the
@@ -153,6 +162,7 @@ bool RunTour(int gameServerPort, const std::optional<std::string>& gameServerAut
   Engine::Assets::Current().Add("DeepLinkConfig", std::string(R"({"domains": ["links.corvana.invalid"]})"));
 
   const auto events = std::make_shared<PrintingLogger>();
+  const auto inventory = std::make_shared<Inventory>();
   std::optional<PlatformAccountError> authenticationError;
   bool isAuthenticated = false;
   // The configuration, the wallet, the store and the clans tell when they have started.
@@ -177,8 +187,8 @@ bool RunTour(int gameServerPort, const std::optional<std::string>& gameServerAut
       .WithMetagameConnection(settings.Get("StagMetagameUrl"), gameServerPort, "dev-stack",
                               Metagame::MetagameConnectionOptions{.CertificateName = gameServerAuthority})
       .WithWallet({[&](const Wallet::IWallet*, const auto&) { --starting; }})
-      .WithStore({.ContentGiver = std::make_shared<NoInventory>(),
-                  .StoreInitialized = [&](const Store::IStore*, const auto&) { --starting; }})
+      .WithStore(
+          {.ContentGiver = inventory, .StoreInitialized = [&](const Store::IStore*, const auto&) { --starting; }})
       // Beside the store this is ignored, as the store configures billing from its catalogue.
       .WithPurchases({})
       .WithClans({[&](const Clans::IClansCenter*, const auto&) { --starting; }})
@@ -280,11 +290,27 @@ bool RunTour(int gameServerPort, const std::optional<std::string>& gameServerAut
         [reply](const Error& error) { reply(false, error.ToString()); });
   });
 
-  tour.Call("Purchases", [&](const Tour::Reply& reply) {
-    platform->Purchases()->Buy(
-        {.Sku = "coins_100", .PurchaseLocation = "tour"},
-        [reply](const Purchases::Purchase& purchase) { reply(true, "order " + purchase.OrderId); },
-        [reply](const Purchases::PurchaseError& error) { reply(false, error.ToString()); });
+  // The store started billing with the SKUs of its catalogue, and buys through it.
+  const auto products = platform->Purchases()->GetProductsList().value_or(std::vector<Purchases::Product>());
+  tour.Print("Purchases", !products.empty(),
+             products.empty() ? "no product" : fmt::format("{} at {}", products[0].Sku, products[0].Price));
+
+  tour.Call("Store", [&](const Tour::Reply& reply) {
+    platform->Store()->Buy(
+        {.ProductId = "pack", .AnalyticsPlacement = Store::AnalyticsPlacement::StoreListing},
+        [reply, inventory](const Store::Content&) {
+          reply(true, fmt::format("pack bought, {} coins", inventory->Coins));
+        },
+        [reply](const Error& error) { reply(false, error.ToString()); });
+  });
+
+  // Once the store has started, and after a purchase that failed with its content given: the orders still open.
+  tour.Call("Store", [&](const Tour::Reply& reply) {
+    platform->Store()->ClaimPendingOrders(
+        [reply](const std::vector<Store::Order>& claimed) {
+          reply(true, fmt::format("open orders claimed: {}", claimed.size()));
+        },
+        [reply](const Error& error) { reply(false, error.ToString()); });
   });
 
   tour.Call("Clans", [&](const Tour::Reply& reply) {

@@ -1,5 +1,8 @@
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +22,16 @@ TEST(ResultTest, TheOutcomeAndNotTheExceptionDecidesWhichBranchRuns) {
   EXPECT_STREQ(branch(Result<int>()), "success");
   EXPECT_STREQ(branch(Result<>::Error(nullptr)), "failure");
   EXPECT_STREQ(branch(Result<int>::Error(std::runtime_error("no"))), "failure");
+}
+
+TEST(ResultTest, AResultThatEndsWithTheExpressionGivesItsValueAway) {
+  static_assert(std::is_same_v<decltype(std::declval<const Result<int>&>().Value()), const int&>);
+  static_assert(std::is_same_v<decltype(std::declval<Result<int>>().Value()), int>);
+
+  const auto fetched = [](std::vector<std::string> entries) { return Result<std::vector<std::string>>(entries); };
+  std::string joined;
+  for (const std::string& entry : fetched({"a", "b"}).Value()) joined += entry;
+  EXPECT_EQ(joined, "ab");
 }
 
 TEST(ResultTest, ResultsAndErrorsDescribeThemselves) {

@@ -1,4 +1,8 @@
+#include <string>
 #include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/loop/MainThread.h"
 #include "engine/loop/Time.h"
@@ -16,6 +20,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using Trace = std::vector<std::string>;
+using Entries = std::vector<std::string>;
 
 Task<int> Note(Trace* trace, std::string name, Task<int> awaited) {
   trace->push_back(name + " starts");
@@ -35,6 +40,25 @@ class Waiter : public Base::Owner {
 };
 
 using TaskTest = EngineTest;
+
+/// A completed task that nothing else holds: once the caller drops it, its value is gone.
+Task<Entries> Fetched(Entries entries) {
+  const CompletionSource<Entries> source;
+  source.TrySetResult(std::move(entries));
+  return source.GetTask();
+}
+
+TEST_F(TaskTest, AValueIsReadInPlaceFromAKeptTaskAndCopiedFromOneThatEndsWithTheExpression) {
+  static_assert(std::is_same_v<decltype(std::declval<const Task<int>&>().Result()), const int&>);
+  static_assert(std::is_same_v<decltype(std::declval<Task<int>>().Result()), int>);
+
+  const Task<Entries> kept = Fetched({"a", "b"});
+  EXPECT_EQ(&kept.Result(), &kept.Result());
+  // The loop's range outlives the task that gave it, which ends before the first entry is read.
+  std::string joined;
+  for (const std::string& entry : Fetched({"c", "d"}).Result()) joined += entry;
+  EXPECT_EQ(joined, "cd");
+}
 
 TEST_F(TaskTest, ContinuationsRunInsideTheFirstAnswerInTheOrderAttached) {
   Trace trace;

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <mutex>
@@ -107,6 +109,11 @@ class BackEnds {
                  R"("refundConversion": {}, "products": [)"
                  R"({"id": "hat", "price": {"currencies": {"coins": 20}}, "content": {}},)"
                  R"({"id": "pack", "price": {"sku": "coins_100"}, "content": {"currencies": {"coins": 100}}}]}})")},
+      {"POST store.corvana.invalid/v1/purchase-intentions", Http(200)},
+      {"PUT store.corvana.invalid/v1/orders/iap/claim", Http(200, R"({"content": {"currencies": {"coins": 100}}})")},
+      {"GET store.corvana.invalid/v1/orders/pending",
+       Http(200, R"({"orders": [{"id": "o1", "productId": "pack",)"
+                 R"("iapOrder": {"transactionId": "t1", "sku": "coins_100"}}]})")},
       {fmt::format("GET {}", Clans), Http(200, ClanConfiguration)},
       {"GET clans/player", Http(200, R"({"success": true, "publicID": "me", "name": "Ann", "clans": {}})")},
       {fmt::format("GET {}/clans/search", Clans),
@@ -153,6 +160,15 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const TemporaryFol
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Base::ReadFile(outputFile).value_or("")};
 }
 
+/// The tour that this build made, or the one that CORVANA_TOUR names, such as one built by an app outside the project.
+std::filesystem::path TourProgram() {
+  const char* named = std::getenv("CORVANA_TOUR");
+  return named && *named ? named : CORVANA_TOUR;
+}
+
+/// Where the tour reads its assets.
+std::filesystem::path TourAssets() { return TourProgram().parent_path() / "assets"; }
+
 /// The tour's settings, which lead every host to the web server's port and the time servers to the NTP server.
 void WriteTourSettings(const std::filesystem::path& file, const Engine::CurlOptions& web, const NtpServer& timeServer) {
   const Base::Json settings = {{"CaFile", web.CaFile},
@@ -176,7 +192,7 @@ class TourTest : public Test {
   /// an earlier run left makes a second start.
   [[nodiscard]] Outcome RunTour(const std::string& dataFolder = "data") const {
     return RunProgram(
-        {CORVANA_TOUR, "--settings", folder / "settings.json", "--data-dir", folder / dataFolder, "--game-server-port",
+        {TourProgram(), "--settings", folder / "settings.json", "--data-dir", folder / dataFolder, "--game-server-port",
          std::to_string(gameServer.Port()), "--game-server-ca", gameServerAuthority, "--verbose"},
         folder);
   }
@@ -193,7 +209,7 @@ class TourTest : public Test {
   BackEnds backEnds;
   const LoopbackServer web{[this](const Engine::WebRequest& request) { return backEnds.Answer(request); }};
   RealtimeServer gameServer;
-  const std::string gameServerAuthority = gameServer.CertificateAsset();
+  const std::string gameServerAuthority = gameServer.CertificateAsset(TourAssets());
   NtpServer timeServer;
   const TemporaryFolder folder;
 };
@@ -219,7 +235,10 @@ TEST_F(TourTest, EveryServiceIsEnabledAndAnswersItsCallOverTheWire) {
   EXPECT_THAT(lines, Contains("Configuration: ok (car speed 2)"));
   EXPECT_THAT(lines, Contains("MetagameConnection: ok (Ada is at level 3)"));
   EXPECT_THAT(lines, Contains("Wallet: ok (balance 10 gems 50 coins)"));
-  EXPECT_THAT(lines, Contains(StartsWith("Purchases: ok (order sandbox-")));
+  EXPECT_THAT(lines, Contains("Purchases: ok (coins_100 at $0.99)"));
+  // What the giver was given, which the purchase's success callback only reads.
+  EXPECT_THAT(lines, Contains("Store: ok (pack bought, 100 coins)"));
+  EXPECT_THAT(lines, Contains("Store: ok (open orders claimed: 1)"));
   EXPECT_THAT(lines, Contains(StartsWith("SafeDateTime: ok (2031-05-06T07:08:")));
 
   // What only a device sees on a desktop leaves its trace in the data folder.
@@ -233,6 +252,9 @@ TEST_F(TourTest, EveryServiceIsEnabledAndAnswersItsCallOverTheWire) {
                                            "GET remote-config-staging.corvana.invalid/config",
                                            "GET wallet.corvana.invalid/v1/wallet",
                                            "GET store.corvana.invalid/v1/store-content",
+                                           "POST store.corvana.invalid/v1/purchase-intentions",
+                                           "PUT store.corvana.invalid/v1/orders/iap/claim",
+                                           "GET store.corvana.invalid/v1/orders/pending",
                                            fmt::format("GET {}/clans/search", Clans),
                                            "POST audience-staging.corvana.invalid/api/v1/segments/evaluate"};
   EXPECT_THAT(RoutesAsked(), IsSupersetOf(routes));
@@ -286,7 +308,7 @@ class TokenInClearTest : public ShellTest {
 
   [[nodiscard]] Outcome RunTour() const {
     return RunProgram(
-        {CORVANA_TOUR, "--settings", folder / "settings.json", "--data-dir", folder / "tour", "--game-server-port",
+        {TourProgram(), "--settings", folder / "settings.json", "--data-dir", folder / "tour", "--game-server-port",
          std::to_string(gameTap.Port()), "--game-server-ca", gameServerAuthority, "--verbose"},
         folder);
   }
@@ -319,7 +341,7 @@ class TokenInClearTest : public ShellTest {
   const LoopbackServer web{[this](const Engine::WebRequest& request) { return backEnds.Answer(request); }};
   const WireTap webTap{web.Port()};
   RealtimeServer gameServer;
-  const std::string gameServerAuthority = gameServer.CertificateAsset();
+  const std::string gameServerAuthority = gameServer.CertificateAsset(TourAssets());
   const WireTap gameTap{gameServer.Port()};
   NtpServer timeServer;
   const TemporaryFolder folder;

@@ -244,9 +244,9 @@ void RealtimeServer::Impl::Accept() {
 RealtimeServer::RealtimeServer(Options options) : impl(std::make_unique<Impl>(std::move(options))) {}
 
 RealtimeServer::~RealtimeServer() {
-  if (!asset.empty()) {
+  if (!assetFile.empty()) {
     std::error_code ignored;
-    std::filesystem::remove(Engine::Assets::Folder() / asset, ignored);
+    std::filesystem::remove(assetFile, ignored);
   }
 }
 
@@ -254,10 +254,11 @@ int RealtimeServer::Port() const { return impl->acceptor.local_endpoint().port()
 
 std::string RealtimeServer::CertificateFile() const { return impl->Identity.CertificateFile; }
 
-std::string RealtimeServer::CertificateAsset() {
-  asset = "realtime-" + std::to_string(::getpid()) + "-" + std::to_string(Port()) + ".pem";
-  Base::ReplaceFile(Engine::Assets::Folder() / asset, *Base::ReadFile(CertificateFile()));
-  return asset;
+std::string RealtimeServer::CertificateAsset(const std::filesystem::path& assets) {
+  const std::string name = "realtime-" + std::to_string(::getpid()) + "-" + std::to_string(Port()) + ".pem";
+  assetFile = (assets.empty() ? Engine::Assets::Folder() : assets) / name;
+  Base::ReplaceFile(assetFile, *Base::ReadFile(CertificateFile()));
+  return name;
 }
 
 void RealtimeServer::On(std::string route, Handler handler) {

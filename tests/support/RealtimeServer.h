@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,9 +53,9 @@ class RealtimeServer {
   [[nodiscard]] int Port() const;
   /// The PEM file of the server's certificate.
   [[nodiscard]] std::string CertificateFile() const;
-  /// Puts the certificate among the application's assets, under a name of this server's own, until the server is
-  /// destroyed, and gives that name.
-  [[nodiscard]] std::string CertificateAsset();
+  /// Puts the certificate among the assets of a program, by default this one's, under a name of this server's own,
+  /// until the server is destroyed, and gives that name.
+  [[nodiscard]] std::string CertificateAsset(const std::filesystem::path& assets = {});
 
   /// A route without a handler echoes the request's body.
   void On(std::string route, Handler handler);
@@ -78,7 +79,7 @@ class RealtimeServer {
  private:
   class Impl;
   std::unique_ptr<Impl> impl;
-  std::string asset;
+  std::filesystem::path assetFile;
 };
 
 }  // namespace Testing
