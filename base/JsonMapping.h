@@ -51,6 +51,8 @@ struct Positive {
   static constexpr std::string_view Expected = "a number from 1 up";
 
   Refusal Refuses = Refusal::KeepsTheMember;
+  /// A record that lacks the key (or misspells it) is refused as one whose value breaks the rule, as its default would.
+  bool IsRequired = false;
 
   template <class T>
   [[nodiscard]] constexpr bool operator()(const T& value) const {
@@ -286,6 +288,7 @@ struct JsonRecordCodec {
     reader.ForEachMember([&record](std::string_view key, const JsonReader& member) {
       if (!ReadMember(key, member, record, std::equal_to())) ReadMember(key, member, record, EqualsIgnoringCase);
     });
+    std::apply([&reader](const auto&... field) { (RequirePresent(reader, field), ...); }, Fields);
   }
 
   static void Write(const JsonWriter& writer, const T& record) {
@@ -305,6 +308,24 @@ struct JsonRecordCodec {
       return true;
     };
     return std::apply([&](const auto&... field) { return (read(field) || ...); }, Fields);
+  }
+
+  static void RequirePresent(const JsonReader& reader, const auto& field) {
+    if constexpr (requires { field.Accepts.IsRequired; }) {
+      if (!field.Accepts.IsRequired) return;
+      const std::string name = ApplyNaming(reader.Options().Naming, field.Name);
+      bool isPresent = false;
+      reader.ForEachMember([&](std::string_view key, const JsonReader& /*member*/) {
+        isPresent = isPresent || EqualsIgnoringCase(key, name);
+      });
+      if (isPresent) return;
+      try {
+        reader.Reject(std::string(field.Accepts.Expected) + " in the member \"" + name + "\"");
+      } catch (const JsonError& error) {
+        if (field.Accepts.Refuses == Refusal::LeavesOutTheRecord) throw RefusedRecord(error.what());
+        ReportRefusal(reader.Options(), error.what(), "it is left as it was");
+      }
+    }
   }
 
   template <class Value, class Rule>

@@ -28,7 +28,11 @@ struct RestoreResult {
                                             Base::Key{"RestoredPurchases", &RestoreResult::RestoredPurchases}};
 };
 
-void Deliver(const Order& order) { Billing::Send("onPurchaseSuccess", fmt::format("{};{}", order.Sku, order.OrderId)); }
+/// With the purchase's payload, as the phone's store gives it back.
+void Deliver(const Order& order) {
+  const std::string payload = order.Payload.empty() ? "" : ";" + Base::ToJsonText(order.Payload);
+  Billing::Send("onPurchaseSuccess", fmt::format("{};{}{}", order.Sku, order.OrderId, payload));
+}
 
 void Refuse(std::string_view result, std::string_view reason) {
   Billing::Send("onPurchaseError", fmt::format("{};{}", result, reason));
@@ -47,7 +51,13 @@ void Billing::CompleteLatePayments() {
   for (Order order : std::vector(store->Orders())) {
     if (order.State != AwaitingPayment) continue;
     order.State = Unfinished;
-    store->Put(order);
+    try {
+      store->Put(order);
+    } catch (const std::system_error& error) {
+      // Still awaiting its payment.
+      Send("onException", error.what());
+      continue;
+    }
     Deliver(order);
   }
 }
@@ -68,18 +78,26 @@ JavaMembers Billing::Members() {
   };
   const auto setPayload = [self](const JavaObject& map) {
     self->Called.Raise(fmt::format("SetCustomPayload({})", map.Call<std::string>("toString")));
+    self->nextPayload = {};
+    for (const std::string& key : map.Call<Texts>("keySet")) {
+      self->nextPayload.Set(key, map.Call<std::string>("get", key));
+    }
   };
   const auto setPlayerId = [self](const std::string& id) {
     self->Called.Raise(fmt::format("SetCustomPlayerId({})", id));
   };
   const auto buyProduct = [self](const JavaObject& /*activity*/, const std::string& sku, const std::string& location) {
     self->Called.Raise(fmt::format("BuyProduct({}, {})", sku, location));
-    self->Later([sku](Billing& billing) { billing.Buy(sku, std::nullopt); });
+    self->Later([sku, payload = std::exchange(self->nextPayload, {})](Billing& billing) {
+      billing.Buy(sku, std::nullopt, payload);
+    });
   };
   const auto buySubscription = [self](const JavaObject& /*activity*/, const std::string& sku,
                                       const std::string& location, const std::optional<std::string>& replaced) {
     self->Called.Raise(fmt::format("BuySubscription({}, {}, {})", sku, location, replaced.value_or("null")));
-    self->Later([sku, replaced](Billing& billing) { billing.Buy(sku, replaced); });
+    self->Later([sku, replaced, payload = std::exchange(self->nextPayload, {})](Billing& billing) {
+      billing.Buy(sku, replaced, payload);
+    });
   };
   const auto restore = [self] {
     self->Called.Raise("RestorePurchases()");
@@ -129,7 +147,7 @@ std::string Billing::ProductsList() const {
   return fmt::to_string(fmt::join(entries, "|"));
 }
 
-void Billing::Buy(const std::string& sku, const std::optional<std::string>& replacedSku) {
+void Billing::Buy(const std::string& sku, const std::optional<std::string>& replacedSku, const Base::TextMap& payload) {
   if (!store) return Refuse("FAILED", Unavailable);
   if (!FindListed(sku)) return Refuse("SKU_INVALID", "The store does not sell this product.");
   if (const auto order = store->FindOrder(sku)) {
@@ -137,7 +155,10 @@ void Billing::Buy(const std::string& sku, const std::optional<std::string>& repl
     return Refuse("PRODUCT_ALREADY_OWNED", "The player already owns this product.");
   }
   try {
-    CheckOut(*store, {.Sku = sku, .OrderId = "sandbox-" + Host::Current().NewGuid(), .ReplacedSku = replacedSku});
+    CheckOut(*store, {.Sku = sku,
+                      .OrderId = "sandbox-" + Host::Current().NewGuid(),
+                      .ReplacedSku = replacedSku,
+                      .Payload = payload});
   } catch (const std::system_error& error) {
     Refuse("FAILED", error.what());
   }

@@ -44,7 +44,7 @@ class Billing : public std::enable_shared_from_this<Billing> {
   [[nodiscard]] const SandboxStore::Product* FindListed(const std::string& sku) const;
   [[nodiscard]] bool IsConsumable(const std::string& sku) const;
   [[nodiscard]] std::string ProductsList() const;
-  void Buy(const std::string& sku, const std::optional<std::string>& replacedSku);
+  void Buy(const std::string& sku, const std::optional<std::string>& replacedSku, const Base::TextMap& payload);
   void CheckOut(SandboxStore& sandbox, SandboxStore::Order order);
   void Restore() const;
   void Finish(const std::string& sku);
@@ -52,6 +52,8 @@ class Billing : public std::enable_shared_from_this<Billing> {
   std::optional<SandboxStore> store;
   Texts skus;
   Texts consumables;
+  /// For the purchase that follows, which keeps it.
+  Base::TextMap nextPayload;
 };
 
 }  // namespace Device

@@ -20,7 +20,14 @@ JavaObject NewHashMap() {
     for (const auto& [key, value] : *map) entries.push_back(fmt::format("{}={}", key, value));
     return fmt::format("{{{}}}", fmt::join(entries, ", "));
   };
-  return {ClassName, JavaMembers().Method("put", put).Method("toString", toString)};
+  const auto keySet = [map] {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : *map) keys.push_back(key);
+    return keys;
+  };
+  const auto get = [map](const std::string& key) { return *map->Find(key); };
+  return {ClassName,
+          JavaMembers().Method("put", put).Method("get", get).Method("keySet", keySet).Method("toString", toString)};
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/OrderedMap.h"
 #include "engine/storage/DeploymentSettings.h"
 
 namespace Device {
@@ -35,10 +36,13 @@ class SandboxStore {
     OrderState State{};
     /// The subscription that ends when this order is finished.
     std::optional<std::string> ReplacedSku;
+    /// The custom payload that the purchase was made with, given back with its payment. Books of older versions have
+    /// none.
+    Base::TextMap Payload;
 
-    static constexpr auto Fields =
-        std::tuple{Base::Key{"Sku", &Order::Sku}, Base::Key{"OrderId", &Order::OrderId},
-                   Base::Key{"State", &Order::State}, Base::Key{"ReplacedSku", &Order::ReplacedSku}};
+    static constexpr auto Fields = std::tuple{
+        Base::Key{"Sku", &Order::Sku}, Base::Key{"OrderId", &Order::OrderId}, Base::Key{"State", &Order::State},
+        Base::Key{"ReplacedSku", &Order::ReplacedSku}, Base::Key{"Payload", &Order::Payload}};
   };
 
   /// Nothing when the setting "SandboxStore" is null; throws std::runtime_error when it is malformed. Without a folder

@@ -19,10 +19,14 @@ struct PurchaseParams {
 struct Purchase {
   std::string Sku{};
   std::string OrderId{};
+  /// The custom metadata that the purchase was started with, as the phone's store keeps it with the payment. Empty when
+  /// the store gave none back, as an older store does.
+  Base::TextMap Payload{};
 
   bool operator==(const Purchase&) const = default;
 
-  static constexpr auto Fields = std::tuple{Base::Key{"Sku", &Purchase::Sku}, Base::Key{"OrderId", &Purchase::OrderId}};
+  static constexpr auto Fields = std::tuple{Base::Key{"Sku", &Purchase::Sku}, Base::Key{"OrderId", &Purchase::OrderId},
+                                            Base::Key{"Payload", &Purchase::Payload}};
 };
 
 }  // namespace Corvana::Platform::Purchases

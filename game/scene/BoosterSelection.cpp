@@ -27,6 +27,11 @@ Task<ItemResponse> BoosterSelection::OnItemClicked(std::string_view itemId) {
   }
 
   try {
+    // A use still on its way would take a second item for the same effect.
+    if (!boosters.GetIngameBoosterById(itemId).IsReady(session.State())) {
+      response.TrySetResult({});
+      return response.GetTask();
+    }
     OnBoosterClicked(itemId);
     currentBoosterResponse = response;
   } catch (const std::out_of_range&) {
@@ -54,6 +59,8 @@ void BoosterSelection::OnIngameBoostersViewOnClickAnywhereOverlayClicked() {
 
 bool BoosterSelection::TryUseOnCar(int car) {
   if (!currentBooster || currentBooster->TriggerType != TriggerType::ClickOnCar) return false;
+  // The tap still confirms nothing else, and the player may choose another vehicle.
+  if (!currentBooster->CanUseOn(session.State(), car)) return true;
   session.UseBoosterOnCar(currentBooster->Id, car);
   Finish({.Used = true, .Cooldown = [] { return CooldownState(); }});
   return true;
@@ -70,7 +77,11 @@ int BoosterSelection::PlayEffect(const IngameBooster& booster) {
 
 std::function<CooldownState()> BoosterSelection::CooldownOf(const IngameBooster& booster) const {
   return [self = Weak(this), &booster, total = booster.GetDuration()] {
-    return CooldownState{self ? booster.GetRemainingEffectDuration(self->session.State()) : 0, total};
+    if (!self) return CooldownState{0, total};
+    const GameState& state = self->session.State();
+    // Until its effect starts, the whole of it is still to come.
+    if (state.IsBoosterOnItsWay(booster.Id)) return CooldownState{total, total};
+    return CooldownState{booster.GetRemainingEffectDuration(state), total};
   };
 }
 

@@ -1,10 +1,18 @@
 #include "game/simulation/GameState.h"
 
+#include <algorithm>
+
 namespace Traffic {
 
 GameState::GameState(const Board& board) : TrafficLights(board.TrafficLights.size()), IsHighlighted(board.Cars.size()) {
   for (const BoardCar& car : board.Cars) Cars.push_back({.PhysicsObject = car.Body});
   for (const BoardPedestrian& pedestrian : board.Pedestrians) Pedestrians.push_back({.PhysicsObject = pedestrian.Body});
+}
+
+bool GameState::IsBoosterOnItsWay(std::string_view id) const {
+  return std::ranges::any_of(InputHistory.Upcoming(), [id](const GameplayFrameInput& input) {
+    return input.UseBooster && input.UseBoosterId == id;
+  });
 }
 
 void GameState::Clone(Snapshot& snapshot) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/levels/Board.h"
@@ -67,6 +68,8 @@ struct GameState {
   std::vector<bool> IsHighlighted;
 
   void AddInput(GameplayFrameInput input) { InputHistory.Add(std::move(input)); }
+  /// A use of that booster is queued for a later pass.
+  [[nodiscard]] bool IsBoosterOnItsWay(std::string_view id) const;
 
   /// Reuses the snapshot's memory.
   void Clone(Snapshot& snapshot) const;

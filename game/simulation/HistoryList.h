@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@ class HistoryList {
   [[nodiscard]] T Next() { return entries[retrieved++]; }
 
   [[nodiscard]] const std::vector<T>& Entries() const { return entries; }
+  /// Those not handed out yet.
+  [[nodiscard]] std::span<const T> Upcoming() const { return std::span(entries).subspan(retrieved); }
 
  private:
   std::vector<T> entries;

@@ -1,5 +1,7 @@
 #include "game/simulation/IngameBooster.h"
 
+#include <algorithm>
+
 #include "game/simulation/ComboChecker.h"
 
 namespace Traffic {
@@ -30,6 +32,15 @@ std::optional<int> HintIngameBooster::FindBestCarToMove(const GameState& state, 
 
 void HintIngameBooster::HighlightBestCar(GameState& state, const Board& board) {
   if (const auto car = FindBestCarToMove(state, board)) state.IsHighlighted[*car] = true;
+}
+
+bool HelicopterIngameBooster::CanUseOn(const GameState& state, int car) const {
+  const bool isQueued =
+      std::ranges::any_of(state.InputHistory.Upcoming(), [this, car](const GameplayFrameInput& input) {
+        return input.UseBooster && input.UseBoosterId == Id && input.UseBoosterParam == car;
+      });
+  return !isQueued && !std::ranges::any_of(state.Helicopter.Helicopters,
+                                           [car](const auto& slot) { return slot && slot->TargetCarIndex == car; });
 }
 
 void FreezeTimeIngameBooster::Act(GameState& state, const Board&) const {

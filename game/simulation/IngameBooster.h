@@ -38,7 +38,12 @@ class IngameBooster : public BoosterDefinition {
   virtual void Act(GameState& /*state*/, const Board& /*board*/) const {}
   /// A use on one vehicle.
   virtual void Act(GameState& /*state*/, int /*car*/) const {}
+  /// The booster's own reason to refuse a use now. IsReady holds the rule for every booster.
   [[nodiscard]] virtual bool CanUse(const GameState& /*state*/) const { return true; }
+  /// A use may start: none is on its way, whose effect would only restart, and the booster itself allows it.
+  [[nodiscard]] bool IsReady(const GameState& state) const { return !state.IsBoosterOnItsWay(Id) && CanUse(state); }
+  /// The same for a use on that vehicle.
+  [[nodiscard]] virtual bool CanUseOn(const GameState& /*state*/, int /*car*/) const { return true; }
   [[nodiscard]] virtual float GetRemainingEffectDuration(const GameState& /*state*/) const { return 0; }
 
   [[nodiscard]] float GetDuration() const { return DurationOverride.value_or(Duration); }
@@ -76,6 +81,8 @@ class HelicopterIngameBooster final : public IngameBooster {
   using IngameBooster::IngameBooster;
 
   void Act(GameState& state, int car) const override { state.Helicopter.Add(car); }
+  /// No helicopter is on its way for the vehicle already, which would take a second item for one lift.
+  [[nodiscard]] bool CanUseOn(const GameState& state, int car) const override;
 };
 
 /// Stops the level's clock.

@@ -39,16 +39,17 @@ struct MetagamePlayerConfig {
                                             Base::Key{"MinBuild", &MetagamePlayerConfig::MinBuild}};
 };
 
-/// A pack of coins for money. A pack whose coins are refused is left out, since it is sold for nothing else, and so is
-/// a pack whose SKU an earlier one has, since a payment names only its SKU.
+/// A pack of coins for money. A pack whose coins are missing or refused is left out, since it is sold for nothing else,
+/// and so is a pack whose SKU an earlier one has, since a payment names only its SKU.
 struct SKUItem {
   std::string SKU;
   int BaseValue = 0;
   int AmountCoins = 0;
 
-  static constexpr auto Fields = std::tuple{
-      Base::Key{"SKU", &SKUItem::SKU}, Base::Key{"BaseValue", &SKUItem::BaseValue},
-      Base::Key{"AmountCoins", &SKUItem::AmountCoins, Base::NotNegative{.Refuses = Base::Refusal::LeavesOutTheRecord}}};
+  static constexpr auto Fields =
+      std::tuple{Base::Key{"SKU", &SKUItem::SKU}, Base::Key{"BaseValue", &SKUItem::BaseValue},
+                 Base::Key{"AmountCoins", &SKUItem::AmountCoins,
+                           Base::Positive{.Refuses = Base::Refusal::LeavesOutTheRecord, .IsRequired = true}}};
 };
 
 struct MetagameShopConfig {

@@ -145,6 +145,26 @@ TEST_F(PlayTest, EachBoosterActsAndLeavesTheStock) {
   for (const char* item : {"item_1", "item_2", "item_3", "item_4"}) EXPECT_EQ(Player().GetItemById(item), 0) << item;
 }
 
+TEST_F(PlayTest, ABoosterWhoseUseIsOnItsWayTakesNoSecondItem) {
+  StartPlaying(Everything, R"(, "Items": {"item_2": 2, "item_3": 2})");
+  for (const auto& [button, item] : {std::pair{"Item3", "item_3"}, std::pair{"Item2", "item_2"}}) {
+    SCOPED_TRACE(item);
+    Tap(button);
+    RunFor(0.3s);
+    Tap("ClickAnywhere");
+    // Before its effect starts, the button can't be pressed, and the game itself refuses a second use.
+    EXPECT_FALSE(CanPress(button));
+    Engine::Task<Metagame::ItemResponse> again = Traffic::GameplayEngine::Instance->OnItemClicked(item);
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_FALSE(again.Result().Used);
+    EXPECT_FALSE(Find("BoosterDetails"));
+    RunFor(1.5s);
+    EXPECT_EQ(Player().GetItemById(item), 1);
+  }
+  EXPECT_TRUE(State().FreezeObstacles.IsActive());
+  EXPECT_TRUE(State().FreezeTime.IsActive());
+}
+
 TEST_F(PlayTest, AnItemBoughtForAnEmptyStockSurvivesQuittingWithItChosen) {
   StartPlaying(Tutorial, R"(, "Items": {"item_4": 0})");
   Tap("Item4");

@@ -78,8 +78,10 @@ TEST_F(ShopTest, WithoutBillingAPackIsFree) {
 }
 
 TEST_F(ShopTest, OffersBeyondTheLastSlotAreLeftOut) {
-  configuration = R"({"Shop": {"CoinOffers": [{"SKU": "1"}, {"SKU": "2"}, {"SKU": "3"}, {"SKU": "4"}, {"SKU": "5"},
-                                              {"SKU": "6", "AmountCoins": 1234567}, {"SKU": "7"}]}})";
+  configuration = R"({"Shop": {"CoinOffers": [{"SKU": "1", "AmountCoins": 1}, {"SKU": "2", "AmountCoins": 2},
+                                              {"SKU": "3", "AmountCoins": 3}, {"SKU": "4", "AmountCoins": 4},
+                                              {"SKU": "5", "AmountCoins": 5}, {"SKU": "6", "AmountCoins": 1234567},
+                                              {"SKU": "7", "AmountCoins": 7}]}})";
   Start();
   GoTo("Shop");
   EXPECT_EQ(TextOf("Pack6/Amount"), "1234567");

@@ -132,6 +132,25 @@ TEST_F(StartUpTest, TheConfigurationsWordsReachTheLogOnLinesOfOurs) {
   }
 }
 
+TEST_F(StartUpTest, ACoinPackWithoutCoinsIsLeftOutOfTheShop) {
+  configuration = R"({"Shop": {"CoinOffers": [{"SKU": "missing"}, {"SKU": "misspelt", "AmountCoin": 500},
+                                              {"SKU": "zero", "AmountCoins": 0}, {"SKU": "good", "AmountCoins": 700},
+                                              {"SKU": "lower", "amountcoins": 900}]}})";
+  Start();
+  EXPECT_THAT(console.TakeWarnings(), ElementsAre(AllOf(HasSubstr("its entry is left out: expected a number from 1 up"),
+                                                        HasSubstr("\"AmountCoins\" at $.Shop.CoinOffers[0]")),
+                                                  HasSubstr("\"AmountCoins\" at $.Shop.CoinOffers[1]"),
+                                                  AllOf(HasSubstr("its entry is left out: expected a number from 1 up"),
+                                                        HasSubstr("at $.Shop.CoinOffers[2].AmountCoins"))));
+
+  GoTo("Shop");
+  EXPECT_EQ(TextOf("Pack1/Amount"), "700");
+  EXPECT_EQ(TextOf("Pack2/Amount"), "900");
+  EXPECT_FALSE(Find("Pack3"));
+  Tap("Pack1");
+  EXPECT_EQ(TextOf("GenericPopup/Message"), "Thank you! You got 700 coins!");
+}
+
 TEST_F(StartUpTest, AMissingTemplateOrFactoryStopsAtTheSplash) {
   Open();
   Assets::Current().Add("GameSetup", 0);

@@ -4,7 +4,6 @@
 
 #include "API/Store/Errors.h"
 #include "Runtime/Services/Store/Adapters/NullAdapters.h"
-#include "base/Console.h"
 
 namespace Corvana::Platform::Store {
 namespace {
@@ -29,12 +28,7 @@ Task<std::optional<Error>> AwaitClaim(IClaimProductOrder& claims, std::shared_pt
                                       IReadOnlyIapOrder& order) {
   const Engine::CompletionSource<std::optional<Error>> ended;
   const auto give = [ended, purchases = std::move(purchases), order](const Content& content) {
-    try {
-      purchases->GiveClaimed(order, content);
-      ended.TrySetResult(std::nullopt);
-    } catch (...) {
-      ended.TrySetResult(Errors::PurchaseFailed.WithMetadata({{"error", Base::MessageOf(std::current_exception())}}));
-    }
+    ended.TrySetResult(purchases->GiveClaimed(order, content));
   };
   claims.ClaimProductOrder(order, give, [ended](const Error& error) { ended.TrySetResult(error); });
   return ended.GetTask();

@@ -388,6 +388,55 @@ TEST_F(PurchasesTest, ARepeatedSuccessIsNotGrantedAgainNorTakenForTheNextPurchas
   EXPECT_THAT(Story(), ElementsAre("finish coins", "bought coins", "finish coins"));
 }
 
+TEST_F(PurchasesTest, APaymentComesWithItsPayloadAndAnotherOfItsSkuIsNotTakenForTheWaitingOne) {
+  UseSilentStore();
+  Open();
+  const auto order = [](const Purchase& purchase) {
+    const std::string* const id = purchase.Payload.Find("order");
+    return fmt::format("{} {}", purchase.OrderId, id ? *id : "-");
+  };
+  const auto pendingPayment = Client().PendingPurchaseSucceeded(
+      [&](const Purchase& purchase) { story.push_back("pending " + order(purchase)); });
+  const auto buy = [&](const std::string& id) {
+    Client().Buy(
+        {"coins", "shop", {{"order", id}}},
+        [&](const Purchase& purchase) { story.push_back("bought " + order(purchase)); }, NoteFailure());
+  };
+
+  buy("a;1");
+  Billing::Send("onPurchaseSuccess", R"(coins;2;{"order": "b"})");
+  Billing::Send("onPurchaseSuccess", R"(coins;1;{"order": "a;1"})");
+  EXPECT_THAT(Story(), ElementsAre("pending coins", "pending 2 b", "finish coins", "bought 1 a;1", "finish coins"));
+
+  // An older store gives no payload back, and one that can't be read counts as none.
+  for (const std::string answer : {"coins;3", "coins;4;{oops"}) {
+    buy("c");
+    Billing::Send("onPurchaseSuccess", answer);
+    EXPECT_THAT(Story(), ElementsAre(StartsWith("bought "), "finish coins"));
+  }
+}
+
+TEST_F(PurchasesTest, TheSandboxGivesThePayloadBackAndReadsBooksWithoutOne) {
+  Open();
+  phone->Billing->AtCheckout = Billing::Checkout::PayLater;
+  Buy("coins", {{"order", "a"}});
+  EXPECT_THAT(Outcomes(), ElementsAre(StartsWith("PurchasePending: ")));
+  std::optional<Purchase> paid;
+  const auto late = Client().PendingPurchaseSucceeded([&paid](const Purchase& purchase) { paid = purchase; });
+  phone->Billing->CompleteLatePayments();
+  std::ignore = Story();
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(paid->Payload, (Base::TextMap{{"order", "a"}}));
+
+  // An order that an older version kept.
+  Restart();
+  Base::ReplaceFile(dataFolder.Path() / "Device" / "sandbox_store.json",
+                    R"([{"Sku": "coins", "OrderId": "old", "State": 1, "ReplacedSku": null}])");
+  Restart();
+  Open();
+  EXPECT_THAT(Story(), ElementsAre("pending coins", "FinishTransaction(coins)"));
+}
+
 TEST_F(PurchasesTest, AFailedRestoreStillFinishesWhatItNames) {
   UseSilentStore();
   Open();

@@ -8,6 +8,8 @@
 #include "Runtime/Services/Store/StoreCheats.h"
 #include "Runtime/Services/Wallet/Wallet.h"
 #include "base/Files.h"
+#include "device/SandboxStore.h"
+#include "engine/loop/MainThread.h"
 #include "engine/storage/StoredSettings.h"
 #include "tests/support/sdk/EconomyTest.h"
 
@@ -111,25 +113,50 @@ class StoreTest : public EconomyTest,
     return lines;
   }
 
+  /// Starts again on these contents of the data folder, with nothing running in between, as after a kill.
+  void StartOn(const std::filesystem::path& contents, std::string_view catalogue) {
+    namespace fs = std::filesystem;
+    platform.reset();
+    application.reset();
+    phone.reset();
+    for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
+    fs::copy(contents, dataFolder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    EngineTest::Restart();
+    phone.emplace();
+    ScriptSuccess();
+    backEnd.On(ContentRoute, Http(200, std::string(catalogue)));
+    Open();
+  }
+
+  static std::filesystem::path Books(const std::filesystem::path& folder) {
+    return folder / "Device" / "sandbox_store.json";
+  }
+
+  /// The phone's store in the folder holds an order of the SKU in that state, or, without one, in another than
+  /// awaiting its payment.
+  static bool HoldsOrder(const std::filesystem::path& folder, std::string_view sku,
+                         std::optional<Device::SandboxStore::OrderState> state = std::nullopt) {
+    using Orders = std::vector<Device::SandboxStore::Order>;
+    Orders orders;
+    try {
+      orders = Base::FromJsonText<Orders>(Base::ReadFile(Books(folder)).value_or("[]"));
+    } catch (const Base::JsonError&) {  // NOLINT(bugprone-empty-catch): books cut short hold nothing.
+    }
+    return std::ranges::any_of(orders, [&](const Device::SandboxStore::Order& order) {
+      return (sku.empty() || order.Sku == sku) &&
+             (state ? order.State == *state : order.State != Device::SandboxStore::OrderState::AwaitingPayment);
+    });
+  }
+
   /// Buys the product from the data folder `before`, with the process dying at the first step of saving, then at the
   /// second, and so on until it lives. Each time the next start gives each paid purchase once, finishes every
-  /// transaction, and gives the product's coins; `then` runs after it.
+  /// transaction, and gives the product's coins; `then` runs after it. At `Checkout::PayLater` the purchase is left
+  /// pending and its payment then completes, all within the steps.
   void KillAtEachStepOfBuying(const std::string& product, std::string_view catalogue,
-                              const std::filesystem::path& before, const std::function<void()>& then = {}) {
+                              const std::filesystem::path& before, const std::function<void()>& then = {},
+                              Device::Billing::Checkout checkout = Device::Billing::Checkout::Pay) {
     namespace fs = std::filesystem;
-    // Starts again on these contents of the data folder, with nothing running in between.
-    const auto startOn = [this, catalogue](const fs::path& contents) {
-      platform.reset();
-      application.reset();
-      phone.reset();
-      for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
-      fs::copy(contents, dataFolder.Path(), fs::copy_options::recursive);
-      EngineTest::Restart();
-      phone.emplace();
-      ScriptSuccess();
-      backEnd.On(ContentRoute, Http(200, std::string(catalogue)));
-      Open();
-    };
+    const auto startOn = [this, catalogue](const fs::path& contents) { StartOn(contents, catalogue); };
     // What the disk in the folder holds under the key; a file cut short holds nothing.
     const auto storedOn = [](const fs::path& folder, std::string_view key) {
       const auto stored = nlohmann::json::parse(Base::ReadFile(folder / Engine::StoredSettings::FileName).value_or(""),
@@ -137,9 +164,6 @@ class StoreTest : public EconomyTest,
       return stored.is_object() ? stored.value(key, 0) : 0;
     };
     const auto giftsOn = [&storedOn](const fs::path& folder) { return storedOn(folder, GiftsKey); };
-    const auto holdsOpenOrder = [](const fs::path& folder, std::string_view sku) {
-      return Base::ReadFile(folder / "Device" / "sandbox_store.json").value_or("").find(sku) != std::string::npos;
-    };
     startOn(before);
     const SharedStoreContent content = platform->Store()->GetStoreContent();
     const auto sold = std::ranges::find(content->Products, product, &Product::Id);
@@ -164,7 +188,11 @@ class StoreTest : public EconomyTest,
       bool hasDied = false;
       {
         const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
+        phone->Billing->AtCheckout = checkout;
         Buy(product);
+        std::ignore = Story();
+        phone->Billing->AtCheckout = Device::Billing::Checkout::Pay;
+        phone->Billing->CompleteLatePayments();
         std::ignore = Story();
         hasDied = disk.HasFailed();
       }
@@ -177,12 +205,12 @@ class StoreTest : public EconomyTest,
         break;
       }
 
-      const bool isPaid = holdsOpenOrder(wreck.Path(), sku) || giftsOn(wreck.Path()) == giftsBefore + 1;
+      const bool isPaid = HoldsOrder(wreck.Path(), sku) || giftsOn(wreck.Path()) == giftsBefore + 1;
       startOn(wreck.Path());
       std::ignore = Story();
       EXPECT_EQ(Gifts(), giftsBefore + (isPaid ? 1 : 0));
       EXPECT_EQ(GiftedCoins(), coinsBefore + (isPaid ? coins : 0));
-      EXPECT_FALSE(holdsOpenOrder(dataFolder.Path(), "OrderId")) << "an open transaction";
+      EXPECT_FALSE(HoldsOrder(dataFolder.Path(), "")) << "a paid transaction left open";
       if (isPaid) EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), Not(IsEmpty()));
       EXPECT_THAT(dataFolder.Files(), Not(Contains(EndsWith(".damaged"))));
       if (then) then();
@@ -206,6 +234,9 @@ class StoreTest : public EconomyTest,
     reject();
   };
   bool canGive = true;
+  /// The disk fails from the moment the giver has saved, with something changed since.
+  bool failsDiskAfterGift = false;
+  std::optional<FailingDisk> failingDisk;
   std::string payload;
 
  private:
@@ -219,6 +250,10 @@ class StoreTest : public EconomyTest,
     stored.Set(GiftedCoinsKey, GiftedCoins() + static_cast<int>(coins ? *coins : 0));
     if (!stored.Flush()) throw std::runtime_error("could not save");
     if (content.Currencies) platform->Wallet()->AddFunds({"store", *content.Currencies}, {}, {});
+    if (failsDiskAfterGift) {
+      stored.Set("AfterTheGift", true);
+      failingDisk.emplace();
+    }
   }
 
   void ConversionConfirmationHook(const std::vector<ConversionPair>& pairs, Callback<> accept,
@@ -432,6 +467,127 @@ TEST_F(StoreTest, APaymentOfASharedSkuGivesTheProductThatWasBoughtWhenItComesLat
   EXPECT_EQ(Balances().second, coinsBefore + 5000);
 }
 
+TEST_F(StoreTest, EachPaymentOfASharedSkuIsGivenAsTheProductThatItsPurchaseNamed) {
+  namespace fs = std::filesystem;
+  using enum Device::Billing::Checkout;
+  std::size_t claimsBefore = 0;
+  // The products that the claims of this case named, in order.
+  const auto claimed = [&] {
+    Lines products;
+    const auto claims = backEnd.RequestsTo(ClaimRoute);
+    for (std::size_t claim = claimsBefore; claim < claims.size(); ++claim) {
+      products.push_back(nlohmann::json::parse(claims[claim].Body).value("productId", ""));
+    }
+    return products;
+  };
+  const auto start = [this](const fs::path& contents) {
+    StartOn(contents, SharedSkuCatalogue);
+    std::ignore = Story();
+  };
+  const TemporaryFolder empty;
+
+  {
+    SCOPED_TRACE("killed after billing took a pending purchase, before its answer was saved");
+    start(empty.Path());
+    claimsBefore = backEnd.RequestsTo(ClaimRoute).size();
+    const TemporaryFolder atTheCall;
+    const auto copy = phone->Billing->Called.Subscribe([&](const std::string& call) {
+      if (call.starts_with("BuyProduct")) fs::copy(dataFolder.Path(), atTheCall.Path(), fs::copy_options::recursive);
+    });
+    phone->Billing->AtCheckout = PayLater;
+    Buy("few");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+    // The phone's store had it; the game's answer never reached the disk.
+    fs::copy_file(Books(dataFolder.Path()), Books(atTheCall.Path()), fs::copy_options::overwrite_existing);
+    start(atTheCall.Path());
+    phone->Billing->AtCheckout = Pay;
+    Buy("many");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+    phone->Billing->CompleteLatePayments();
+    std::ignore = Story();
+    EXPECT_EQ(GiftedCoins(), 1);
+    Buy("many");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+    EXPECT_EQ(GiftedCoins(), 5001);
+    EXPECT_THAT(claimed(), ElementsAre("few", "many"));
+  }
+  {
+    SCOPED_TRACE("a pending payment that expires, then a late one of the other product");
+    start(empty.Path());
+    claimsBefore = backEnd.RequestsTo(ClaimRoute).size();
+    phone->Billing->AtCheckout = PayLater;
+    Buy("few");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+    Restart();
+    Base::ReplaceFile(Books(dataFolder.Path()), "[]");
+    const TemporaryFolder expired;
+    fs::copy(dataFolder.Path(), expired.Path(), fs::copy_options::recursive);
+    start(expired.Path());
+    phone->Billing->AtCheckout = PayLater;
+    Buy("many");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+    phone->Billing->CompleteLatePayments();
+    std::ignore = Story();
+    EXPECT_EQ(GiftedCoins(), 5000);
+    EXPECT_THAT(claimed(), ElementsAre("many"));
+  }
+  {
+    SCOPED_TRACE("a pending payment that completes while the other product is bought");
+    start(empty.Path());
+    claimsBefore = backEnd.RequestsTo(ClaimRoute).size();
+    phone->Billing->AtCheckout = PayLater;
+    Buy("few");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+    phone->Billing->AtCheckout = Pay;
+    const auto paysMeanwhile = phone->Billing->Called.Subscribe([this](const std::string& call) {
+      if (call.starts_with("BuyProduct")) Engine::MainThread::Post([this] { phone->Billing->CompleteLatePayments(); });
+    });
+    // The phone's store refuses it while the payment of "few" is open.
+    Buy("many");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+    EXPECT_EQ(GiftedCoins(), 1);
+    EXPECT_THAT(claimed(), ElementsAre("few"));
+    // Nothing stays open, and the SKU sells again.
+    const TemporaryFolder after;
+    Restart();
+    fs::copy(dataFolder.Path(), after.Path(), fs::copy_options::recursive);
+    start(after.Path());
+    EXPECT_EQ(GiftedCoins(), 1);
+    Buy("many");
+    EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
+    EXPECT_EQ(GiftedCoins(), 5001);
+    EXPECT_THAT(claimed(), ElementsAre("few", "many"));
+  }
+}
+
+TEST_F(StoreTest, ACheckoutThatThePlayerCancelsForgetsThePurchasesOfItsSku) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder empty;
+  StartOn(empty.Path(), SharedSkuCatalogue);
+  // Killed before billing had the purchase of "few".
+  const TemporaryFolder atTheCall;
+  const auto copy = phone->Billing->Called.Subscribe([&](const std::string& call) {
+    if (call.starts_with("BuyProduct")) fs::copy(dataFolder.Path(), atTheCall.Path(), fs::copy_options::recursive);
+  });
+  Buy("few");
+  std::ignore = Story();
+  StartOn(atTheCall.Path(), SharedSkuCatalogue);
+  std::ignore = Story();
+  const auto& stored = Engine::StoredSettings::Current();
+  EXPECT_THAT(stored.GetText("com.platform.store.open_purchases").value_or(""), HasSubstr("few"));
+
+  phone->Billing->AtCheckout = Device::Billing::Checkout::Cancel;
+  Buy("many");
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  EXPECT_THAT(stored.GetText("com.platform.store.open_purchases").value_or(""), Not(HasSubstr("sku.pack")));
+  // So a payment that names no product is not taken for the one that was cut short.
+  const int coins = GiftedCoins();
+  Device::Billing::Send("onPurchaseSuccess", "sku.pack;outside");
+  EXPECT_THAT(Story(), Not(Contains("give")));
+  EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr("2 products of the SKU sku.pack")));
+  EXPECT_EQ(GiftedCoins(), coins);
+}
+
 TEST_F(StoreTest, AnOrderWhoseTransactionMayStillBeOpenIsNotGivenAgainAfterManyOthers) {
   settings = settings.OverriddenBy(
       R"({"SandboxStore": [{"Sku": "sku.pack", "Price": "$5"}, {"Sku": "sku.chip", "Price": "$1"}]})");
@@ -542,6 +698,28 @@ TEST_F(StoreTest, APurchaseCutShortAtAnyStepLeavesTheNextPurchaseOfItsSkuItsOwnP
     std::ignore = Story();
     EXPECT_EQ(GiftedCoins(), coins + 5000);
   });
+}
+
+TEST_F(StoreTest, APendingPurchaseCutShortAtAnyStepLeavesEachPaymentOfItsSkuItsOwnProduct) {
+  Open();
+  Restart();
+  const TemporaryFolder before;
+  std::filesystem::copy(dataFolder.Path(), before.Path(), std::filesystem::copy_options::recursive);
+  const auto buyMany = [this] {
+    const int coins = GiftedCoins();
+    // Billing refuses it while the payment of "few" is pending, and that payment completes meanwhile.
+    const bool fewWaits = HoldsOrder(dataFolder.Path(), "sku.pack", Device::SandboxStore::OrderState::AwaitingPayment);
+    Buy("many");
+    std::ignore = Story();
+    phone->Billing->CompleteLatePayments();
+    std::ignore = Story();
+    EXPECT_EQ(GiftedCoins(), coins + (fewWaits ? 1 : 5000));
+    if (!fewWaits) return;
+    Buy("many");
+    std::ignore = Story();
+    EXPECT_EQ(GiftedCoins(), coins + 5001);
+  };
+  KillAtEachStepOfBuying("few", SharedSkuCatalogue, before.Path(), buyMany, Device::Billing::Checkout::PayLater);
 }
 
 TEST_F(StoreTest, AKillAtAnyStepAfterAnUnfinishedTransactionAndFortyPurchasesGivesEachOnce) {
@@ -688,6 +866,41 @@ TEST_F(StoreTest, AClaimRefusedAfterTheGiftSaysSoAndThePendingOrdersSettleIt) {
   EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 1"));
   EXPECT_EQ(LastBody(ClaimRoute), fmt::format(R"({{"transactionId":"{}","productId":"pack"}})", transaction));
   EXPECT_EQ(Gifts(), 1);
+}
+
+TEST_F(StoreTest, EveryFailureAfterTheGiftSaysSo) {
+  struct Case {
+    std::string Name;
+    std::string Product;
+    std::function<void()> Arrange;
+  };
+  const std::vector<Case> cases{
+      {"a currency purchase that the service refuses", "hat", [this] { backEnd.On(BuyRoute, Http(500)); }},
+      {"a payment whose record can't be saved after the gift", "pack", [this] { failsDiskAfterGift = true; }},
+      {"a claim that the service refuses", "pack", [this] { backEnd.On(ClaimRoute, Http(500)); }},
+      {"a giver that fails", "pack", [this] { canGive = false; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    Restart();
+    ScriptSuccess();
+    Open();
+    const int gifts = Gifts();
+    test.Arrange();
+    std::vector<Error> errors;
+    platform->Store()->Buy({test.Product, AnalyticsPlacement::StoreListing}, bought,
+                           [&errors](const Error& error) { errors.push_back(error); });
+    std::ignore = Story();
+    failingDisk.reset();
+    failsDiskAfterGift = false;
+    canGive = true;
+    std::ignore = console.TakeErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    const bool isGiven = Gifts() > gifts;
+    EXPECT_EQ(isGiven, test.Name != "a giver that fails");
+    const auto* const given = errors[0].Metadata.Find(Errors::ContentGivenKey);
+    EXPECT_EQ(given ? given->ToString() : "absent", isGiven ? "true" : "absent") << errors[0].Code;
+  }
 }
 
 TEST_F(StoreTest, OneRealMoneyPurchaseRunsAtATimeAndEveryFailureFreesItsPlace) {

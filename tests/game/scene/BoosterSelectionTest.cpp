@@ -56,7 +56,8 @@ TEST_F(BoosterSelectionTest, FreezingTimeStopsTheClockAndFrostsTheScreen) {
 TEST_F(BoosterSelectionTest, ObstaclesFreezeWhenTheIceHasArrived) {
   const auto cooldown = Use(BoosterIds::FreezeObstacles).Cooldown;
   RunFrames(58);
-  EXPECT_EQ(cooldown().Remaining, 0);
+  // Not frozen yet, and the whole freeze is still to come: the button waits for it, so no second one is taken.
+  EXPECT_EQ(cooldown().Remaining, cooldown().Total);
   EXPECT_NE(Find("Pedestrian 0/IceBlastFX"), nullptr);
   EXPECT_NE(Find("Model/IceBlastFX"), nullptr);
 
@@ -75,6 +76,21 @@ TEST_F(BoosterSelectionTest, TheHelicopterCarriesTheTappedVehicleOff) {
   RunFor(1s);
   EXPECT_EQ(Find("Car 2"), nullptr);
   EXPECT_EQ(Find("Craft"), nullptr);
+  EXPECT_EQ(TextOf("Counters/Cars"), "cars left: 2");
+}
+
+TEST_F(BoosterSelectionTest, ASecondHelicopterForAVehicleThatOneIsOnItsWayForTakesNoItem) {
+  std::ignore = Use(BoosterIds::Helicopter);
+  RunFor(0.5s);
+  const auto again = game->OnItemClicked(BoosterIds::Helicopter);
+  RunFrames();
+  TapCar(2);
+  EXPECT_FALSE(again.IsCompleted());
+  EXPECT_NE(Find("BoosterDetails"), nullptr);
+  EXPECT_EQ(State().MovesMade, 0);
+  Tap("BoosterDetails/Close");
+  EXPECT_FALSE(again.Result().Used);
+  RunFor(4s);
   EXPECT_EQ(TextOf("Counters/Cars"), "cars left: 2");
 }
 

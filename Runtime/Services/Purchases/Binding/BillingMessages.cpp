@@ -38,7 +38,17 @@ PurchaseErrorType ErrorTypeOf(PurchaseResult result) {
 std::optional<TransactionEventArgs> ParsePurchaseSuccess(std::string_view text) {
   const auto fields = Base::Split(text, ';');
   if (fields.size() < 2 || Base::IsBlank(fields[0])) return std::nullopt;
-  return TransactionEventArgs{{.Success = true}, std::string(fields[0]), std::string(fields[1])};
+  TransactionEventArgs answer{{.Success = true}, std::string(fields[0]), std::string(fields[1])};
+  // The payload's own texts may hold the separator.
+  const auto payloadAt = static_cast<std::size_t>(fields[1].data() + fields[1].size() - text.data()) + 1;
+  if (payloadAt < text.size()) {
+    try {
+      answer.Payload = Base::FromJsonText<Base::TextMap>(text.substr(payloadAt));
+    } catch (const Base::JsonError&) {
+      answer.Payload = {};
+    }
+  }
+  return answer;
 }
 
 std::optional<TransactionEventArgs> ParsePurchaseError(std::string_view text) {

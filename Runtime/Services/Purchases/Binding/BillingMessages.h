@@ -20,13 +20,14 @@ struct PurchaseEventArgs {
 struct TransactionEventArgs : PurchaseEventArgs {
   std::string Sku{};
   std::string OrderId{};
+  Base::TextMap Payload{};
 
   /// A failure without a type of its own.
   [[nodiscard]] static TransactionEventArgs Failure(std::string message) {
     return {{.ErrorMessage = std::move(message)}};
   }
 
-  [[nodiscard]] Purchase ToPurchase() const { return {Sku, OrderId}; }
+  [[nodiscard]] Purchase ToPurchase() const { return {Sku, OrderId, Payload}; }
   [[nodiscard]] PurchaseError ToError() const {
     return {Error.value_or(PurchaseErrorType::PaymentFailed), ErrorMessage};
   }
@@ -40,7 +41,8 @@ struct RestoreEventArgs : PurchaseEventArgs {
                                             Base::Key{"RestoredPurchases", &RestoreEventArgs::RestoredPurchases}};
 };
 
-/// "sku;order id"
+/// "sku;order id", and then, where the store keeps it, ";" and the purchase's payload as a JSON object. A payload that
+/// doesn't read counts as none.
 [[nodiscard]] std::optional<TransactionEventArgs> ParsePurchaseSuccess(std::string_view text);
 /// "RESULT_NAME;reason"
 [[nodiscard]] std::optional<TransactionEventArgs> ParsePurchaseError(std::string_view text);

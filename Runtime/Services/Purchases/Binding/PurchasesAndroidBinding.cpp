@@ -15,11 +15,18 @@ constexpr auto RetiredReason = "The SDK was shut down before the store answered.
 constexpr auto NotGrantedReason =
     "The purchase was paid but not granted, and is delivered again at the next start: {0}";
 
+/// The entries that the store takes.
+Base::TextMap Sendable(const Base::TextMap& payload) {
+  Base::TextMap sent;
+  for (const auto& [key, value] : payload) {
+    if (!key.empty() && !value.empty()) sent.Set(key, value);
+  }
+  return sent;
+}
+
 Engine::JavaObject HashMapFromDictionary(const Base::TextMap& payload) {
   Engine::JavaObject map = Engine::JavaClass("java.util.HashMap").New();
-  for (const auto& [key, value] : payload) {
-    if (!key.empty() && !value.empty()) map.Call("put", key, value);
-  }
+  for (const auto& [key, value] : payload) map.Call("put", key, value);
   return map;
 }
 
@@ -142,7 +149,7 @@ void PurchasesAndroidBinding::OnPurchaseSuccess(const std::string& successString
     // No other answer may come, and a purchase that waits for ever would block all the rest.
     return PurchaseFinished(TransactionEventArgs::Failure("The store's answer could not be read."));
   }
-  if (currentPurchase && currentPurchase->Sku == answer->Sku && !WasGranted(answer->ToPurchase())) {
+  if (currentPurchase && IsPaymentOf(*currentPurchase, answer->ToPurchase()) && !WasGranted(answer->ToPurchase())) {
     PurchaseFinished(*answer);
   } else {
     pendingPurchaseSucceeded.Raise(answer->ToPurchase());
@@ -200,7 +207,8 @@ std::optional<std::string> PurchasesAndroidBinding::TryToStart(const Callback<>&
 }
 
 void PurchasesAndroidBinding::Buy(WaitingPurchase purchase, const Callback<>& call) {
-  const Base::TextMap payload = std::exchange(nextPayload, {});
+  const Base::TextMap payload = Sendable(std::exchange(nextPayload, {}));
+  purchase.Payload = payload;
   if (currentPurchase) {
     return Notify(purchase.OnFailure, PurchaseError{PaymentFailed, "Another purchase is in progress."});
   }
@@ -214,7 +222,20 @@ void PurchasesAndroidBinding::Buy(WaitingPurchase purchase, const Callback<>& ca
 
 bool PurchasesAndroidBinding::WasGranted(const Purchase& purchase) const {
   // Two payments without an order id can't be told apart, and both were paid for.
-  return !purchase.OrderId.empty() && std::ranges::find(granted, purchase) != granted.end();
+  return !purchase.OrderId.empty() && std::ranges::any_of(granted, [&purchase](const Purchase& given) {
+    return given.Sku == purchase.Sku && given.OrderId == purchase.OrderId;
+  });
+}
+
+bool PurchasesAndroidBinding::IsPaymentOf(const WaitingPurchase& waiting, const Purchase& payment) {
+  if (waiting.Sku != payment.Sku) return false;
+  if (payment.Payload.empty()) return true;
+  // The store's map keeps no order.
+  return payment.Payload.size() == waiting.Payload.size() &&
+         std::ranges::all_of(waiting.Payload, [&payment](const auto& entry) {
+           const std::string* const kept = payment.Payload.Find(entry.first);
+           return kept && *kept == entry.second;
+         });
 }
 
 void PurchasesAndroidBinding::Retire() {

@@ -55,6 +55,8 @@ class PurchasesAndroidBinding final : public IPurchasesNativeBinding,
     std::string Sku;
     Callback<Purchase> OnSuccess;
     Callback<PurchaseError> OnFailure;
+    /// What reached the store of the payload.
+    Base::TextMap Payload{};
   };
 
   void OnProductsUpdateFinished(const std::string& errorReason) override;
@@ -73,6 +75,9 @@ class PurchasesAndroidBinding final : public IPurchasesNativeBinding,
   [[nodiscard]] std::optional<std::string> TryToStart(const Callback<>& calls) const;
   void Buy(WaitingPurchase purchase, const Callback<>& call);
   [[nodiscard]] bool WasGranted(const Purchase& purchase) const;
+  /// The payment is the waiting purchase's: its SKU, and its payload where the store gave one back. Another purchase of
+  /// the SKU, whose payment was pending, may complete meanwhile.
+  [[nodiscard]] static bool IsPaymentOf(const WaitingPurchase& waiting, const Purchase& payment);
   void Retire();
 
   const std::unique_ptr<IAndroidNativeBridge> androidNative =

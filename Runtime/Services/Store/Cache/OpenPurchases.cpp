@@ -28,12 +28,14 @@ bool OpenPurchases::Start(const std::string& sku, const std::string& productId) 
   return Engine::StoredSettings::Current().Flush();
 }
 
-void OpenPurchases::Answered(const std::string& sku, bool isPending) {
+void OpenPurchases::Answered(const std::string& sku, Purchases::PurchaseErrorType failure) {
   Record record = Load();
   std::vector<Purchase>* const purchases = record.Find(sku);
   if (!purchases || purchases->empty()) return;
-  if (isPending) {
+  if (failure == Purchases::PurchaseErrorType::PurchasePending) {
     purchases->back().IsPending = true;
+  } else if (failure == Purchases::PurchaseErrorType::UserCanceled) {
+    record.Remove(sku);
   } else {
     purchases->pop_back();
     if (purchases->empty()) record.Remove(sku);

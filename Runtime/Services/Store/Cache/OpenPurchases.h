@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "API/Purchases/PurchaseError.h"
 #include "base/JsonMapping.h"
 
 namespace Corvana::Platform::Store {
 
-/// Which product each real-money purchase was started for, by SKU, since the last payment of that SKU was given: the
-/// phone's store tells only the SKU of a payment, and two products may share one. They are kept in the stored settings,
-/// since a payment may arrive at a later start. Main thread only.
+/// Which product each real-money purchase was started for, by SKU, since the last payment of that SKU was given: two
+/// products may share a SKU, and a payment that billing gives back without its payload tells only its SKU. A payment
+/// with its payload names its product, and needs none of this. They are kept in the stored settings, since a payment
+/// may arrive at a later start. Main thread only.
 ///
 /// The phone's store holds at most one open transaction for each SKU, and refuses a purchase of the SKU while one is
 /// open. The payment that arrives for a SKU is therefore that of the earliest purchase that billing left pending, or,
-/// when billing answered none so, that of the purchase that was under way when the game ended.
+/// when billing answered none so, that of the purchase that was under way when the game ended. A guess all the same:
+/// billing answers "pending" also for a purchase that it refused because an earlier one was pending.
 class OpenPurchases {
  public:
   struct Purchase {
@@ -28,9 +31,10 @@ class OpenPurchases {
 
   /// Has the purchase on disk, or returns false.
   [[nodiscard]] static bool Start(const std::string& sku, const std::string& productId);
-  /// Billing answered the purchase started last for the SKU: refused, it left no transaction open; pending, its
-  /// payment may come later.
-  static void Answered(const std::string& sku, bool isPending);
+  /// Billing failed the purchase started last for the SKU. Pending, its payment may come later. Cancelled by the
+  /// player, the phone's store had opened its checkout, so no transaction of the SKU was open and no earlier payment
+  /// can come. Otherwise it left no transaction open.
+  static void Answered(const std::string& sku, Purchases::PurchaseErrorType failure);
   /// The product whose payment the phone's store holds for the SKU, when a purchase was started for it.
   [[nodiscard]] static std::optional<std::string> ProductOf(const std::string& sku);
   /// A payment of the SKU is being given, and its transaction is the only one that the SKU may have. Saved with the

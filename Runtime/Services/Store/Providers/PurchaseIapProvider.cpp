@@ -53,6 +53,9 @@ void PurchaseIapProvider::BuyProduct(IReadOnlyProduct& product, const PurchasePa
 
 void PurchaseIapProvider::Pay(const std::shared_ptr<Checkout>& checkout, const PurchaseParams& params) {
   buyCompletion = checkout;
+  const Base::TextMap payload = Payload(checkout->ProductId, params);
+  checkout->PayloadProductId = *payload.Find(CustomPayloadKeyProductId);
+  // The record serves payments that billing gives back without their payload.
   const bool isKept = OpenPurchases::Start(checkout->Sku, checkout->ProductId);
   analyticsSender->IapStarted(checkout->Sku, checkout->ProductId, params.AnalyticsPlacement);
   const auto paid = [self = shared_from_this(), checkout](const Purchases::Purchase& purchase) {
@@ -62,7 +65,7 @@ void PurchaseIapProvider::Pay(const std::shared_ptr<Checkout>& checkout, const P
   const auto failed = [self = shared_from_this(), checkout](const Purchases::PurchaseError& cause) {
     // Billing also fails a payment whose content could not be given, which has had its answer then.
     if (checkout->Stage == Checkout::Stage::Answered) return;
-    OpenPurchases::Answered(checkout->Sku, cause.Error == Purchases::PurchaseErrorType::PurchasePending);
+    OpenPurchases::Answered(checkout->Sku, cause.Error);
     const Error error =
         Errors::PurchaseFailed.WithMetadata({{"error", cause.Reason.empty() ? cause.ToString() : cause.Reason}});
     self->analyticsSender->IapFailed(checkout->Sku, checkout->ProductId, "", error.Code, error.Message);
@@ -74,8 +77,7 @@ void PurchaseIapProvider::Pay(const std::shared_ptr<Checkout>& checkout, const P
   if (!isKept) return failed({Purchases::PurchaseErrorType::PaymentFailed, "The purchase could not be saved."});
   const auto billing = purchases.lock();
   if (!billing) return failed({Purchases::PurchaseErrorType::NotInitialized, "The SDK was shut down."});
-  billing->Buy({checkout->Sku, ValueOf(params.AnalyticsPlacement), Payload(checkout->ProductId, params)}, std::nullopt,
-               paid, failed);
+  billing->Buy({checkout->Sku, ValueOf(params.AnalyticsPlacement), payload}, std::nullopt, paid, failed);
 }
 
 Base::TextMap PurchaseIapProvider::Payload(const std::string& productId, const PurchaseParams& params) const {
@@ -88,7 +90,7 @@ Base::TextMap PurchaseIapProvider::Payload(const std::string& productId, const P
 
 void PurchaseIapProvider::OnPendingPurchase(const Purchases::Purchase& purchase) {
   if (purchase.Sku.empty()) return logger->LogError("IAP purchase event got a null response");
-  if (const auto checkout = buyCompletion.lock(); checkout && checkout->Sku == purchase.Sku) {
+  if (const auto checkout = buyCompletion.lock(); checkout && IsPaymentOf(*checkout, purchase)) {
     return Complete(checkout, purchase);
   }
   logger->LogWarning("IAP Purchase Event completed for sku that was never request: {0}", purchase.Sku);
@@ -108,6 +110,12 @@ void PurchaseIapProvider::Complete(const std::shared_ptr<Checkout>& checkout, co
     throw;  // The transaction stays open.
   }
   checkout->Stage = Checkout::Stage::Answered;
+}
+
+bool PurchaseIapProvider::IsPaymentOf(const Checkout& checkout, const Purchases::Purchase& payment) {
+  if (checkout.Sku != payment.Sku) return false;
+  const auto named = PayloadProductId(payment);
+  return !named || *named == checkout.PayloadProductId;
 }
 
 bool PurchaseIapProvider::TryEnd(const std::shared_ptr<Checkout>& checkout) {

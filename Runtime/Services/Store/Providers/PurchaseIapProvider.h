@@ -56,11 +56,16 @@ class PurchaseIapProvider final : public IPurchaseIapProvider,
     Callback<IapOrder> Success;
     Callback<Error> Failure;
     Stage Stage = Stage::Paying;
+    /// The product id that its payload names, which the app's metadata may have replaced.
+    std::string PayloadProductId;
   };
 
   void Pay(const std::shared_ptr<Checkout>& checkout, const PurchaseParams& params);
   [[nodiscard]] Base::TextMap Payload(const std::string& productId, const PurchaseParams& params) const;
   void OnPendingPurchase(const Purchases::Purchase& purchase);
+  /// By its SKU, and by the product that its payload names where billing gave that back: another product of the SKU,
+  /// whose payment was pending, may be paid meanwhile.
+  [[nodiscard]] static bool IsPaymentOf(const Checkout& checkout, const Purchases::Purchase& payment);
   void Complete(const std::shared_ptr<Checkout>& checkout, const Purchases::Purchase& purchase);
   /// False when that checkout has had its outcome.
   [[nodiscard]] bool TryEnd(const std::shared_ptr<Checkout>& checkout);

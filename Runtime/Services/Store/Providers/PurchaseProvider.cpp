@@ -10,6 +10,7 @@
 #include "API/Store/Errors.h"
 #include "Runtime/Services/Store/Cache/DeliveredOrders.h"
 #include "Runtime/Services/Store/Cache/OpenPurchases.h"
+#include "Runtime/Services/Store/CustomPayloadKeys.h"
 #include "Runtime/Services/Store/Providers/Utils/PurchaseProductValidator.h"
 #include "base/Console.h"
 
@@ -29,9 +30,20 @@ void PurchaseProvider::Buy(const PurchaseParams& params, Callback<Content> succe
   Buy(*product, params, std::move(success), std::move(failure));
 }
 
+Error PurchaseProvider::Gift::Told(Error error) const {
+  if (*isGiven) error.Metadata.Set(Errors::ContentGivenKey, true);
+  return error;
+}
+
+Callback<Error> PurchaseProvider::Gift::Telling(Callback<Error> failure) const {
+  if (!failure) return {};
+  return [gift = *this, failure = std::move(failure)](const Error& error) { failure(gift.Told(error)); };
+}
+
 void PurchaseProvider::Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success,
                            Callback<Error> failure) {
-  const Sale sale{product, params, std::move(success), std::move(failure)};
+  const Gift gift;
+  const Sale sale{product, params, std::move(success), gift.Telling(std::move(failure)), gift};
   if (product.IsIap()) return BuyWithMoney(sale);
   BuyWithCurrency(sale);
 }
@@ -44,9 +56,15 @@ void PurchaseProvider::Listen() {
   });
 }
 
-void PurchaseProvider::GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
-  GiveOnce(order, content);
+std::optional<Error> PurchaseProvider::GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
+  const Gift gift;
+  try {
+    GiveOnce(order, content, gift);
+  } catch (...) {
+    return gift.Told(Errors::PurchaseFailed.WithMetadata({{"error", Base::MessageOf(std::current_exception())}}));
+  }
   DeliveredOrders::Claimed(order.TransactionId);
+  return std::nullopt;
 }
 
 void PurchaseProvider::BuyWithMoney(const Sale& sale) {
@@ -60,19 +78,13 @@ void PurchaseProvider::BuyWithMoney(const Sale& sale) {
 }
 
 void PurchaseProvider::DeliverAndClaim(const Sale& sale, IReadOnlyIapOrder& order) {
-  GivePayment(order, sale.Product.Content);
+  GivePayment(order, sale.Product.Content, sale.Gift);
   LowerSupply(sale.Product);
 
-  // What fails from here on fails a purchase that the player has paid for and has.
-  const Callback<Error> failure = [failure = sale.Failure](const Error& error) {
-    Error given = error;
-    given.Metadata.Set(Errors::ContentGivenKey, true);
-    Notify(failure, given);
-  };
-  const auto claim = [self = shared_from_this(), sale, order, failure] { self->Claim(order, sale.Success, failure); };
+  const auto claim = [self = shared_from_this(), sale, order] { self->Claim(order, sale.Success, sale.Failure); };
   if (!webhookNotifier) return claim();
   webhookNotifier->SendNewPurchase(order.TransactionId, order.Sku, sale.Product.Id,
-                                   sale.Params.CustomMetadata.value_or(Base::TextMap()), claim, failure);
+                                   sale.Params.CustomMetadata.value_or(Base::TextMap()), claim, sale.Failure);
 }
 
 void PurchaseProvider::DeliverLate(const Purchases::Purchase& purchase) {
@@ -85,7 +97,7 @@ void PurchaseProvider::DeliverLate(const Purchases::Purchase& purchase) {
   }
   const Product product = ProductPaidFor(purchase);
   const IapOrder order{{.ProductId = product.Id}, purchase.OrderId, purchase.Sku};
-  GivePayment(order, product.Content);
+  GivePayment(order, product.Content, Gift());
   LowerSupply(product);
   // A claim that fails leaves the order pending on the service, where ClaimPendingOrders finds it.
   Claim(order, {}, {});
@@ -97,6 +109,12 @@ Product PurchaseProvider::ProductPaidFor(const Purchases::Purchase& purchase) co
   for (const Product& product : content ? std::span(content->Products) : std::span<const Product>()) {
     if (product.IsIap() && product.Price.Sku == purchase.Sku) sold.push_back(product);
   }
+  // The payload names the product, unless the app's metadata replaced it with one that the SKU doesn't sell.
+  if (const auto named = PayloadProductId(purchase)) {
+    const auto product = std::ranges::find(sold, *named, &Product::Id);
+    if (product != sold.end()) return *product;
+  }
+  // Billing gave the payment back without its payload.
   if (const auto started = OpenPurchases::ProductOf(purchase.Sku)) {
     const auto product = std::ranges::find(sold, *started, &Product::Id);
     if (product == sold.end()) {
@@ -127,6 +145,7 @@ void PurchaseProvider::BuyWithCurrency(const Sale& sale) {
   if (const auto error = Charge(sale)) return Notify(sale.Failure, *error);
   try {
     contentGiver->Give(sale.Product.Content);
+    sale.Gift.Given();
   } catch (...) {
     const std::string reason = Base::MessageOf(std::current_exception());
     currencyCharger->ReturnCurrencies(sale.Product.Price.Cost(), ChargingReason(sale).Value);
@@ -147,12 +166,16 @@ std::optional<Error> PurchaseProvider::Charge(const Sale& sale) {
   }
 }
 
-void PurchaseProvider::GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
-  DeliveredOrders::Deliver(order, [this, &order, &content] { contentGiver->GiveOrder(content, order.TransactionId); });
+void PurchaseProvider::GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content, const Gift& gift) {
+  DeliveredOrders::Deliver(order, [this, &order, &content, &gift] {
+    contentGiver->GiveOrder(content, order.TransactionId);
+    gift.Given();
+  });
+  gift.Given();
 }
 
-void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
-  DeliveredOrders::Deliver(order, [this, &order, &content] {
+void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content, const Gift& gift) {
+  DeliveredOrders::Deliver(order, [this, &order, &content, &gift] {
     // In the write that has the order given.
     std::vector<OpenPurchases::Purchase> started = OpenPurchases::Given(order.Sku);
     try {
@@ -161,7 +184,9 @@ void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& c
       OpenPurchases::Restore(order.Sku, std::move(started));
       throw;
     }
+    gift.Given();
   });
+  gift.Given();
   DeliveredOrders::Paid(order);
 }
 

@@ -14,7 +14,8 @@
 namespace Corvana::Platform::Store {
 
 /// Takes the payment and gives the content, then tells the service. A refusal there takes nothing back. Content that
-/// can't be given fails the purchase: a real-money one stays open, and a currency one is given back.
+/// can't be given fails the purchase: a real-money one stays open, and a currency one is given back. Every failure
+/// that comes once the player has the content carries `Errors::ContentGivenKey`.
 class IPurchaseProvider {
  public:
   virtual ~IPurchaseProvider() = default;
@@ -23,9 +24,9 @@ class IPurchaseProvider {
   virtual void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) = 0;
   virtual void Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success,
                    Callback<Error> failure) = 0;
-  /// Gives what the service granted for a paid order, unless the order's content was given before. Throws what the
-  /// giver throws.
-  virtual void GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) = 0;
+  /// Gives what the service granted for a paid order, unless the order's content was given before. Returns the failure:
+  /// what the giver threw, or that the order's record could not be saved after the gift.
+  [[nodiscard]] virtual std::optional<Error> GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) = 0;
   virtual void Dispose() = 0;
 };
 
@@ -54,15 +55,30 @@ class PurchaseProvider final : public IPurchaseProvider, public std::enable_shar
   void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) override;
   void Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success,
            Callback<Error> failure) override;
-  void GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) override;
+  [[nodiscard]] std::optional<Error> GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) override;
   void Dispose() override { purchaseIapProvider->Dispose(); }
 
  private:
+  /// Whether the player has a purchase's content. Each failure of the purchase passes through Told, which says so once
+  /// the content is given, so that no failure after a gift can leave it out. Copies share what they know.
+  class Gift {
+   public:
+    void Given() const { *isGiven = true; }
+    [[nodiscard]] Error Told(Error error) const;
+    /// The failure callback, telling.
+    [[nodiscard]] Callback<Error> Telling(Callback<Error> failure) const;
+
+   private:
+    std::shared_ptr<bool> isGiven = std::make_shared<bool>(false);
+  };
+
   struct Sale {
     struct Product Product;
     PurchaseParams Params;
     Callback<Content> Success;
+    /// Every failure of the sale, through its gift.
     Callback<Error> Failure;
+    class Gift Gift;
   };
 
   void BuyWithMoney(const Sale& sale);
@@ -75,10 +91,11 @@ class PurchaseProvider final : public IPurchaseProvider, public std::enable_shar
   void Claim(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure);
   void BuyWithCurrency(const Sale& sale);
   [[nodiscard]] std::optional<Error> Charge(const Sale& sale);
-  /// Gives a paid order's content once, whatever the phone's store or the service repeat.
-  void GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content);
+  /// Gives a paid order's content once, whatever the phone's store or the service repeat. The gift is given once the
+  /// giver has returned, or when the order was given before.
+  void GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content, const Gift& gift);
   /// GiveOnce, for a payment that the phone's store delivered.
-  void GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content);
+  void GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content, const Gift& gift);
   void LowerSupply(IReadOnlyProduct& product);
 
   const std::shared_ptr<ICharger> currencyCharger;
