@@ -67,6 +67,23 @@ TEST_F(ServiceRouteTest, WhatAReadingThrowsFailsItsTaskAndNotTheClient) {
   EXPECT_EQ(Await(AwaitOnRoute<Count>(Networking(), Request, StatusAndCount)), std::pair(200, std::optional(3)));
 }
 
+TEST_F(ServiceRouteTest, WhatAReadingThrowsFailsItsRequestThroughTheFailureCallbackOnce) {
+  backEnd.On(Route, Http(200, R"({"n":3})"));
+  using Outcome = Reading<int, std::string>;
+  // Like a service's reading, it names a failed answer in its own terms, and throws on a usable one.
+  const auto throwing = [](const PlatformNetworkResponse<Count>& response) -> Outcome {
+    if (response.Error) return Outcome(std::in_place_index<1>, response.Error->Message);
+    throw Unreadable();
+  };
+  std::vector<std::string> outcomes;
+  SendOnRoute<Count, int, std::string>(
+      Networking(), Request, throwing, [&](int count) { outcomes.push_back(std::to_string(count)); },
+      [&](const std::string& failure) { outcomes.push_back(failure); });
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre("The answer could not be read: unreadable"));
+  EXPECT_THAT(console.TakeErrors(), IsEmpty());
+}
+
 TEST_F(ServiceRouteTest, ARequestAsThePlayerIsSentOnlyOnceThePlayerIsAuthenticated) {
   backEnd.On(Route, Http(200, R"({"n":3})"));
   const std::shared_ptr<IPlatformNetworking> networking = Services().NetworkClient;
