@@ -11,6 +11,7 @@
 #include "API/Core/Error.h"
 #include "API/Networking/IPlatformNetworking.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
+#include "Runtime/Core/Networking/Required.h"
 #include "base/Console.h"
 
 namespace Corvana::Platform {
@@ -62,11 +63,12 @@ struct RouteRequest {
 [[nodiscard]] std::optional<Error> ResponseError(std::string code, const RawNetworkResponse& response,
                                                  const std::exception_ptr& deserializationException);
 
-/// An answer's type says what it must carry through IsComplete. One without members is not read at all.
+/// An answer that has requirements (Required.h) must have come and be complete; any other must have decoded, and one
+/// without members is not read at all.
 template <class Answer>
 [[nodiscard]] bool IsUsable(const PlatformNetworkResponse<Answer>& response) {
-  if constexpr (requires { response.Data->IsComplete(); }) {
-    return response.Data && response.Data->IsComplete();
+  if constexpr (HasRequirements<Answer>()) {
+    return response.Data && IsComplete(*response.Data);
   } else {
     return std::is_empty_v<Answer> || !response.DeserializationException;
   }
@@ -113,7 +115,8 @@ void SendOnRoute(IPlatformNetworking& networking, RouteRequest request, Read rea
     try {
       return read(response);
     } catch (...) {
-      response.Error = NetworkResponseError{"The answer could not be read: " + Base::MessageOf(std::current_exception())};
+      response.Error =
+          NetworkResponseError{"The answer could not be read: " + Base::MessageOf(std::current_exception())};
       response.Data.reset();
       return read(std::move(response));
     }
