@@ -1,11 +1,13 @@
 #include "base/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -75,6 +77,16 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
   return true;
 }
 
+std::string ReadAll(const Descriptor& file, const fs::path& path) {
+  std::string contents;
+  std::array<char, 16384> buffer;
+  while (const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size())) {
+    if (count < 0 && errno != EINTR) ThrowLastError("read", path);
+    if (count > 0) contents.append(buffer.data(), count);
+  }
+  return contents;
+}
+
 }  // namespace
 
 const fs::path& ProgramFolder() {
@@ -88,14 +100,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     if (errno == ENOENT) return std::nullopt;
     ThrowLastError("read", path);
   }
-
-  std::string contents;
-  std::array<char, 16384> buffer;
-  while (const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size())) {
-    if (count < 0 && errno != EINTR) ThrowLastError("read", path);
-    if (count > 0) contents.append(buffer.data(), count);
-  }
-  return contents;
+  return ReadAll(file, path);
 }
 
 void ReplaceFile(const fs::path& path, std::string_view contents) {
@@ -121,55 +126,223 @@ void CreateFolder(const fs::path& path) {
   }
 }
 
-void MoveAside(const fs::path& path, std::string_view reason) {
+namespace {
+
+/// The name for a copy of `contents` beside `path`; see CopyName.
+std::optional<std::string> CopyNameFor(const fs::path& path, Copy why, const std::optional<std::string>& contents) {
+  return CopyName(path.string(), why, [&contents](const std::string& name) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(name, error))) return Name::Free;
+    try {
+      return contents && ReadFile(name) == contents ? Name::HoldsTheseContents : Name::HoldsOthers;
+    } catch (const std::system_error&) {
+      return Name::HoldsOthers;
+    }
+  });
+}
+
+}  // namespace
+
+void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
+  // Compared only to leave out a copy of what is kept already; a name is found all the same.
+  const auto contents = [&path]() -> std::optional<std::string> {
+    try {
+      return ReadFile(path);
+    } catch (const std::system_error&) {
+      return std::nullopt;
+    }
+  }();
+  const std::string what = why == Copy::Damaged ? "is damaged" : "is replaced";
   // Never over an earlier copy, which may be all that is left of what the player had.
-  for (int copy = 1;; ++copy) {
-    const fs::path aside = fmt::format("{}.damaged{}", path.string(), copy > 1 ? fmt::format(".{}", copy) : "");
-    if (RenameWithoutReplacing(path, aside)) {
-      return Console::Warning("{} is damaged ({}) and was moved to {}", path.string(), reason,
-                              aside.filename().string());
+  for (;;) {
+    const auto aside = CopyNameFor(path, why, contents);
+    if (!aside) {
+      std::error_code ignored;
+      fs::remove(path, ignored);
+      return Console::Warning("{} {} ({}), and an earlier copy holds it already", path.string(), what, reason);
+    }
+    if (RenameWithoutReplacing(path, *aside)) {
+      return Console::Warning("{} {} ({}) and was moved to {}", path.string(), what, reason,
+                              fs::path(*aside).filename().string());
     }
     if (errno != EEXIST) {
-      return Console::Warning("{} is damaged ({}) and could not be moved aside: {}", path.string(), reason,
+      return Console::Warning("{} {} ({}) and could not be moved aside: {}", path.string(), what, reason,
                               std::generic_category().message(errno));
     }
   }
 }
 
-std::optional<std::string> StoredFile::ReadText() const {
+namespace {
+
+std::mutex waitingMutex;
+/// The stored files whose contents wait to be written.
+std::vector<const StoredFile*>& WaitingFiles() {
+  static std::vector<const StoredFile*> files;
+  return files;
+}
+
+/// A pipe or a device would block or never end, and a folder holds no contents: each is there but unreadable.
+std::optional<std::string> ReadRegularFile(const fs::path& path) {
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.IsOpen()) {
+    if (errno == ENOENT) return std::nullopt;
+    ThrowLastError("read", path);
+  }
+  struct stat status{};
+  if (::fstat(file.Get(), &status) != 0) ThrowLastError("read", path);
+  if (!S_ISREG(status.st_mode)) {
+    throw std::system_error(EINVAL, std::generic_category(), fmt::format("{} is not a regular file", path.string()));
+  }
+  return ReadAll(file, path);
+}
+
+}  // namespace
+
+StoredFile::~StoredFile() {
+  bool isWaiting = false;
+  {
+    const std::scoped_lock lock(waitingMutex);
+    isWaiting = std::erase(WaitingFiles(), this) > 0;
+  }
+  // Its owner's end, such as the quit, is the last chance.
+  if (isWaiting) std::ignore = WriteWaitingAndTell();
+}
+
+Reading<std::string> StoredFile::ReadText() const {
+  {
+    const std::scoped_lock lock(mutex);
+    if (waiting) return Reading<std::string>::Of(waiting);
+  }
   try {
-    auto text = ReadFile(path);
-    whyLeftAlone.reset();
-    return text;
+    auto text = ReadRegularFile(path);
+    const std::scoped_lock lock(mutex);
+    state = State::Readable;
+    return Reading<std::string>::Of(std::move(text));
   } catch (const std::system_error& error) {
     LeaveAlone(error.what());
-    return std::nullopt;
+    return Reading<std::string>::Not(Found::LeftAlone, error.what());
   }
 }
 
+bool StoredFile::IsLeftAlone() const {
+  const std::scoped_lock lock(mutex);
+  return state == State::LeftAlone;
+}
+
 void StoredFile::LeaveAlone(std::string_view reason) const {
-  whyLeftAlone = reason;
+  {
+    const std::scoped_lock lock(mutex);
+    state = State::LeftAlone;
+  }
   Console::Warning("{} can't be read now, and is left as it is for a later start: {}", path.string(), reason);
 }
 
+bool StoredFile::CanChange() const {
+  // A file that this run never read may be one that it can't, which nothing may write over.
+  if (state == State::Unread) std::ignore = ReadText();
+  return state != State::LeftAlone;
+}
+
 void StoredFile::Replace(std::string_view contents) const {
-  if (whyLeftAlone) {
+  std::unique_lock lock(mutex);
+  if (!CanChange()) {
     throw std::system_error(
         EBUSY, std::generic_category(),
         fmt::format("Cannot write {}: it could not be read, and is kept for a later start", path.string()));
   }
   ReplaceFile(path, contents);
+  waiting.reset();
+}
+
+bool StoredFile::Keep(std::string_view contents) const {
+  {
+    std::unique_lock lock(mutex);
+    if (!CanChange()) {
+      throw std::system_error(
+          EBUSY, std::generic_category(),
+          fmt::format("Cannot write {}: it could not be read, and is kept for a later start", path.string()));
+    }
+    waiting = std::string(contents);
+  }
+  {
+    const std::scoped_lock lock(waitingMutex);
+    if (std::ranges::find(WaitingFiles(), this) == WaitingFiles().end()) WaitingFiles().push_back(this);
+  }
+  if (!WriteWaitingAndTell()) return false;
+  const std::scoped_lock lock(waitingMutex);
+  const std::scoped_lock own(mutex);
+  if (!waiting) std::erase(WaitingFiles(), this);
+  return true;
+}
+
+std::optional<std::string> StoredFile::WriteWaiting(bool& isWritten) const {
+  const std::scoped_lock lock(mutex);
+  isWritten = true;
+  if (!waiting) return std::nullopt;
+  try {
+    ReplaceFile(path, *waiting);
+    waiting.reset();
+    if (std::exchange(hasLoggedWaiting, false)) return fmt::format("{} is saved now", path.string());
+  } catch (const std::system_error& error) {
+    isWritten = false;
+    if (!std::exchange(hasLoggedWaiting, true)) {
+      return fmt::format("{} was not saved, and is kept to be saved again at the next chance: {}", path.string(),
+                         error.what());
+    }
+  }
+  return std::nullopt;
+}
+
+bool StoredFile::WriteWaitingAndTell() const {
+  bool isWritten = false;
+  // Outside every lock, since a listener of the console may save.
+  if (const auto line = WriteWaiting(isWritten)) Tell(*line, isWritten);
+  return isWritten;
+}
+
+void StoredFile::Tell(const std::string& line, bool isWritten) {
+  if (isWritten) {
+    Console::Log("{}", line);
+  } else {
+    Console::Error("{}", line);
+  }
+}
+
+void StoredFile::SaveWaiting() {
+  std::vector<std::pair<std::string, bool>> lines;
+  {
+    const std::scoped_lock lock(waitingMutex);
+    std::erase_if(WaitingFiles(), [&lines](const StoredFile* file) {
+      bool isWritten = false;
+      if (auto line = file->WriteWaiting(isWritten)) lines.emplace_back(std::move(*line), isWritten);
+      return isWritten;
+    });
+  }
+  for (const auto& [line, isWritten] : lines) Tell(line, isWritten);
 }
 
 bool StoredFile::Delete() const {
-  if (whyLeftAlone) {
+  std::unique_lock lock(mutex);
+  if (!CanChange()) {
     Console::Warning("{} is not deleted: it could not be read, and is kept for a later start", path.string());
     return false;
   }
+  waiting.reset();
   std::error_code error;
   fs::remove(path, error);
   if (error) Console::Warning("Cannot delete {}: {}", path.string(), error.message());
   return !error;
+}
+
+void StoredFile::KeepACopy(Copy why, std::string_view reason) const {
+  const std::scoped_lock lock(mutex);
+  if (!CanChange()) throw std::system_error(EBUSY, std::generic_category(), "it could not be read");
+  const auto contents = waiting ? waiting : ReadRegularFile(path);
+  if (!contents) return;
+  const auto copy = CopyNameFor(path, why, contents);
+  if (!copy) return;
+  ReplaceFile(*copy, *contents);
+  Console::Warning("{} is kept as {}: {}", path.string(), fs::path(*copy).filename().string(), reason);
 }
 
 void FileCalls::Substitute(FileCalls* calls) { substitute = calls; }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,56 +28,161 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 /// Creates the folder and the missing ones above it.
 void CreateFolder(const std::filesystem::path& path);
 
-/// Renames a file whose contents are damaged to "<name>.damaged", or beside earlier copies to "<name>.damaged.2" and
-/// on, and warns about it. It never replaces a file, and never throws for a failed rename.
-void MoveAside(const std::filesystem::path& path, std::string_view reason);
+/// What a read of something kept from one run to the next found. Only damage is ever moved: a place that can't be read
+/// now is left as it is, so that a later start still finds all that it held.
+enum class Found {
+  /// Nothing is there.
+  Nothing,
+  /// What is there was read and decoded.
+  Value,
+  /// Something is there that can't be read now (a failing disk, a permission, a folder or a pipe in its place, a key
+  /// that can't be read now). Nothing writes over it or deletes it until a read succeeds.
+  LeftAlone,
+  /// What is there was read and is damaged; it is kept under a copy's name, and its place is free.
+  SetAside,
+};
 
-/// Thrown by a decoder of a stored file for contents that are sound but can't be used now, such as a text sealed with
-/// a key that can't be read.
+/// A read's outcome: the value only when one was found, and why not when the place was left alone or set aside.
+template <class T>
+struct Reading {
+  using value_type = T;
+
+  Found Outcome = Found::Nothing;
+  std::optional<T> Value{};
+  std::string Why{};
+
+  [[nodiscard]] static Reading Of(std::optional<T> value) {
+    const Found outcome = value ? Found::Value : Found::Nothing;
+    return {outcome, std::move(value), {}};
+  }
+  [[nodiscard]] static Reading Not(Found outcome, std::string why) { return {outcome, std::nullopt, std::move(why)}; }
+  /// The same outcome, for a value of another type.
+  template <class Other>
+  [[nodiscard]] Reading<Other> Without() const {
+    return {Outcome == Found::Value ? Found::Nothing : Outcome, std::nullopt, Why};
+  }
+};
+
+/// Thrown by a decoder of stored contents that are sound but can't be used now, such as a text sealed with a key that
+/// can't be read.
 class UnusableNow : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-/// A file that the program keeps from one run to the next. Its read tells apart a file that is not there, one that is
-/// there but can't be read now (a failing disk, a permission, a folder in its place) and one whose contents don't
-/// decode. Only the last is damage, and is moved aside. The second is left as it is: until a read succeeds, nothing
-/// writes over it or deletes it, so that a later start still finds all that it held. One thread at a time.
+/// The one definition of damage, for stored files and stored records alike: what `decode` makes of the contents, a
+/// std::optional, whose throwing UnusableNow leaves the contents alone and whose throwing anything else finds them
+/// damaged (Found::SetAside, which the caller then carries out).
+template <class Decoder>
+[[nodiscard]] auto DecodeStored(const std::string& contents, Decoder decode)
+    -> Reading<typename std::invoke_result_t<Decoder, const std::string&>::value_type> {
+  using Result = Reading<typename std::invoke_result_t<Decoder, const std::string&>::value_type>;
+  try {
+    return Result::Of(decode(contents));
+  } catch (const UnusableNow& error) {
+    return Result::Not(Found::LeftAlone, error.what());
+  } catch (const std::exception& error) {
+    return Result::Not(Found::SetAside, error.what());
+  }
+}
+
+/// Why a copy is kept beside the place that it came from.
+enum class Copy { Damaged, Replaced };
+
+/// What a name beside a stored place holds, to CopyName.
+enum class Name { Free, HoldsTheseContents, HoldsOthers };
+
+/// The one naming of copies: "<name>.damaged", or beside earlier copies "<name>.damaged.2" and on ("replaced" for an
+/// account that another replaced), never an earlier copy's name. `held(candidate)` says what a name holds. Nothing
+/// when a copy already holds exactly these contents, which an earlier start set aside.
+template <class Held>
+[[nodiscard]] std::optional<std::string> CopyName(std::string_view name, Copy why, Held held) {
+  const std::string_view word = why == Copy::Damaged ? "damaged" : "replaced";
+  for (int copy = 1;; ++copy) {
+    std::string candidate = std::string(name) + "." + std::string(word);
+    if (copy > 1) candidate += "." + std::to_string(copy);
+    const Name there = held(candidate);
+    if (there == Name::Free) return candidate;
+    if (there == Name::HoldsTheseContents) return std::nullopt;
+  }
+}
+
+/// Moves a file to the name that CopyName gives, and warns about it; when an earlier copy holds the same contents, the
+/// file is removed instead. It never replaces a file, and never throws for a failed rename.
+void MoveAside(const std::filesystem::path& path, std::string_view reason, Copy why = Copy::Damaged);
+
+/// A file that the program keeps from one run to the next, read one of the ways of Found. There is one object for each
+/// such file, which its users share: whether the file could be read is known to the object, and an object that never
+/// read its file reads it before it writes over it or deletes it. Any thread may use it.
 class StoredFile {
  public:
   explicit StoredFile(std::filesystem::path path) : path(std::move(path)) {}
+  StoredFile(const StoredFile&) = delete;
+  StoredFile& operator=(const StoredFile&) = delete;
+  ~StoredFile();
 
   [[nodiscard]] const std::filesystem::path& Path() const { return path; }
 
-  /// What `decode` makes of the whole text, a std::optional: nothing when there is no file. Nothing too, after a
-  /// warning, when the file can't be read or `decode` throws UnusableNow, and the file is then left alone; and when
-  /// `decode` throws anything else, and the file is then moved aside.
+  /// What `decode` makes of the whole text; see DecodeStored. Damage is moved aside.
   template <class Decoder>
-  [[nodiscard]] std::invoke_result_t<Decoder, const std::string&> Read(Decoder decode) const;
+  [[nodiscard]] auto Read(Decoder decode) const {
+    return Decode(ReadText(), std::move(decode));
+  }
 
-  /// The whole text: nothing when there is no file, and nothing, after a warning, when it can't be read; it is then
-  /// left alone.
-  [[nodiscard]] std::optional<std::string> ReadText() const;
+  /// The whole text: Found::Nothing, Value or LeftAlone. Anything but a regular file is left alone. Contents that wait
+  /// to be written (see Keep) are what the file holds.
+  [[nodiscard]] Reading<std::string> ReadText() const;
 
   /// What `decode` makes of a text that ReadText gave, as Read does.
   template <class Decoder>
-  [[nodiscard]] std::invoke_result_t<Decoder, const std::string&> Decode(const std::string& text, Decoder decode) const;
+  [[nodiscard]] auto Decode(const Reading<std::string>& text, Decoder decode) const
+      -> Reading<typename std::invoke_result_t<Decoder, const std::string&>::value_type> {
+    using Result = Reading<typename std::invoke_result_t<Decoder, const std::string&>::value_type>;
+    if (!text.Value) return text.template Without<typename Result::value_type>();
+    Result result = DecodeStored(*text.Value, std::move(decode));
+    if (result.Outcome == Found::LeftAlone) LeaveAlone(result.Why);
+    if (result.Outcome == Found::SetAside) MoveAside(path, result.Why);
+    return result;
+  }
 
-  /// Why the latest read could not read the file, which is left alone since; nothing otherwise.
-  [[nodiscard]] const std::optional<std::string>& WhyLeftAlone() const { return whyLeftAlone; }
+  /// Whether the latest read could not read the file, which is left alone since.
+  [[nodiscard]] bool IsLeftAlone() const;
 
   /// ReplaceFile, in a folder that exists. Throws std::system_error, and then leaves the old file; also while the file
   /// is left alone.
   void Replace(std::string_view contents) const;
 
+  /// Replace, but when the disk fails the contents wait, and are written again at each later chance (the next Keep or
+  /// Replace, every SaveWaiting, and the object's end) until they reach the disk; the first failure is logged as an
+  /// error. False while they wait. Throws as Replace does while the file is left alone.
+  bool Keep(std::string_view contents) const;
+
+  /// Writes what waits of every stored file; the stored settings call it whenever they save.
+  static void SaveWaiting();
+
   /// False, after a warning, when the file is still there; also while it is left alone.
   bool Delete() const;
 
+  /// Writes a copy of what the file holds under the name that CopyName gives, before something else takes its place,
+  /// and warns. Throws std::system_error when the copy can't be written, or the file can't be read.
+  void KeepACopy(Copy why, std::string_view reason) const;
+
  private:
+  enum class State { Unread, Readable, LeftAlone };
+
+  /// Called with the lock held.
+  [[nodiscard]] bool CanChange() const;
   void LeaveAlone(std::string_view reason) const;
+  /// What to tell of the attempt, if anything.
+  [[nodiscard]] std::optional<std::string> WriteWaiting(bool& isWritten) const;
+  bool WriteWaitingAndTell() const;
+  static void Tell(const std::string& line, bool isWritten);
 
   std::filesystem::path path;
-  mutable std::optional<std::string> whyLeftAlone;
+  mutable std::recursive_mutex mutex;
+  mutable State state = State::Unread;
+  mutable std::optional<std::string> waiting;
+  mutable bool hasLoggedWaiting = false;
 };
 
 /// The system calls that ReplaceFile makes, so that a test can fail each in turn.
@@ -108,24 +214,5 @@ class FolderLock {
 
   int descriptor;
 };
-
-template <class Decoder>
-std::invoke_result_t<Decoder, const std::string&> StoredFile::Read(Decoder decode) const {
-  const auto text = ReadText();
-  if (!text) return std::nullopt;
-  return Decode(*text, std::move(decode));
-}
-
-template <class Decoder>
-std::invoke_result_t<Decoder, const std::string&> StoredFile::Decode(const std::string& text, Decoder decode) const {
-  try {
-    return decode(text);
-  } catch (const UnusableNow& error) {
-    LeaveAlone(error.what());
-  } catch (const std::exception& error) {
-    MoveAside(path, error.what());
-  }
-  return std::nullopt;
-}
 
 }  // namespace Base

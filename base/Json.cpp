@@ -71,8 +71,12 @@ std::string ToSnakeCase(std::string_view name) {
 
 }  // namespace
 
-Json ParseJson(std::string_view text) {
+void CheckReadsBack(std::string_view text) {
   if (NestsTooDeeply(text)) throw JsonError(fmt::format("JSON nested more than {} levels deep", MaxDepth));
+}
+
+Json ParseJson(std::string_view text) {
+  CheckReadsBack(text);
   // The library's messages quote the text, which may hold a secret.
   try {
     return Json::parse(text);

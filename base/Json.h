@@ -24,6 +24,10 @@ class JsonError : public std::runtime_error {
 /// Throws JsonError, also for nesting so deep that walking it could exhaust the stack.
 [[nodiscard]] Json ParseJson(std::string_view text);
 
+/// Throws JsonError for a text that ParseJson would refuse for its nesting alone, so that what is stored is refused
+/// when it is written rather than found damaged at every later start.
+void CheckReadsBack(std::string_view text);
+
 /// Compact text. Bytes that are not UTF-8 become replacement characters.
 [[nodiscard]] std::string JsonText(const Json& json);
 

@@ -88,8 +88,8 @@ class KeyStore {
       if (text.size() != KeySize) throw std::length_error("it is not a key");
       return std::optional(text);
     });
-    if (stored) return *stored;
-    if (const auto& reason = file.WhyLeftAlone()) throw JavaIOException(*reason);
+    if (stored.Value) return *stored.Value;
+    if (stored.Outcome == Base::Found::LeftAlone) throw JavaIOException(stored.Why);
     std::string created = RandomBytes(KeySize);
     Base::CreateFolder(file.Path().parent_path());
     file.Replace(created);

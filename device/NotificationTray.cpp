@@ -4,14 +4,14 @@
 #include "engine/Application.h"
 #include "engine/host/Host.h"
 #include "engine/scene/World.h"
-#include "engine/storage/StoredJson.h"
+#include "engine/storage/StoredRecord.h"
 
 namespace Device {
 namespace {
 
 using namespace Engine;
 
-constexpr std::string_view StateKey = "Device.Notifications";
+const StoredRecord Stored("Device.Notifications");
 
 class Alarm final : public Component {};
 
@@ -80,10 +80,10 @@ NotificationStatus NotificationTray::Status(std::int32_t id) const {
 void NotificationTray::OpenSettings() { Base::Console::Warning("This device has no notification settings to open."); }
 
 void NotificationTray::Load() {
-  if (auto stored = ReadStoredJson<State>(StoredSettings::Current(), StateKey)) state = std::move(*stored);
+  if (auto stored = Stored.Read<State>(); stored.Value) state = std::move(*stored.Value);
 }
 
-void NotificationTray::Save() const { StoredSettings::Current().Set(StateKey, Base::ToJsonText(state)); }
+void NotificationTray::Save() const { Stored.Write(state); }
 
 std::vector<NotificationIntent> NotificationTray::DeliverDue() {
   std::vector<NotificationIntent> delivered;

@@ -50,9 +50,9 @@ std::optional<SandboxStore> SandboxStore::Open(const Engine::DeploymentSettings&
 SandboxStore::SandboxStore(std::vector<Product> catalogue, const std::optional<std::filesystem::path>& folder)
     : catalogue(std::move(catalogue)) {
   if (!folder) return;
-  file.emplace(*folder / "sandbox_store.json");
+  file = std::make_unique<const Base::StoredFile>(*folder / "sandbox_store.json");
   auto stored = file->Read([](const std::string& text) { return std::optional(Base::FromJsonText<Books>(text)); });
-  if (stored) orders = std::move(*stored);
+  if (stored.Value) orders = std::move(*stored.Value);
 }
 
 const SandboxStore::Product* SandboxStore::FindProduct(std::string_view sku) const {

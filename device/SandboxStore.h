@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +68,7 @@ class SandboxStore {
   void Save(std::vector<Order> changed);
 
   std::vector<Product> catalogue;
-  std::optional<Base::StoredFile> file;
+  std::unique_ptr<const Base::StoredFile> file;
   std::vector<Order> orders;
 };
 

@@ -22,7 +22,7 @@ StoredSettings::StoredSettings(const std::optional<std::filesystem::path>& folde
   if (!folder) return;
   file.emplace(*folder / FileName);
   auto stored = file->Read([](const std::string& text) { return std::optional(Base::FromJsonText<Map>(text)); });
-  if (stored) values = std::move(*stored);
+  if (stored.Value) values = std::move(*stored.Value);
 }
 
 template <class T>
@@ -62,6 +62,7 @@ void StoredSettings::DeleteAll() {
 }
 
 bool StoredSettings::Flush() {
+  Base::StoredFile::SaveWaiting();
   std::unique_lock lock(mutex);
   try {
     if (file && disk != Disk::UpToDate) file->Replace(Base::ToJsonText(values));

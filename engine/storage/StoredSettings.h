@@ -31,13 +31,16 @@ class StoredSettings : public Ambient<StoredSettings> {
   [[nodiscard]] std::optional<std::string> GetText(std::string_view key) const;
   [[nodiscard]] std::optional<std::int32_t> GetInteger(std::string_view key) const;
   [[nodiscard]] bool Contains(std::string_view key) const;
+  /// Whether the file is there but could not be read, so that this run keeps nothing.
+  [[nodiscard]] bool IsLeftAlone() const { return file && file->IsLeftAlone(); }
 
   void Set(std::string_view key, Value value);
   void Delete(std::string_view key);
   void DeleteAll();
 
-  /// Saves now whatever is not yet on disk. On failure it writes an error line, keeps the old file and returns false;
-  /// so it always does while the file that could not be read is left as it is.
+  /// Saves now whatever is not yet on disk, and the stored files' contents that wait (Base::StoredFile::Keep). On
+  /// failure it writes an error line, keeps the old file and returns false; so it always does while the file that could
+  /// not be read is left as it is.
   bool Flush();
 
   /// Like Flush, but a failed save is tried again only after the next change, not in every frame.

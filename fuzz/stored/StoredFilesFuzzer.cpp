@@ -42,12 +42,12 @@ class Telemetry final : public IPlatformTelemetry {
   PlatformMetrics metrics;
 };
 
-FilePersistency AccountPersistence(const Machine& machine) {
-  return FilePersistency(machine.Storage / "platform_account_manager.json");
+AccountFile StoredAccount(const Machine& machine) {
+  return AccountFile(machine.Storage / "platform_account_manager.json");
 }
 
 std::shared_ptr<PlatformIdentification> Identification(const Machine& machine) {
-  auto player = std::make_unique<PlayerRecord>(std::nullopt, machine.Storage, AccountPersistence(machine));
+  auto player = std::make_unique<PlayerRecord>(std::nullopt, machine.Storage, StoredAccount(machine));
   std::ignore = player->Get();
   return std::make_shared<PlatformIdentification>(
       "p1", PlatformEnvironment::Development, std::move(player),
@@ -111,8 +111,7 @@ using Reader = void (*)(const Machine&);
 const std::map<std::string_view, Reader> FileReaders{
     {"player_data.json", ReadIdentification},
     {"platform_identification.json", ReadIdentification},
-    {"platform_account_manager.json",
-     [](const Machine& machine) { std::ignore = AccountFile(AccountPersistence(machine)).Read(); }},
+    {"platform_account_manager.json", [](const Machine& machine) { std::ignore = StoredAccount(machine).Read(); }},
     {"platform_dummy_provider.json",
      [](const Machine& machine) {
        std::ignore = DummyProvider(std::make_unique<FilePersistency>(machine.Storage / "platform_dummy_provider.json"))

@@ -2,8 +2,7 @@
 
 #include "base/Console.h"
 #include "base/Json.h"
-#include "engine/storage/StoredJson.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/storage/StoredRecord.h"
 
 namespace Metagame {
 
@@ -21,16 +20,15 @@ void MetagameCache::NotifyObservers() {
   SerializeToJsonFile();
 }
 
-void MetagameCache::SerializeToJsonFile() const { StoredSettings::Current().Set(name, ToJson()); }
+void MetagameCache::SerializeToJsonFile() const { record.WriteText(ToJson()); }
 
 void MetagameCache::LoadFromJsonFile() {
-  StoredSettings& stored = StoredSettings::Current();
-  const std::string text = stored.GetText(name).value_or("{}");
-  try {
+  const auto read = record.ReadWith([this](const std::string& text) {
     Populate(text);
-  } catch (const Base::JsonError& error) {
-    SetAsideDamaged(stored, name, error.what());
-  }
+    return std::optional(true);
+  });
+  // Damage changes nothing; a missing record is an empty one.
+  if (read.Outcome == Base::Found::Nothing || read.Outcome == Base::Found::LeftAlone) Populate("{}");
 }
 
 }  // namespace Metagame

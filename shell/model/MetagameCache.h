@@ -5,6 +5,7 @@
 
 #include "base/Event.h"
 #include "engine/Basics.h"
+#include "engine/storage/StoredRecord.h"
 
 namespace Metagame {
 
@@ -31,17 +32,17 @@ class MetagameCache {
 
  protected:
   /// The name is the key of the stored setting.
-  MetagameCache(MetagameProvider& provider, std::string name) : provider(provider), name(std::move(name)) {}
+  MetagameCache(MetagameProvider& provider, std::string name) : provider(provider), record(std::move(name)) {}
 
   [[nodiscard]] MetagameProvider& Provider() const { return provider; }
 
  private:
   [[nodiscard]] virtual std::string ToJson() const = 0;
-  /// All or nothing; throws Base::JsonError.
+  /// All or nothing; throws Base::JsonError, which is damage.
   virtual void Populate(std::string_view json) = 0;
 
   MetagameProvider& provider;
-  std::string name;
+  Engine::StoredRecord record;
 };
 
 }  // namespace Metagame

@@ -7,7 +7,7 @@
 #include "base/JsonMapping.h"
 #include "base/OrderedMap.h"
 #include "base/Text.h"
-#include "engine/storage/StoredJson.h"
+#include "engine/storage/StoredRecord.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace UI::CreditedOrders {
@@ -18,16 +18,14 @@ constexpr std::string_view Key = "CreditedOrders";
 /// The latest order of each SKU, which is never forgotten: its transaction may still be open, however many orders of
 /// other SKUs follow. The store keeps at most one open transaction for each product, so an order is finished once
 /// another of its SKU has come.
-constexpr std::string_view LatestKey = "CreditedOrdersBySku";
+const Engine::StoredRecord Latest("CreditedOrdersBySku");
 // Billing's own messages are cut at this letter, so no order id holds it.
 constexpr char Separator = ';';
 constexpr std::size_t MostKept = 32;
 
-using Latest = Base::OrderedMap<std::string>;
+using LatestOrders = Base::OrderedMap<std::string>;
 
-Latest LoadLatest(Engine::StoredSettings& settings) {
-  return Engine::ReadStoredJson<Latest>(settings, LatestKey).value_or(Latest());
-}
+LatestOrders LoadLatest() { return Latest.Read<LatestOrders>().Value.value_or(LatestOrders()); }
 
 }  // namespace
 
@@ -36,7 +34,7 @@ bool TryAdd(const std::string& sku, const std::string& orderId) {
   auto& settings = Engine::StoredSettings::Current();
   const std::string stored = settings.GetText(Key).value_or("");
   auto orders = stored.empty() ? std::vector<std::string_view>() : Base::Split(stored, Separator);
-  Latest latest = LoadLatest(settings);
+  LatestOrders latest = LoadLatest();
   const bool isLatest = std::ranges::any_of(latest, [&orderId](const auto& entry) { return entry.second == orderId; });
   if (isLatest || std::ranges::find(orders, orderId) != orders.end()) return false;
 
@@ -44,7 +42,7 @@ bool TryAdd(const std::string& sku, const std::string& orderId) {
   orders.resize(std::min(orders.size(), MostKept));
   settings.Set(Key, fmt::to_string(fmt::join(orders, {&Separator, 1})));
   latest.Set(sku, orderId);
-  settings.Set(LatestKey, Base::ToJsonText(latest));
+  Latest.Write(latest);
   return true;
 }
 
@@ -56,9 +54,9 @@ void TakeBack(const std::string& sku, const std::string& orderId) {
   std::erase(orders, orderId);
   settings.Set(Key, fmt::to_string(fmt::join(orders, {&Separator, 1})));
   // The order before it of the SKU is finished, now that this one has come.
-  Latest latest = LoadLatest(settings);
+  LatestOrders latest = LoadLatest();
   if (const std::string* const last = latest.Find(sku); last && *last == orderId) latest.Remove(sku);
-  settings.Set(LatestKey, Base::ToJsonText(latest));
+  Latest.Write(latest);
 }
 
 }  // namespace UI::CreditedOrders

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "API/Core/ICorvanaPlatform.h"
 #include "API/Identification/IPlatformIdentification.h"
 #include "shell/startup/GameInitializer.h"
@@ -88,6 +90,42 @@ TEST_F(UnreadableFilesTest, AStartThatCantReadAFileLosesNothingOfIt) {
     EXPECT_EQ(WhatIsKept(), before);
     ExpectTheFirstAccount();
     EXPECT_THAT(dataFolder.Files(), Not(Contains(HasSubstr(".damaged"))));
+  }
+}
+
+TEST_F(UnreadableFilesTest, ADeviceOrAPipeInAFilesPlaceIsLeftAloneAndHoldsUpNothing) {
+  Start(R"({"Coins": 500, "CurrentLevel": 9, "Items": {"item_2": 3}})");
+  const Kept before = WhatIsKept();
+  application->Quit();
+
+  for (const std::string name : {"stored_settings.json", "Development-Data/player_data.json",
+                                 "Development-Data/platform_account_manager.json", "Device/key_store.key"}) {
+    for (const bool isPipe : {false, true}) {
+      SCOPED_TRACE(name + (isPipe ? " as a pipe" : " as a device"));
+      const fs::path file = dataFolder / name;
+      const std::string contents = *Base::ReadFile(file);
+      fs::remove(file);
+      if (isPipe) {
+        ASSERT_EQ(::mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+      } else {
+        fs::create_symlink("/dev/null", file);
+      }
+      Start();
+      RunFor(2s);
+      application->Quit();
+      std::ignore = console.TakeWarnings();
+      std::ignore = console.TakeErrors();
+      EXPECT_EQ(fs::symlink_status(file).type(), isPipe ? fs::file_type::fifo : fs::file_type::symlink);
+      EXPECT_THAT(dataFolder.Files(), Not(Contains(HasSubstr(".damaged"))));
+
+      fs::remove(file);
+      Base::ReplaceFile(file, contents);
+      Start();
+      RunFor(2s);
+      EXPECT_EQ(WhatIsKept(), before);
+      ExpectTheFirstAccount();
+      application->Quit();
+    }
   }
 }
 

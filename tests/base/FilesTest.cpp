@@ -1,6 +1,7 @@
 #include <functional>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "base/Files.h"
 #include "tests/support/base/Disk.h"
@@ -68,37 +69,50 @@ TEST(FilesTest, AStoredFileThatCantBeReadIsLeftAloneAndOnlyDamageIsMovedAside) {
     const char* Name;
     std::function<void(const fs::path&)> Prepare;
     std::optional<int> Value;
-    bool IsLeftAlone;
+    Found Outcome;
     std::vector<std::string> Files;
   };
   const auto write = [](const char* contents) { return [=](const fs::path& path) { ReplaceFile(path, contents); }; };
   const Case cases[] = {
-      {"absent", [](const fs::path&) {}, std::nullopt, false, {}},
-      {"read", write("7"), 7, false, {"save"}},
-      {"damaged", write("seven"), std::nullopt, false, {"save.damaged"}},
-      {"unusable now", write("later"), std::nullopt, true, {"save"}},
-      {"unreadable", [](const fs::path& path) { fs::create_directory(path); }, std::nullopt, true, {}},
+      {"absent", [](const fs::path&) {}, std::nullopt, Found::Nothing, {}},
+      {"read", write("7"), 7, Found::Value, {"save"}},
+      {"damaged", write("seven"), std::nullopt, Found::SetAside, {"save.damaged"}},
+      {"unusable now", write("later"), std::nullopt, Found::LeftAlone, {"save"}},
+      {"unreadable", [](const fs::path& path) { fs::create_directory(path); }, std::nullopt, Found::LeftAlone, {}},
+      {"a device",
+       [](const fs::path& path) { fs::create_symlink("/dev/null", path); },
+       std::nullopt,
+       Found::LeftAlone,
+       {}},
+      {"a pipe",
+       [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); },
+       std::nullopt,
+       Found::LeftAlone,
+       {}},
   };
-  for (const auto& [name, prepare, value, isLeftAlone, files] : cases) {
+  for (const auto& [name, prepare, value, outcome, files] : cases) {
     SCOPED_TRACE(name);
     const Testing::TemporaryFolder folder;
     const fs::path path = folder / "save";
     prepare(path);
     const StoredFile file(path);
 
-    EXPECT_EQ(file.Read(Number), value);
+    const auto read = file.Read(Number);
+    EXPECT_EQ(read.Value, value);
+    EXPECT_EQ(read.Outcome, outcome);
 
-    EXPECT_EQ(file.WhyLeftAlone().has_value(), isLeftAlone);
+    const bool isLeftAlone = outcome == Found::LeftAlone;
+    EXPECT_EQ(file.IsLeftAlone(), isLeftAlone);
     EXPECT_THAT(folder.Files(), ElementsAreArray(files));
     const auto before = fs::is_regular_file(path) ? ReadFile(path) : std::nullopt;
     if (isLeftAlone) {
       EXPECT_THROW(file.Replace("8"), std::system_error);
       EXPECT_FALSE(file.Delete());
       EXPECT_EQ(fs::is_regular_file(path) ? ReadFile(path) : std::nullopt, before);
-      EXPECT_TRUE(fs::exists(path));
+      EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
     } else {
       file.Replace("8");
-      EXPECT_EQ(file.Read(Number), 8);
+      EXPECT_EQ(file.Read(Number).Value, 8);
     }
   }
 }
@@ -108,14 +122,69 @@ TEST(FilesTest, AReadThatSucceedsEndsTheStoredFilesRest) {
   const fs::path path = folder / "save";
   fs::create_directory(path);
   const StoredFile file(path);
-  EXPECT_EQ(file.Read(Number), std::nullopt);
+  EXPECT_EQ(file.Read(Number).Outcome, Found::LeftAlone);
 
   fs::remove(path);
   ReplaceFile(path, "3");
-  EXPECT_EQ(file.Read(Number), 3);
-  EXPECT_EQ(file.WhyLeftAlone(), std::nullopt);
+  EXPECT_EQ(file.Read(Number).Value, 3);
+  EXPECT_FALSE(file.IsLeftAlone());
   file.Replace("4");
   EXPECT_EQ(ReadFile(path), "4");
+}
+
+TEST(FilesTest, AFileThatWasNeverReadIsReadBeforeItIsWrittenOverOrDeleted) {
+  const Testing::TemporaryFolder folder;
+  const fs::path path = folder / "save";
+  fs::create_directory(path);
+  const StoredFile file(path);
+
+  EXPECT_FALSE(file.Delete());
+  EXPECT_THROW(file.Replace("1"), std::system_error);
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_TRUE(file.IsLeftAlone());
+}
+
+TEST(FilesTest, KeptContentsWaitForTheDiskAndAreWhatTheFileHolds) {
+  const Testing::TemporaryFolder folder;
+  const fs::path path = folder / "save";
+  ReplaceFile(path, "1");
+  {
+    const StoredFile file(path);
+    {
+      const Testing::FailingDisk full;
+      EXPECT_FALSE(file.Keep("2"));
+      EXPECT_FALSE(file.Keep("3"));
+      StoredFile::SaveWaiting();
+    }
+    EXPECT_EQ(ReadFile(path), "1");
+    EXPECT_EQ(file.ReadText().Value, "3");
+    StoredFile::SaveWaiting();
+    EXPECT_EQ(ReadFile(path), "3");
+
+    {
+      const Testing::FailingDisk full;
+      EXPECT_FALSE(file.Keep("4"));
+    }
+  }
+  // The object's end is the last chance.
+  EXPECT_EQ(ReadFile(path), "4");
+}
+
+TEST(FilesTest, ACopyIsNamedAfterEarlierCopiesAndNeverTwiceForTheSameContents) {
+  const Testing::TemporaryFolder folder;
+  const fs::path path = folder / "save";
+  for (const char* contents : {"a", "b", "a", "b", "c"}) {
+    ReplaceFile(path, contents);
+    MoveAside(path, "test");
+  }
+  EXPECT_THAT(folder.Files(), ElementsAre("save.damaged", "save.damaged.2", "save.damaged.3"));
+  EXPECT_EQ(ReadFile(folder / "save.damaged.3"), "c");
+
+  ReplaceFile(path, "d");
+  const StoredFile file(path);
+  file.KeepACopy(Copy::Replaced, "test");
+  EXPECT_EQ(ReadFile(folder / "save.replaced"), "d");
+  EXPECT_EQ(ReadFile(path), "d");
 }
 
 }  // namespace

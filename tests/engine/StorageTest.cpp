@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/StoredJson.h"
+#include "engine/storage/StoredRecord.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/web/CurlTransport.h"
 #include "tests/support/EngineTest.h"
@@ -130,14 +130,15 @@ TEST_F(StoredSettingsTest, AFileThatCantBeReadIsLeftForARunThatCan) {
 }
 
 TEST_F(StoredSettingsTest, AStoredValueThatDoesntDecodeIsKeptAsideBesideEarlierCopiesAndTheKeyIsFreed) {
-  EXPECT_FALSE(ReadStoredJson<Record>(Stored(), "record"));
+  const StoredRecord record("record");
+  EXPECT_EQ(record.Read<Record>().Outcome, Base::Found::Nothing);
   Stored().Set("record", "");
-  EXPECT_FALSE(ReadStoredJson<Record>(Stored(), "record"));
+  EXPECT_EQ(record.Read<Record>().Outcome, Base::Found::Nothing);
   EXPECT_THAT(console.TakeWarnings(), IsEmpty());
 
   for (const std::string damaged : {"{first", "[second", "{\"Count\": \"third\"}"}) {
     Stored().Set("record", damaged);
-    EXPECT_FALSE(ReadStoredJson<Record>(Stored(), "record"));
+    EXPECT_EQ(record.Read<Record>().Outcome, Base::Found::SetAside);
     EXPECT_FALSE(Stored().Contains("record"));
   }
   EXPECT_EQ(Stored().GetText("record.damaged"), "{first");
@@ -146,8 +147,29 @@ TEST_F(StoredSettingsTest, AStoredValueThatDoesntDecodeIsKeptAsideBesideEarlierC
   EXPECT_THAT(console.TakeWarnings(),
               ElementsAre(HasSubstr("record.damaged"), HasSubstr("record.damaged.2"), HasSubstr("record.damaged.3")));
 
-  Stored().Set("record", R"({"Count": 3})");
-  EXPECT_EQ(ReadStoredJson<Record>(Stored(), "record")->Count, 3);
+  // What an earlier start kept aside already is not kept again.
+  Stored().Set("record", "[second");
+  EXPECT_EQ(record.Read<Record>().Outcome, Base::Found::SetAside);
+  EXPECT_FALSE(Stored().Contains("record.damaged.4"));
+  EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("an earlier copy holds it already")));
+
+  record.Write(Record{3});
+  EXPECT_EQ(record.Read<Record>().Value->Count, 3);
+}
+
+TEST_F(StoredSettingsTest, ARecordIsLeftAloneWhileTheStoredSettingsAreAndWhatWouldNotReadBackIsNotStored) {
+  const StoredRecord record("record");
+  record.Write(Record{3});
+  EXPECT_THROW(record.WriteText(std::string(129, '[') + std::string(129, ']')), Base::JsonError);
+  EXPECT_EQ(record.Read<Record>().Value->Count, 3);
+  application->Quit();
+
+  const std::string contents = *OnDisk();
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  Restart();
+  std::ignore = console.TakeWarnings();
+  EXPECT_EQ(record.Read<Record>().Outcome, Base::Found::LeftAlone);
 }
 
 TEST_F(StoredSettingsTest, ADataFolderServesOneInstanceAtATime) {

@@ -1,5 +1,6 @@
 #include "Runtime/Core/Account/AccountFile.h"
 
+#include "base/Console.h"
 #include "base/Files.h"
 #include "engine/java/JavaBridge.h"
 
@@ -14,8 +15,8 @@ std::string AskKeyStore(std::string_view method, std::string_view text) {
 
 }  // namespace
 
-std::optional<PlayerAccount> AccountFile::Read() const {
-  auto account = file.Read<PlayerAccount>([](PlayerAccount& read) {
+Base::Reading<PlayerAccount> AccountFile::Read() const {
+  return file.Read<PlayerAccount>([](PlayerAccount& read) {
     if (!read.SecurityToken.starts_with(ProtectedPrefix)) return;
     try {
       read.SecurityToken = AskKeyStore("decrypt", read.SecurityToken.substr(ProtectedPrefix.size()));
@@ -23,13 +24,19 @@ std::optional<PlayerAccount> AccountFile::Read() const {
       throw Base::UnusableNow(error.what());
     }
   });
-  if (const auto& reason = file.WhyLeftAlone()) throw UnreadableAccount(*reason);
+}
+
+PlayerAccount AccountFile::Sealed(PlayerAccount account) const {
+  account.SecurityToken = std::string(ProtectedPrefix) + AskKeyStore("encrypt", account.SecurityToken);
+  // The token of another account may be all that is left of it.
+  if (const auto stored = Read(); stored.Value && stored.Value->Id != account.Id) {
+    file.KeepACopy(Base::Copy::Replaced, fmt::format("the account {} takes its place", account.Id));
+  }
   return account;
 }
 
-void AccountFile::Write(PlayerAccount account) const {
-  account.SecurityToken = std::string(ProtectedPrefix) + AskKeyStore("encrypt", account.SecurityToken);
-  file.Write(account);
-}
+bool AccountFile::Keep(PlayerAccount account) const { return file.Keep(Sealed(std::move(account))); }
+
+void AccountFile::Write(PlayerAccount account) const { file.Write(Sealed(std::move(account))); }
 
 }  // namespace Corvana::Platform

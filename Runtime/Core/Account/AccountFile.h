@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "API/Account/PlayerAccount.h"
@@ -15,21 +17,28 @@ class UnreadableAccount : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The stored account, with its token encrypted by the device's key store.
+/// The stored account, "platform_account_manager.json", with its token encrypted by the device's key store. There is
+/// one for the SDK, which the player record and the account manager share.
 class AccountFile {
  public:
-  explicit AccountFile(FilePersistency file) : file(std::move(file)) {}
+  explicit AccountFile(std::filesystem::path path) : file(std::move(path)) {}
 
   /// A token in clear, as earlier versions stored it, is still read. A file that does not decode or decrypt is moved
-  /// aside and counts as absent. Throws UnreadableAccount when the file or the key store's key can't be read.
-  [[nodiscard]] std::optional<PlayerAccount> Read() const;
+  /// aside; one that can't be read now, or whose key store key can't be, is left alone.
+  [[nodiscard]] Base::Reading<PlayerAccount> Read() const;
 
-  /// Throws std::runtime_error when the disk or the key store fails, and then leaves the old file.
+  /// Writes the account; an account of another id that the file holds is copied first, and nothing is written when
+  /// the copy fails. When the disk
+  /// fails, the account waits and is written again at each later chance (see Base::StoredFile::Keep), and this returns
+  /// false. Throws std::runtime_error when the key store fails or the file is left alone, and then leaves the old file.
+  bool Keep(PlayerAccount account) const;
+
+  /// As Keep, but a failure throws std::runtime_error and nothing waits.
   void Write(PlayerAccount account) const;
 
-  void Delete() const { file.Delete(); }
-
  private:
+  [[nodiscard]] PlayerAccount Sealed(PlayerAccount account) const;
+
   FilePersistency file;
 };
 

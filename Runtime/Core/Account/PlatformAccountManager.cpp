@@ -57,7 +57,7 @@ auto Failing(std::shared_ptr<ICounter> counter, ProviderType provider, Callback<
 }  // namespace
 
 PlatformAccountManager::PlatformAccountManager(std::shared_ptr<IPlatformNetworkingInternal> networkClient,
-                                               AccountFile persistence,
+                                               std::shared_ptr<const AccountFile> persistence,
                                                std::shared_ptr<IPlatformIdentificationInternal> identification,
                                                std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
                                                std::shared_ptr<ILoginController> loginController,
@@ -103,7 +103,7 @@ void PlatformAccountManager::CreateOrAuthenticate(Callback<PlatformAuthenticatio
   try {
     // The player record's id is missing only when the record can't be read now.
     if (identification->Player().AccountId.empty()) throw UnreadableAccount("The player record can't be read now.");
-    stored = persistence.Read();
+    stored = ReadStored();
   } catch (const UnreadableAccount& error) {
     status = Platform::AuthenticationStatus::Authenticating;
     return FailUnreadable({success, fail, authentications, recoveryCount}, error);
@@ -137,7 +137,7 @@ void PlatformAccountManager::Authenticate(Callback<AuthenticateResponseCallbackP
   const SignIn signIn{std::move(success), std::move(fail), authentications, recoveryCount};
   std::optional<PlayerAccount> stored;
   try {
-    stored = persistence.Read();
+    stored = ReadStored();
   } catch (const UnreadableAccount& error) {
     return FailUnreadable(signIn, error);
   }
@@ -173,7 +173,7 @@ void PlatformAccountManager::Succeed(const SignIn& signIn, PlayerAccount account
   // A slow answer must not undo a recovery that has overtaken it.
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a recovery sets the account, and nothing clears it.
   if (recoveryCount != signIn.RecoveriesAtStart) account = *Account();
-  SavePlayerAccount(account);
+  KeepPlayerAccount(account);
   currentAccount.Set(account);
   CallApp(*logger, [&] { Notify(signIn.Success, PlatformAccountResponse{account}); });
   status = Platform::AuthenticationStatus::Authenticated;
@@ -189,9 +189,15 @@ void PlatformAccountManager::FailUnreadable(SignIn signIn, const UnreadableAccou
   });
 }
 
+std::optional<PlayerAccount> PlatformAccountManager::ReadStored() const {
+  auto stored = persistence->Read();
+  if (stored.Outcome == Base::Found::LeftAlone) throw UnreadableAccount(stored.Why);
+  return std::move(stored.Value);
+}
+
 std::optional<PlayerAccount> PlatformAccountManager::StoredAccount() const {
   try {
-    return persistence.Read();
+    return ReadStored();
   } catch (const UnreadableAccount& error) {
     logger->LogWarning("[Account Manager] The stored account can't be read now: {0}", error.what());
     return std::nullopt;
@@ -205,9 +211,19 @@ void PlatformAccountManager::Fail(const SignIn& signIn, IPlatformAccountError& e
   signIn.Counters.Failures->Add(1, {{"status_code", std::to_string(error.Code)}});
 }
 
+void PlatformAccountManager::KeepPlayerAccount(const PlayerAccount& account) const {
+  // Without the file the next start would create the account again, which the back end refuses: it waits instead,
+  // and the file says when it could not be saved.
+  try {
+    persistence->Keep(account);
+  } catch (const std::runtime_error& error) {
+    logger->LogError("[Account Manager] Failed to save player account data due to IO error: {0}", error.what());
+  }
+}
+
 std::optional<std::string> PlatformAccountManager::SavePlayerAccount(IPlayerAccount& account) const {
   try {
-    persistence.Write(account);
+    persistence->Write(account);
     return std::nullopt;
   } catch (const std::runtime_error& error) {
     logger->LogError("[Account Manager] Failed to save player account data due to IO error: {0}", error.what());

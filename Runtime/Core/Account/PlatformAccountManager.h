@@ -20,7 +20,8 @@ struct RouteRequest;
 class PlatformAccountManager final : public IPlatformAccountManagerInternal,
                                      public std::enable_shared_from_this<PlatformAccountManager> {
  public:
-  PlatformAccountManager(std::shared_ptr<IPlatformNetworkingInternal> networkClient, AccountFile persistence,
+  PlatformAccountManager(std::shared_ptr<IPlatformNetworkingInternal> networkClient,
+                         std::shared_ptr<const AccountFile> persistence,
                          std::shared_ptr<IPlatformIdentificationInternal> identification,
                          std::shared_ptr<IPlatformDeviceInfo> deviceInfo,
                          std::shared_ptr<ILoginController> loginController, IPlatformMetrics& metrics,
@@ -87,8 +88,12 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
   void Fail(const SignIn& signIn, IPlatformAccountError& error);
   /// Fails on the next frame, without a request, and leaves the file.
   void FailUnreadable(SignIn signIn, const UnreadableAccount& error);
+  /// Throws UnreadableAccount when it can't be read now.
+  [[nodiscard]] std::optional<PlayerAccount> ReadStored() const;
   /// Absent also when it can't be read now.
   [[nodiscard]] std::optional<PlayerAccount> StoredAccount() const;
+  /// Saves the account of a sign-in, or keeps it to be saved at the next chance.
+  void KeepPlayerAccount(const PlayerAccount& account) const;
   /// Returns why it failed, if it did.
   std::optional<std::string> SavePlayerAccount(IPlayerAccount& account) const;
 
@@ -102,7 +107,7 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
   void Report(const AccountChange& change) const;
 
   const std::shared_ptr<IPlatformNetworkingInternal> networkClient;
-  const AccountFile persistence;
+  const std::shared_ptr<const AccountFile> persistence;
   const std::shared_ptr<IPlatformIdentificationInternal> identification;
   const std::shared_ptr<IPlatformDeviceInfo> deviceInfo;
   const std::shared_ptr<ILoginController> loginController;

@@ -25,10 +25,6 @@
 namespace Corvana::Platform {
 namespace {
 
-FilePersistency AccountPersistence(const BuildPlan& plan) {
-  return FilePersistency(plan.StoragePath / "platform_account_manager.json");
-}
-
 void ValidateAccountId(const std::string& accountId) {
   if (UUIDValidator::IsValidUUID(accountId)) return;
   throw std::invalid_argument(fmt::format(
@@ -36,7 +32,7 @@ void ValidateAccountId(const std::string& accountId) {
       accountId));
 }
 
-std::shared_ptr<PlatformIdentification> CreateIdentification(const BuildPlan& plan) {
+std::shared_ptr<PlatformIdentification> CreateIdentification(const BuildPlan& plan, const AccountFile& accountFile) {
   if (plan.StoragePath.empty()) {
     throw std::invalid_argument("Corvana Platform cannot be built without a storage folder.");
   }
@@ -45,7 +41,7 @@ std::shared_ptr<PlatformIdentification> CreateIdentification(const BuildPlan& pl
     // Before the player record is made, which would replace the stored one.
     ValidateAccountId(*id);
   }
-  auto player = std::make_unique<PlayerRecord>(plan.PlayerAccountId, plan.StoragePath, AccountPersistence(plan));
+  auto player = std::make_unique<PlayerRecord>(plan.PlayerAccountId, plan.StoragePath, accountFile);
   return std::make_shared<PlatformIdentification>(
       plan.Options.ProjectId, plan.Options.Environment, std::move(player),
       PlatformIdentificationOptions{"platform_identification.json", plan.StoragePath},
@@ -100,12 +96,12 @@ LoginController::Registry DefaultProviders(const BuildPlan& plan, const std::sha
           {ProviderType::SignInWithApple, std::make_shared<SignInWithAppleProvider>(logger)}};
 }
 
-std::shared_ptr<IPlatformAccountManagerInternal> CreateAccountManager(const BuildPlan& plan,
-                                                                      const ServiceSet& services) {
+std::shared_ptr<IPlatformAccountManagerInternal> CreateAccountManager(const BuildPlan& plan, const ServiceSet& services,
+                                                                      std::shared_ptr<const AccountFile> accountFile) {
   const auto loginController =
       std::make_shared<LoginController>(services.NetworkClient, services.Identification, services.Logger);
   loginController->Providers = DefaultProviders(plan, services.Logger);
-  return std::make_shared<PlatformAccountManager>(services.NetworkClient, AccountFile(AccountPersistence(plan)),
+  return std::make_shared<PlatformAccountManager>(services.NetworkClient, std::move(accountFile),
                                                   services.Identification, services.DeviceInfo, loginController,
                                                   services.Telemetry->Metrics(), services.Logger);
 }
@@ -113,7 +109,9 @@ std::shared_ptr<IPlatformAccountManagerInternal> CreateAccountManager(const Buil
 }  // namespace
 
 ServiceSet SetupCoreServices(const BuildPlan& plan) {
-  const auto identification = CreateIdentification(plan);
+  // One for both of its users, so that what one read of it is known to the other.
+  auto accountFile = std::make_shared<const AccountFile>(plan.StoragePath / "platform_account_manager.json");
+  const auto identification = CreateIdentification(plan, *accountFile);
   const auto threading = std::make_shared<PlatformThreading>();
   ServiceSet services{
       .Identification = identification,
@@ -126,7 +124,7 @@ ServiceSet SetupCoreServices(const BuildPlan& plan) {
   services.Logger = CreateLogger(plan, services);
   services.PlayerConsent = CreatePlayerConsent(plan, services);
   services.Telemetry = CreateTelemetry(plan, services);
-  services.Account = CreateAccountManager(plan, services);
+  services.Account = CreateAccountManager(plan, services, std::move(accountFile));
   const auto cloudSave = std::make_shared<CloudSaveClient>(networkClient, identification);
   services.CloudSave = cloudSave;
   services.PlayerProfileManager = std::make_shared<PlayerProfileManager>(plan.StoragePath, cloudSave, identification);

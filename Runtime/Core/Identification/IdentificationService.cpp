@@ -10,9 +10,9 @@ namespace Corvana::Platform {
 
 bool IdentificationService::StoreIdentificationData(const IdentificationData& data) {
   try {
-    fileSaver->Write(JsonSerializer().SerializeObject(data));
+    file.Write(data);
     return true;
-  } catch (const std::system_error& error) {
+  } catch (const std::runtime_error& error) {
     Base::Console::Warning("[Identification] Failed to save data due to IO error: {}", error.what());
     return false;
   }

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "API/Identification/IPlatformIdentification.h"
-#include "Runtime/Core/Persistency/FileSaver.h"
+#include "Runtime/Core/Persistency/FilePersistency.h"
 
 namespace Corvana::Platform {
 
@@ -35,30 +35,30 @@ class IIdentificationService {
 
   /// False, after a warning, when the write fails.
   [[nodiscard]] virtual bool StoreIdentificationData(const IdentificationData& data) = 0;
-  /// The stored text: absent when there is none, or none that can be read now.
-  [[nodiscard]] virtual std::optional<std::string> FetchIdentificationData() = 0;
-  /// Absent for a text that does not decode, which moves the file aside.
-  [[nodiscard]] virtual std::optional<IdentificationData> LoadIdentificationData(const std::string& text) = 0;
-  /// Whether the file is there but could not be read. Nothing is stored over it until a later start reads it.
-  [[nodiscard]] virtual bool IsLeftAlone() const = 0;
+  /// The stored text. A file that is there but can't be read is left alone: nothing is stored over it until a later
+  /// start reads it.
+  [[nodiscard]] virtual Base::Reading<std::string> FetchIdentificationData() = 0;
+  /// What a fetched text holds; a text that does not decode moves the file aside.
+  [[nodiscard]] virtual Base::Reading<IdentificationData> LoadIdentificationData(
+      const Base::Reading<std::string>& text) = 0;
   /// Logs what is missing.
   [[nodiscard]] virtual bool VerifyIdentificationData(const IPlatformIdentification& identification) const = 0;
 };
 
 class IdentificationService final : public IIdentificationService {
  public:
-  explicit IdentificationService(std::unique_ptr<IFileSaver> fileSaver) : fileSaver(std::move(fileSaver)) {}
+  explicit IdentificationService(const std::filesystem::path& path) : file(path, JsonSerializer(), Folder::IsMade) {}
 
   [[nodiscard]] bool StoreIdentificationData(const IdentificationData& data) override;
-  [[nodiscard]] std::optional<std::string> FetchIdentificationData() override { return fileSaver->ReadText(); }
-  [[nodiscard]] std::optional<IdentificationData> LoadIdentificationData(const std::string& text) override {
-    return fileSaver->Decode<IdentificationData>(text);
+  [[nodiscard]] Base::Reading<std::string> FetchIdentificationData() override { return file.ReadText(); }
+  [[nodiscard]] Base::Reading<IdentificationData> LoadIdentificationData(
+      const Base::Reading<std::string>& text) override {
+    return file.Decode<IdentificationData>(text);
   }
-  [[nodiscard]] bool IsLeftAlone() const override { return fileSaver->WhyLeftAlone().has_value(); }
   [[nodiscard]] bool VerifyIdentificationData(const IPlatformIdentification& identification) const override;
 
  private:
-  const std::unique_ptr<IFileSaver> fileSaver;
+  const FilePersistency file;
 };
 
 }  // namespace Corvana::Platform

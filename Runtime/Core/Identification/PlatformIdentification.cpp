@@ -15,8 +15,7 @@ namespace Console = Base::Console;
 using Engine::Application;
 
 std::unique_ptr<IIdentificationService> FileService(const PlatformIdentificationOptions& options) {
-  return std::make_unique<IdentificationService>(
-      std::make_unique<FileSaver>(options.PlatformIdentificationFileName, options.StoragePath));
+  return std::make_unique<IdentificationService>(options.StoragePath / options.PlatformIdentificationFileName);
 }
 
 void AdoptId(InstallInfo& install, const std::optional<InstallInfo>& legacy) {
@@ -65,12 +64,12 @@ void PlatformIdentification::UpdatePlayer(IPlayerAccount& account) {
 Base::TimeSpan PlatformIdentification::SessionDuration() const { return DateGenerator().Now() - currentSessionStart; }
 
 void PlatformIdentification::Load() {
-  const auto text = service->FetchIdentificationData();
-  if (auto found = text ? service->LoadIdentificationData(*text) : std::nullopt) {
+  auto found = service->LoadIdentificationData(service->FetchIdentificationData());
+  if (found.Value) {
     Console::Log("[Identification] Loading stored data.");
-    stored = std::move(*found);
+    stored = std::move(*found.Value);
     AdoptLegacyInstallIds();
-  } else if (service->IsLeftAlone()) {
+  } else if (found.Outcome == Base::Found::LeftAlone) {
     // Its ids and sessions are kept for the next start that can read them.
     Console::Warning("[Identification] The stored data can't be read now. This start runs on new data in memory only.");
     GenerateFirstRunData();

@@ -1,5 +1,8 @@
 #include "Runtime/Core/Identification/PlayerRecord.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "Runtime/Core/Utilities/Generators.h"
 #include "Runtime/Core/Utilities/UUIDValidator.h"
 #include "base/Console.h"
@@ -20,25 +23,50 @@ std::string GeneratePublicPlayerId(const IPlayerPrefsProvider& playerPrefs) {
   return IsValidUUID(legacyId) ? legacyId : GuidGenerator().GenerateId();
 }
 
-bool VerifyPlayerData(IPlatformPlayer& player) {
-  if (!player.AccountId.empty()) return true;
-  Console::Log("[Player] Error when loading data: Player AccountId is null or empty");
-  Console::Error("[Player] Data verification failed.");
-  return false;
+/// Throws for a record that can't be used, which is then damaged. A record whose public id differs from its account id
+/// moves to the public id, as earlier versions left it; gives the id that it gave up.
+std::optional<std::string> VerifyPlayerData(PlatformPlayer& player) {
+  if (player.AccountId.empty()) {
+    Console::Log("[Player] Error when loading data: Player AccountId is null or empty");
+    Console::Error("[Player] Data verification failed.");
+    throw std::invalid_argument("its account id is empty");
+  }
+  std::optional<std::string> givenUp;
+  if (IsValidUUID(player.PublicId) && player.PublicId != player.AccountId) {
+    givenUp = std::exchange(player.AccountId, player.PublicId);
+  }
+  if (!IsValidUUID(player.AccountId)) {
+    Console::Log("[Player] Cached AccountID is not UUID-compliant, ignoring cache");
+    throw std::invalid_argument("its account id is not a UUID");
+  }
+  return givenUp;
 }
 
 }  // namespace
 
 PlayerRecord::PlayerRecord(const std::optional<std::string>& accountId,
-                           const std::filesystem::path& persistentStoragePath,
-                           const IFilePersistency& accountPersistence, const IPlayerNativeBinding& nativeBinding,
-                           const IPlayerPrefsProvider& playerPrefs)
-    : fileSaver(std::make_unique<FileSaver>(PlayerSaveFilename, persistentStoragePath)) {
+                           const std::filesystem::path& persistentStoragePath, const AccountFile& accountFile,
+                           const IPlayerNativeBinding& nativeBinding, const IPlayerPrefsProvider& playerPrefs)
+    : file(persistentStoragePath / PlayerSaveFilename, JsonSerializer(), Folder::IsMade) {
   if (accountId) {
     Generate(*accountId, nativeBinding.PlayerName());
-  } else if (!Load(accountPersistence) && !fileSaver->WhyLeftAlone()) {
-    Generate(GeneratePublicPlayerId(playerPrefs), nativeBinding.PlayerName());
+    return;
   }
+  const Base::Found found = Load();
+  if (found == Base::Found::Value || found == Base::Found::LeftAlone) return;
+
+  // The stored account's token is for its own id: a new id would make a second account and lose the first.
+  const auto account = accountFile.Read();
+  if (account.Value && IsValidUUID(account.Value->Id)) {
+    Console::Log("[Player] The player takes the id of the stored account.");
+    Generate(account.Value->Id, nativeBinding.PlayerName());
+    return;
+  }
+  if (account.Outcome == Base::Found::LeftAlone) {
+    Console::Warning("[Player] The stored account can't be read now. This start goes without an account.");
+    return;
+  }
+  Generate(GeneratePublicPlayerId(playerPrefs), nativeBinding.PlayerName());
 }
 
 void PlayerRecord::UpdatePlayer(IPlayerAccount& playerAccount) {
@@ -51,31 +79,21 @@ void PlayerRecord::UpdatePlayer(IPlayerAccount& playerAccount) {
   Save();
 }
 
-bool PlayerRecord::Load(const IFilePersistency& accountPersistence) {
-  auto stored = fileSaver->Read<PlatformPlayer>();
-  if (!stored && fileSaver->WhyLeftAlone()) {
+Base::Found PlayerRecord::Load() {
+  std::optional<std::string> givenUp;
+  auto stored = file.Read<PlatformPlayer>([&givenUp](PlatformPlayer& read) { givenUp = VerifyPlayerData(read); });
+  if (stored.Value) {
+    player.Set(*stored.Value);
+    // The account file of the id given up stays until a new account is created, which keeps it under a copy.
+    if (givenUp) Save();
+  } else if (stored.Outcome == Base::Found::LeftAlone) {
     // A new id would lose the account for good, so this start goes without one; the next start that can read the
     // file has it back.
     Console::Warning("[Player] The stored data can't be read now. This start goes without an account.");
-    return false;
-  }
-  if (!stored) {
+  } else if (stored.Outcome == Base::Found::Nothing) {
     Console::Log("[Player] No data found on storage. Generating new player data.");
-    return false;
   }
-  player.Set(*stored);
-  if (!VerifyPlayerData(*stored)) return false;
-
-  if (IsValidUUID(stored->PublicId) && stored->PublicId != stored->AccountId) {
-    stored->AccountId = stored->PublicId;
-    player.Set(*stored);
-    accountPersistence.Delete();
-    Save();
-  }
-
-  if (IsValidUUID(stored->AccountId)) return true;
-  Console::Log("[Player] Cached AccountID is not UUID-compliant, ignoring cache");
-  return false;
+  return stored.Outcome;
 }
 
 void PlayerRecord::Generate(const std::string& accountId, std::string name) {
@@ -89,8 +107,8 @@ void PlayerRecord::Generate(const std::string& accountId, std::string name) {
 
 void PlayerRecord::Save() const {
   try {
-    fileSaver->Write(JsonSerializer().SerializeObject(player.Get()));
-  } catch (const std::system_error& error) {
+    file.Keep(player.Get());
+  } catch (const std::runtime_error& error) {
     Console::Warning("[Player] Failed to save data due to IO error: {}", error.what());
   }
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "Runtime/Core/Account/AccountFile.h"
 #include "Runtime/Core/Identification/IPlatformPrivatePlayer.h"
 #include "Runtime/Core/Identification/IPlayerNativeBinding.h"
 #include "Runtime/Core/Identification/PlayerPrefsProvider.h"
-#include "Runtime/Core/Persistency/FileSaver.h"
-#include "Runtime/Core/Persistency/IFilePersistency.h"
+#include "Runtime/Core/Persistency/FilePersistency.h"
 #include "base/Guarded.h"
 
 namespace Corvana::Platform {
@@ -20,12 +20,12 @@ class PlayerRecord final : public IPlatformPrivatePlayer {
  public:
   static constexpr std::string_view PlayerSaveFilename = "player_data.json";
 
-  /// A given account id replaces the stored record, so it must already be known to be a UUID. The account's file is
-  /// deleted when the stored record turns out to have moved to another id. A stored record that can't be read is left
-  /// for a later start, and the player has no account id until then.
+  /// A given account id replaces the stored record, so it must already be known to be a UUID. A stored record that
+  /// can't be read is left for a later start, and the player has no account id until then. One that is missing or
+  /// damaged (also one that fails its check) takes the id of the stored account, whose token is for it. The account
+  /// file is never deleted here: one of another id stays until a new account takes its place, under a copy.
   PlayerRecord(const std::optional<std::string>& accountId, const std::filesystem::path& persistentStoragePath,
-               const IFilePersistency& accountPersistence,
-               const IPlayerNativeBinding& nativeBinding = PlayerAndroidBinding(),
+               const AccountFile& accountFile, const IPlayerNativeBinding& nativeBinding = PlayerAndroidBinding(),
                const IPlayerPrefsProvider& playerPrefs = PlayerPrefsProvider());
 
   [[nodiscard]] PlatformPlayer Get() const override { return player.Get(); }
@@ -33,12 +33,12 @@ class PlayerRecord final : public IPlatformPrivatePlayer {
   void UpdatePlayer(IPlayerAccount& playerAccount) override;
 
  private:
-  /// False when no stored record can be used, also when it can't be read now.
-  [[nodiscard]] bool Load(const IFilePersistency& accountPersistence);
+  /// What the stored record was found to be.
+  [[nodiscard]] Base::Found Load();
   void Generate(const std::string& accountId, std::string name);
   void Save() const;
 
-  const std::unique_ptr<IFileSaver> fileSaver;
+  const FilePersistency file;
   Base::Guarded<PlatformPlayer> player;
 };
 

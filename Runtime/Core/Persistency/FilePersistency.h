@@ -13,18 +13,24 @@ class InvalidFilePersistencyParametersException : public std::invalid_argument {
   explicit InvalidFilePersistencyParametersException(const std::filesystem::path& filepath);
 };
 
-/// One object, kept as the JSON of one file. It holds the path and what its latest read found, and is passed by value.
+/// Whether a write makes the file's folder, for the records that are written first.
+enum class Folder { MustExist, IsMade };
+
+/// The one stored file of the SDK: the account, the player record, identification, the dummy login and the caches.
 class FilePersistency final : public IFilePersistency {
  public:
   /// Refuses a path that is empty or holds a null character. It does not touch the disk.
-  explicit FilePersistency(std::filesystem::path filepath, JsonSerializer serializer = JsonSerializer());
+  explicit FilePersistency(std::filesystem::path filepath, JsonSerializer serializer = JsonSerializer(),
+                           Folder folder = Folder::MustExist);
 
  private:
   [[nodiscard]] const Base::StoredFile& File() const override { return file; }
   [[nodiscard]] const ISerializer& Serializer() const override { return serializer; }
+  void PrepareFolder() const override;
 
   Base::StoredFile file;
   JsonSerializer serializer;
+  Folder folder;
 };
 
 }  // namespace Corvana::Platform

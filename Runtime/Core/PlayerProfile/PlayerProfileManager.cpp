@@ -1,6 +1,6 @@
 #include "Runtime/Core/PlayerProfile/PlayerProfileManager.h"
 
-#include "engine/storage/StoredJson.h"
+#include "engine/storage/StoredRecord.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -21,7 +21,7 @@ struct StoredProfile {
 PlayerProfileManager::PlayerProfileManager(const std::filesystem::path& storagePath,
                                            std::shared_ptr<IPlatformCloudSaveInternal> cloudSaveClient,
                                            std::shared_ptr<IPlatformIdentification> identification)
-    : storageKey(storagePath.string() + "-playerProfile"),
+    : storage(storagePath.string() + "-playerProfile"),
       cloudSaveClient(std::move(cloudSaveClient)),
       identification(std::move(identification)) {
   Load();
@@ -66,7 +66,7 @@ void PlayerProfileManager::PublishPlayerProfile(std::optional<IPlayerProfile> pr
 }
 
 void PlayerProfileManager::Load() {
-  const auto stored = Engine::ReadStoredJson<StoredProfile>(Engine::StoredSettings::Current(), storageKey);
+  const auto stored = storage.Read<StoredProfile>().Value;
   if (!stored) return;
   current = {
       .Name = stored->Name, .AccountID = stored->AccountId, .Region = stored->Region, .PictureURL = stored->PictureURL};
@@ -76,7 +76,7 @@ void PlayerProfileManager::Keep(const IPlayerProfile& profile) {
   current = profile;
   const StoredProfile stored{profile.Name.value_or(""), profile.Region.value_or(""), profile.PictureURL.value_or(""),
                              profile.AccountID.value_or("")};
-  Engine::StoredSettings::Current().Set(storageKey, Base::ToJsonText(stored));
+  storage.Write(stored);
 }
 
 }  // namespace Corvana::Platform

@@ -6,6 +6,7 @@
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/PlayerProfile/IPlayerProfileManager.h"
 #include "Runtime/Core/CloudSave/IPlatformCloudSaveInternal.h"
+#include "engine/storage/StoredRecord.h"
 
 namespace Corvana::Platform {
 
@@ -30,7 +31,7 @@ class PlayerProfileManager final : public IPlayerProfileManager,
   void Load();
   void Keep(const IPlayerProfile& profile);
 
-  const std::string storageKey;
+  const Engine::StoredRecord storage;
   const std::shared_ptr<IPlatformCloudSaveInternal> cloudSaveClient;
   const std::shared_ptr<IPlatformIdentification> identification;
   std::optional<IPlayerProfile> current;

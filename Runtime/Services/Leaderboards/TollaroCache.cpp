@@ -108,7 +108,7 @@ std::int32_t ITollaroCache::Hash(std::string_view text) {
 }
 
 TollaroCache::TollaroCache(std::shared_ptr<const IFilePersistency> file, IPlatformTelemetry& telemetry)
-    : cache(file->Read<Map>().value_or(Map())), file(std::move(file)) {
+    : cache(file->Read<Map>().Value.value_or(Map())), file(std::move(file)) {
   IPlatformMetrics& metrics = telemetry.Metrics();
   validCacheHitsCounter = metrics.CreateCounter("corvana.platform.sdk.leaderboards.cache_hits_valid",
                                                 "Leaderboards SDK valid cache hits", "");
@@ -129,9 +129,16 @@ TollaroCache::TollaroCache(std::shared_ptr<const IFilePersistency> file, IPlatfo
 }
 
 void TollaroCache::AddCacheEntry(const TollaroCacheKey& key, std::vector<JsonEntity> entities) {
-  cache.insert_or_assign(key.Hash, TollaroCacheData{.WriteTime = Engine::Host::Current().UtcNow(),
-                                                    .Entities = std::move(entities),
-                                                    .Query = key.Texts});
+  TollaroCacheData entry{
+      .WriteTime = Engine::Host::Current().UtcNow(), .Entities = std::move(entities), .Query = key.Texts};
+  // The file nests each entry deeper than the answer did: one that it could not read back would cost every later
+  // start the whole cache.
+  try {
+    Base::CheckReadsBack(Base::ToJsonText(Map{{key.Hash, entry}}));
+  } catch (const Base::JsonError& error) {
+    return Base::Console::Warning("[Leaderboards] A page is not cached: {}", error.what());
+  }
+  cache.insert_or_assign(key.Hash, std::move(entry));
   Save();
 }
 

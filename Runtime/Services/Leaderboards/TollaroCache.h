@@ -98,7 +98,8 @@ class TollaroCache final : public ITollaroCache {
   TollaroCache(std::shared_ptr<const IFilePersistency> file, IPlatformTelemetry& telemetry);
 
  protected:
-  /// Throws std::system_error when the file can't be written, and keeps the entry all the same.
+  /// Throws std::system_error when the file can't be written, and keeps the entry all the same. An entry that the file
+  /// could not read back (metadata nested too deep) is refused with a warning, and the earlier one stays.
   void AddCacheEntry(const TollaroCacheKey& key, std::vector<JsonEntity> entities) override;
   [[nodiscard]] bool TryGetCacheEntry(const TollaroCacheKey& key, std::vector<JsonEntity>& entities) const override;
 
@@ -107,7 +108,7 @@ class TollaroCache final : public ITollaroCache {
 
   /// Nothing while the file is left for a later start, which this run's entries are not worth.
   void Save() const {
-    if (!file->WhyLeftAlone()) file->Write(cache);
+    if (!file->IsLeftAlone()) file->Write(cache);
   }
 
   Map cache;

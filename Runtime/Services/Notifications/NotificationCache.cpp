@@ -6,7 +6,7 @@
 namespace Corvana::Platform {
 
 NotificationCache::NotificationCache(std::filesystem::path filePath) : file(std::move(filePath)) {
-  for (auto [id, entry] : file.Read<Map>().value_or(Map())) {
+  for (auto [id, entry] : file.Read<Map>().Value.value_or(Map())) {
     if (entry.FireDate.GetZone() == Base::DateTime::Zone::Local) {
       entry.FireDate = Engine::Host::Current().ToLocal(entry.FireDate);
     }
@@ -30,7 +30,7 @@ void NotificationCache::ClearExpiredNotifications() {
 void NotificationCache::Save() const {
   try {
     file.Write(entries);
-  } catch (const std::system_error& error) {
+  } catch (const std::runtime_error& error) {
     Base::Console::Warning("[NotificationCenter] Failed to save data due to IO error: {}", error.what());
   }
 }

@@ -1,22 +1,21 @@
 #include "Runtime/Services/Purchases/ProductsCache.h"
 
-#include "engine/storage/StoredJson.h"
+#include "engine/storage/StoredRecord.h"
 
 namespace Corvana::Platform::Purchases::ProductsCache {
 namespace {
 
-constexpr std::string_view ProductsKey = "com.platform.purchases.cache.products";
+const Engine::StoredRecord Products("com.platform.purchases.cache.products");
 
 }  // namespace
 
 std::optional<std::vector<Product>> GetProducts() {
-  auto& settings = Engine::StoredSettings::Current();
-  if (settings.GetText(ProductsKey).value_or("").empty()) return std::nullopt;
-  return Engine::ReadStoredJson<std::vector<Product>>(settings, ProductsKey).value_or(std::vector<Product>());
+  auto stored = Products.Read<std::vector<Product>>();
+  // A damaged list was there: it is kept aside, and counts as one that holds nothing.
+  if (stored.Outcome == Base::Found::SetAside) return std::vector<Product>();
+  return std::move(stored.Value);
 }
 
-void SaveProducts(const std::vector<Product>& products) {
-  Engine::StoredSettings::Current().Set(ProductsKey, Base::ToJsonText(products));
-}
+void SaveProducts(const std::vector<Product>& products) { Products.Write(products); }
 
 }  // namespace Corvana::Platform::Purchases::ProductsCache

@@ -3,7 +3,6 @@
 #include "Runtime/Core/DeviceInfo/PlatformDeviceInfoAndroidBinding.h"
 #include "Runtime/Core/Identification/IdentificationBinding.h"
 #include "Runtime/Core/Identification/PlayerRecord.h"
-#include "Runtime/Core/Persistency/FilePersistency.h"
 
 namespace Fuzzing {
 
@@ -12,7 +11,7 @@ using namespace Corvana::Platform;
 std::shared_ptr<PlatformIdentification> NewIdentification(const std::filesystem::path& folder) {
   return std::make_shared<PlatformIdentification>(
       "p1", PlatformEnvironment::Development,
-      std::make_unique<PlayerRecord>(std::nullopt, folder, FilePersistency(folder / "account.json")),
+      std::make_unique<PlayerRecord>(std::nullopt, folder, AccountFile(folder / "account.json")),
       PlatformIdentificationOptions{"identification.json", folder}, std::make_unique<IdentificationAndroidBinding>(""));
 }
 

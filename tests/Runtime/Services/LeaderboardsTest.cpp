@@ -434,6 +434,41 @@ TEST_F(LeaderboardsTest, AnUnusableCacheNeitherStopsTheStartNorHidesTheFetches) 
   EXPECT_TRUE(Board("weekly")->TryGetCachedTopEntities(kept, 10));
 }
 
+TEST_F(LeaderboardsTest, APageThatTheFileCouldNotReadBackIsNotCachedAndCostsNoOtherPage) {
+  Open();
+  backEnd.On(TopRoute("weekly"), Members({Gold}));
+  EXPECT_TRUE(Await(Board("weekly")->FetchTopEntities(10)).IsSuccessful());
+  // The answer reads, at 128 levels; the file would nest it one level deeper.
+  const std::string deep = std::string(125, '[') + std::string(125, ']');
+  backEnd.On(TopRoute("daily"), Members({R"({"publicID":"d","score":1,"rank":1,"metadata":)" + deep + "}"}));
+  EXPECT_TRUE(Await(Board("daily")->FetchTopEntities(10)).IsSuccessful());
+  EXPECT_THAT(console.TakeWarnings(), Contains(HasSubstr("A page is not cached")));
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    Restart();
+    Open();
+    std::optional<std::vector<Entity<>>> entities;
+    EXPECT_TRUE(Board("weekly")->TryGetCachedTopEntities(entities, 10));
+    EXPECT_FALSE(Board("daily")->TryGetCachedTopEntities(entities, 10));
+    EXPECT_FALSE(std::filesystem::exists(StorageFile("platform_leaderboard_cache.json.damaged")));
+  }
+}
+
+TEST_F(LeaderboardsTest, ACacheThatEarlierStartsSetAsideIsKeptOnce) {
+  // As an earlier version wrote it, at every start.
+  const std::string tooDeep = R"({"1":)" + std::string(128, '[') + std::string(128, ']') + "}";
+  for (int start = 0; start < 3; ++start) {
+    Restart();
+    Base::CreateFolder(StorageFile(""));
+    Base::ReplaceFile(StorageFile("platform_leaderboard_cache.json"), tooDeep);
+    Open();
+  }
+  std::ignore = console.TakeWarnings();
+  EXPECT_EQ(Base::ReadFile(StorageFile("platform_leaderboard_cache.json.damaged")), tooDeep);
+  EXPECT_FALSE(std::filesystem::exists(StorageFile("platform_leaderboard_cache.json.damaged.2")));
+}
+
 TEST_F(LeaderboardsTest, TheKeysAreHashedFromUtf16UnitsUpToTheFirstZero) {
   const std::vector<std::pair<std::string, std::int32_t>> cases{
       {"", 371857150},

@@ -6,7 +6,7 @@
 
 #include "base/JsonMapping.h"
 #include "base/OrderedMap.h"
-#include "engine/storage/StoredJson.h"
+#include "engine/storage/StoredRecord.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform::Store {
@@ -55,9 +55,9 @@ struct Record {
   }
 };
 
-Record Load() { return Engine::ReadStoredJson<Record>(Engine::StoredSettings::Current(), Key).value_or(Record()); }
+Record Load() { return Engine::StoredRecord(Key).Read<Record>().Value.value_or(Record()); }
 
-void Save(const Record& record) { Engine::StoredSettings::Current().Set(Key, Base::ToJsonText(record)); }
+void Save(const Record& record) { Engine::StoredRecord(Key).Write(record); }
 
 bool Holds(const std::vector<std::string>& ids, const std::string& id) { return std::ranges::count(ids, id) > 0; }
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/OrderedMap.h"
-#include "engine/storage/StoredJson.h"
+#include "engine/storage/StoredRecord.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform::Store {
@@ -15,9 +15,9 @@ constexpr std::string_view Key = "com.platform.store.open_purchases";
 /// For each SKU, its purchases, the earliest first.
 using Record = Base::OrderedMap<std::vector<OpenPurchases::Purchase>>;
 
-Record Load() { return Engine::ReadStoredJson<Record>(Engine::StoredSettings::Current(), Key).value_or(Record()); }
+Record Load() { return Engine::StoredRecord(Key).Read<Record>().Value.value_or(Record()); }
 
-void Save(const Record& record) { Engine::StoredSettings::Current().Set(Key, Base::ToJsonText(record)); }
+void Save(const Record& record) { Engine::StoredRecord(Key).Write(record); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace Corvana::Platform {
 
 DummyProvider::DummyProvider(std::unique_ptr<IFilePersistency> persistency)
-    : persistency(std::move(persistency)), boundAccount(this->persistency->Read<PlayerInfoFromProvider>()) {}
+    : persistency(std::move(persistency)), boundAccount(this->persistency->Read<PlayerInfoFromProvider>().Value) {}
 
 void DummyProvider::Login(Callback<PlayerInfoFromProvider> success, Callback<std::string> failure) {
   if (const auto user = boundAccount) return Notify(success, *user);
@@ -39,7 +39,7 @@ void DummyProvider::Bind(const PlayerInfoFromProvider& user) {
   boundAccount = user;
   try {
     persistency->Write(user);
-  } catch (const std::system_error& error) {
+  } catch (const std::runtime_error& error) {
     Base::Console::Warning("The dummy login holds for this run only: {}", error.what());
   }
 }

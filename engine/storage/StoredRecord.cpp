@@ -1,0 +1,41 @@
+#include "engine/storage/StoredRecord.h"
+
+#include <fmt/format.h>
+
+#include "base/Console.h"
+
+namespace Engine {
+
+Base::Reading<std::string> StoredRecord::Text() const {
+  const StoredSettings& settings = StoredSettings::Current();
+  auto text = settings.GetText(key);
+  if (text && !text->empty()) return Base::Reading<std::string>::Of(std::move(text));
+  if (settings.IsLeftAlone()) {
+    return Base::Reading<std::string>::Not(Base::Found::LeftAlone, "the stored settings can't be read now");
+  }
+  return {};
+}
+
+void StoredRecord::WriteText(std::string text) const {
+  Base::CheckReadsBack(text);
+  StoredSettings::Current().Set(key, std::move(text));
+}
+
+void StoredRecord::SetAside(const std::string& text, std::string_view reason) const {
+  StoredSettings& settings = StoredSettings::Current();
+  const auto held = [&settings, &text](const std::string& name) {
+    const auto there = settings.GetText(name);
+    if (!there && !settings.Contains(name)) return Base::Name::Free;
+    return there == text ? Base::Name::HoldsTheseContents : Base::Name::HoldsOthers;
+  };
+  const auto copy = Base::CopyName(key, Base::Copy::Damaged, held);
+  if (copy) settings.Set(*copy, text);
+  settings.Delete(key);
+  if (copy) {
+    Base::Console::Warning("The stored \"{}\" can't be read, and is kept as \"{}\": {}", key, *copy, reason);
+  } else {
+    Base::Console::Warning("The stored \"{}\" can't be read, and an earlier copy holds it already: {}", key, reason);
+  }
+}
+
+}  // namespace Engine
