@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "base/Lasting.h"
 #include "base/Text.h"
 
 namespace Base::Console {
@@ -11,9 +12,10 @@ namespace {
 std::atomic<bool> isVerbose = false;
 std::atomic<int> readerCount = 0;
 
+// Any thread writes and reports to the end of the process.
 Event<Severity, std::string_view>& Readers() {
-  static Event<Severity, std::string_view> readers;
-  return readers;
+  static Lasting<Event<Severity, std::string_view>> readers;
+  return *readers;
 }
 
 void Print(std::FILE* stream, std::string_view prefix, std::string_view entry) {
@@ -66,8 +68,8 @@ void ReportUnhandled(const std::exception_ptr& exception) noexcept {
 }
 
 Event<const std::exception_ptr&>& UnhandledException() {
-  static Event<const std::exception_ptr&> unhandled;
-  return unhandled;
+  static Lasting<Event<const std::exception_ptr&>> unhandled;
+  return *unhandled;
 }
 
 }  // namespace Base::Console

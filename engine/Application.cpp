@@ -46,6 +46,10 @@ struct Application::Services {
   Published<Scheduler> Timers;
   Published<TweenPlayer> Tweens;
   Published<WorkerPool> Workers;
+  /// Destroyed once the transport's thread has let go of every answer, while the services above still stand.
+  struct AbandonedJobs {
+    ~AbandonedJobs() { MainThread::Current().DropAbandoned(); }
+  } Abandoned;
   Published<WebClient> Web;
   Published<Input> Controls;
   Published<World> Scenes;

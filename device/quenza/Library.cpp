@@ -29,6 +29,7 @@ std::atomic<int> callsInside = 0;
 class Library {
  public:
   static Library& Instance() {
+    // A plain static, safe because its destructor is what stops and joins the thread that uses it.
     static Library library;
     return library;
   }

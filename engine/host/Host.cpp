@@ -20,6 +20,11 @@ DateTime Host::UtcNow() const {
       std::chrono::floor<Base::TimeSpan>(std::chrono::system_clock::now().time_since_epoch()));
 }
 
+DateTime Host::UtcNowOrSystem() {
+  if (const auto host = PinOrNull()) return host->UtcNow();
+  return Host().UtcNow();
+}
+
 std::chrono::minutes Host::UtcOffsetAt(DateTime instant) const {
   const std::time_t seconds = instant.UnixSeconds();
   std::tm local{};

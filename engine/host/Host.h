@@ -31,6 +31,10 @@ class Host : public Ambient<Host> {
   /// Main thread only. Without a window there is no clipboard, which gives a warning.
   virtual void SetClipboardText(const std::string& text);
 
+  /// The published host's wall clock, or the system's when none is published, as for another thread at the very end
+  /// of a run. For what must not fail then: the time of a log line or of a metric.
+  [[nodiscard]] static Base::DateTime UtcNowOrSystem();
+
   [[nodiscard]] Base::DateTime LocalNow() const { return ToLocal(UtcNow()); }
   [[nodiscard]] Base::DateTime ToLocal(Base::DateTime instant) const { return instant.ToOffset(UtcOffsetAt(instant)); }
 

@@ -13,6 +13,7 @@ MainThread::MainThread() { isMainThread = true; }
 
 MainThread::~MainThread() {
   Close();
+  DropAbandoned();
   isMainThread = false;
 }
 
@@ -22,11 +23,24 @@ void MainThread::Post(Job job) {
   const Pinned self = PinOrNull();
   if (!self) return;
   const std::scoped_lock lock(self->mutex);
-  if (!self->isClosed) self->posted.push_back(std::move(job));
+  if (!self->isClosed) {
+    self->posted.push_back(std::move(job));
+  } else if (!IsCurrent()) {
+    self->abandoned.push_back(std::move(job));
+  }
+}
+
+void MainThread::Abandon(Job job) {
+  if (IsCurrent()) return;
+  const Pinned self = PinOrNull();
+  if (!self) return;
+  const std::scoped_lock lock(self->mutex);
+  self->abandoned.push_back(std::move(job));
 }
 
 void MainThread::RunPosted() {
   for (const Job& job : TakePosted()) Base::Console::CallAndReport(job);
+  DropAbandoned();
 }
 
 void MainThread::Close() {
@@ -36,6 +50,18 @@ void MainThread::Close() {
   }
   // Outside the lock, because dropping a job can post another.
   TakePosted();
+}
+
+void MainThread::DropAbandoned() {
+  // Outside the lock, and until none is left, because dropping a job can post another.
+  for (;;) {
+    std::vector<Job> dropped;
+    {
+      const std::scoped_lock lock(mutex);
+      dropped = std::exchange(abandoned, {});
+    }
+    if (dropped.empty()) return;
+  }
 }
 
 std::vector<Job> MainThread::TakePosted() {

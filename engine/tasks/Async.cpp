@@ -40,7 +40,8 @@ bool SwitchToMainThread::await_ready() const noexcept { return MainThread::IsCur
 void SwitchToMainThread::Post(Detail::Continuation continuation) { MainThread::Post(std::move(continuation).ToJob()); }
 
 void SwitchToWorker::Post(Detail::Continuation continuation) {
-  if (const auto pool = WorkerPool::PinOrNull()) pool->Post(std::move(continuation).ToJob());
+  if (const auto pool = WorkerPool::PinOrNull()) return pool->Post(std::move(continuation).ToJob());
+  MainThread::Abandon(std::move(continuation).ToJob());
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <asio/thread_pool.hpp>
 
 #include "base/Console.h"
+#include "engine/loop/MainThread.h"
 
 namespace Engine {
 
@@ -25,8 +26,11 @@ WorkerPool::WorkerPool() : threads(std::make_unique<Threads>()) {}
 WorkerPool::~WorkerPool() { Stop(); }
 
 void WorkerPool::Post(Job job) {
-  const std::scoped_lock lock(threads->Mutex);
-  if (threads->IsStopped) return;
+  std::unique_lock lock(threads->Mutex);
+  if (threads->IsStopped) {
+    lock.unlock();
+    return MainThread::Abandon(std::move(job));
+  }
   ++threads->Unfinished;
   asio::post(threads->Pool, [this, job = std::move(job)]() mutable {
     Base::Console::CallAndReport(job);

@@ -12,7 +12,7 @@ class WorkerPool : public Ambient<WorkerPool> {
   WorkerPool();
   ~WorkerPool();
 
-  /// After Stop the job is dropped.
+  /// After Stop the job is abandoned to the main thread (MainThread::Abandon).
   void Post(Job job);
 
   /// Lets a caller who steps the clock see the same frames in every run.

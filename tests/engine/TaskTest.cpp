@@ -4,6 +4,8 @@
 #include "engine/loop/Time.h"
 #include "engine/tasks/Async.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/WorkerPool.h"
+#include "engine/web/WebClient.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -181,6 +183,46 @@ TEST_F(TaskTest, QuittingReleasesWhatIsPendingWithoutResumingIt) {
   EXPECT_FALSE(*wasResumed);
   EXPECT_EQ(wasResumed.use_count(), 1);
   EXPECT_THAT(console.TakeErrors(), IsEmpty());
+}
+
+TEST_F(TaskTest, AnAnswerAfterTheQuitReleasesWhatAwaitsItOnTheMainThread) {
+  // Notes the thread on which the coroutine that holds it is destroyed.
+  struct Witness {
+    std::shared_ptr<std::thread::id> ReleasedOn;
+    ~Witness() { *ReleasedOn = std::this_thread::get_id(); }
+  };
+  const auto awaitAnswer = [](std::shared_ptr<std::thread::id> releasedOn) -> Task<> {
+    const Witness witness{std::move(releasedOn)};
+    co_await WebClient::Current().Send({.Url = "https://back.corvana.invalid/slow"});
+  };
+  backEnd.On("GET /slow", NoAnswerYet());
+  const auto releasedOn = std::make_shared<std::thread::id>();
+  awaitAnswer(releasedOn).Forget();
+  RunFrames();
+
+  // The answer comes on the transport's thread, which then lets go of the request.
+  application->Quit();
+  std::thread([this] { backEnd.Answer("GET /slow", Http(200)); }).join();
+  EXPECT_EQ(*releasedOn, std::thread::id()) << "It was released on the transport's thread.";
+
+  application.reset();
+  EXPECT_EQ(*releasedOn, std::this_thread::get_id());
+}
+
+TEST_F(TaskTest, AJobThatStoppedWorkersWillNeverRunIsDroppedOnTheMainThread) {
+  struct Witness {
+    std::shared_ptr<std::thread::id> ReleasedOn;
+    ~Witness() {
+      if (ReleasedOn) *ReleasedOn = std::this_thread::get_id();
+    }
+  };
+  WorkerPool stopped;
+  stopped.Stop();
+  const auto releasedOn = std::make_shared<std::thread::id>();
+  std::thread([&stopped, releasedOn] { stopped.Post([witness = std::make_shared<Witness>(releasedOn)] {}); }).join();
+  EXPECT_EQ(*releasedOn, std::thread::id()) << "It was released on the thread that posted it.";
+  RunFrames();
+  EXPECT_EQ(*releasedOn, std::this_thread::get_id());
 }
 
 }  // namespace

@@ -51,10 +51,14 @@ class EngineTest : public testing::Test {
   void Tap(Engine::Vector2 screenPoint);
   void Tap(std::string_view path);
 
+  /// For what another thread meets at the very end of a run, when no host is published. Frames need one.
+  void WithdrawHost() { hostPublication.reset(); }
+  void PublishHost() { hostPublication.emplace(host); }
+
   ConsoleCapture console;
   TemporaryFolder dataFolder;
   FakeHost host;
-  Engine::Publication<Engine::Host> hostPublication{host};
+  std::optional<Engine::Publication<Engine::Host>> hostPublication{std::in_place, host};
   ScriptedBackEnd backEnd;
   Engine::DeploymentSettings settings = Engine::DeploymentSettings::Bundled();
   /// The link that a restart launches the application through.

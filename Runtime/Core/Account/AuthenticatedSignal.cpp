@@ -1,14 +1,11 @@
 #include "Runtime/Core/Account/AuthenticatedSignal.h"
 
+#include "Runtime/Core/Account/SignInWatch.h"
+
 namespace Corvana::Platform {
 
-AuthenticatedSignal::AuthenticatedSignal(IPlatformAccountManagerInternal& accountManager) {
-  const auto enableCalls = [authenticated = authenticated] { authenticated.TrySetResult(true); };
-  if (accountManager.AuthenticationStatus() == AuthenticationStatus::Authenticated) {
-    enableCalls();
-  } else {
-    subscription = accountManager.OnAuthenticated().Subscribe(enableCalls);
-  }
-}
+AuthenticatedSignal::AuthenticatedSignal(IPlatformAccountManagerInternal& accountManager)
+    : subscription(
+          OnceAuthenticated(accountManager, [authenticated = authenticated] { authenticated.TrySetResult(true); })) {}
 
 }  // namespace Corvana::Platform

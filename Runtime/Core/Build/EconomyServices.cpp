@@ -6,6 +6,7 @@
 
 #include "API/Store/Errors.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/Account/SignInWatch.h"
 #include "Runtime/Core/Identification/IPlatformIdentificationInternal.h"
 #include "Runtime/Core/Networking/IPlatformNetworkingInternal.h"
 #include "Runtime/Services/Purchases/Purchases.h"
@@ -82,12 +83,8 @@ void StartWhenAuthenticated(BuildContext& build) {
                            build.Plan.Store.value_or(Store::StoreOptions())};
   if (services.Wallet && services.Store) WarnOfOwnAdapters(start.StoreOptions, *services.Logger);
 
-  if (services.Account->AuthenticationStatus() == AuthenticationStatus::Authenticated) return start.Initialize();
   // A phone is often offline at launch, so a failed sign-in is not the end: any later one of the run will do.
-  build.Facade.EconomyStart =
-      services.Account->OnAuthenticated().Subscribe([start, hasStarted = std::make_shared<bool>(false)] {
-        if (!std::exchange(*hasStarted, true)) start.Initialize();
-      });
+  build.Facade.EconomyStart = OnceAuthenticated(*services.Account, [start] { start.Initialize(); });
 }
 
 }  // namespace

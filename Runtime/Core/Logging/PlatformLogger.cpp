@@ -8,6 +8,7 @@
 #include "Runtime/Core/Logging/StringUtils.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "base/Console.h"
+#include "base/Lasting.h"
 #include "base/Text.h"
 #include "engine/host/Host.h"
 
@@ -15,14 +16,15 @@ namespace Corvana::Platform {
 namespace {
 
 /// Raised with the exception, if there is one, before the process ends through std::terminate.
+/// Any thread may end the process, also while the statics are destroyed at exit.
 Base::Event<const std::exception_ptr&>& Terminating() {
-  static Base::Event<const std::exception_ptr&> event;
+  static Base::Lasting<Base::Event<const std::exception_ptr&>> event;
   static const std::terminate_handler previous = std::set_terminate([] {
     std::set_terminate(previous);
-    event.Raise(std::current_exception());
+    event->Raise(std::current_exception());
     std::terminate();
   });
-  return event;
+  return *event;
 }
 
 /// "Run" of "std::function<void ()> Outer::(anonymous namespace)::Job::Run(int) const".
@@ -76,7 +78,8 @@ LogMessage PlatformLogger::BuildLog(PlatformLogLevel level, const std::exception
                                     fmt::format_args args) const {
   // Every entry passes here on its way to either logger. Its message is a constant with each value on one line
   // (StringUtils::Format), and its exception's text, which may quote what a server, a file or billing sent, is too.
-  return {.ClientTimestamp = Engine::Host::Pin()->UtcNow(),
+  // A line logged on another thread after the host has gone must not throw into the code that logs it.
+  return {.ClientTimestamp = Engine::Host::UtcNowOrSystem(),
           .ErrorMessage = exception
                               ? std::optional(Base::OneLogLine(Base::MessageOf(exception), Base::LargestLogMessage))
                               : std::nullopt,

@@ -18,8 +18,9 @@ Base::TextMap WithTags(Base::TextMap tags, TagList more) {
 }
 
 std::int64_t UtcNowInNanoSeconds() {
-  // Unsigned, so that a clock set beyond the year 2262 wraps instead of overflowing.
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(Engine::Host::Pin()->UtcNow().UnixMilliseconds()) *
+  // Unsigned, so that a clock set beyond the year 2262 wraps instead of overflowing. Recording never throws, so an
+  // answer measured after the host has gone takes the system's time.
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(Engine::Host::UtcNowOrSystem().UnixMilliseconds()) *
                                    1'000'000);
 }
 

@@ -1,5 +1,6 @@
 #include "Runtime/Services/Clans/ClansCenter.h"
 
+#include "Runtime/Core/Account/SignInWatch.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 
 namespace Corvana::Platform::Clans {
@@ -8,6 +9,7 @@ void ClansCenter::Initialize(const ClansOptions& clansOptions, std::shared_ptr<I
                              std::shared_ptr<IPlatformIdentification> /*identification*/,
                              std::shared_ptr<IPlatformNetworking> networking,
                              std::shared_ptr<IPlatformAccountManagerInternal> accountManager) {
+  // Main thread only, as every call of the centre is, so the check and the flag it guards need no lock.
   if (isInitialized || initializing) {
     return logger->LogError("Ignoring request to initialize Clans because it was already requested before");
   }
@@ -17,12 +19,9 @@ void ClansCenter::Initialize(const ClansOptions& clansOptions, std::shared_ptr<I
       std::make_shared<Handlers::ClansHandler>(std::move(networking)), clansCache, logger,
       std::make_shared<Analytics::AnalyticsHandler>(std::move(analytics), threading));
 
-  if (accountManager->AuthenticationStatus() == AuthenticationStatus::Authenticated) return EnableCalls(clansOptions);
-  const auto enable = [clansOptions](ClansCenter& center) {
-    center.authenticated.Reset();
+  authenticated = OnceAuthenticated(*accountManager, Weakly(weak_from_this(), [clansOptions](ClansCenter& center) {
     center.EnableCalls(clansOptions);
-  };
-  authenticated = accountManager->OnAuthenticated().Subscribe(Weakly(weak_from_this(), enable));
+  }));
 }
 
 void ClansCenter::EnableCalls(const ClansOptions& clansOptions) {

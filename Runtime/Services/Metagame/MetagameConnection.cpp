@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "Runtime/Core/Account/SignInWatch.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Metagame/Base/MetagameClient.h"
 #include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
@@ -145,14 +146,15 @@ Engine::Task<Result<>> MetagameConnection::Connecting(std::weak_ptr<MetagameConn
   std::optional<Engine::Task<std::optional<PlatformAccountError>>> authentication;
   std::optional<Engine::Task<Result<>>> attempt;
   if (const auto self = weak.lock()) {
-    switch (self->accountManager->AuthenticationStatus()) {
+    AuthenticationState state = self->WatchAuthentication();
+    switch (state.Status) {
       case AuthenticationStatus::Unauthenticated: {
         const MetagameConnectionError error("TBD", NotAuthenticated);
         self->onFailedToConnect.Raise(error);
         result = Result<>::Error(error);
         break;
       }
-      case AuthenticationStatus::Authenticating: authentication = self->AuthenticationEnded(); break;
+      case AuthenticationStatus::Authenticating: authentication = std::move(state.Ended); break;
       case AuthenticationStatus::Authenticated: attempt = self->Attempt(); break;
       default: throw std::out_of_range("AuthenticationStatus");
     }
@@ -182,27 +184,26 @@ Engine::Task<Result<>> MetagameConnection::Connecting(std::weak_ptr<MetagameConn
   co_return result;
 }
 
-Engine::Task<std::optional<PlatformAccountError>> MetagameConnection::AuthenticationEnded() {
-  const std::scoped_lock lock(mutex);
-  if (isDisposed) return Engine::CompletionSource<std::optional<PlatformAccountError>>().GetTask();
-  if (!authenticationWait) {
-    authenticationWait.emplace();
-    const std::weak_ptr<MetagameConnection> weak = weak_from_this();
-    authenticationWait->Authenticated = accountManager->OnAuthenticated().Subscribe(
-        Weakly(weak, &MetagameConnection::AuthenticationReported, std::nullopt));
-    authenticationWait->Failed =
-        accountManager->OnFailedToAuthenticate().Subscribe(Weakly(weak, &MetagameConnection::AuthenticationReported));
-  }
-  return authenticationWait->Source.GetTask();
-}
-
-void MetagameConnection::AuthenticationReported(const std::optional<PlatformAccountError>& error) {
-  std::optional<AuthenticationWait> ended;
+MetagameConnection::AuthenticationState MetagameConnection::WatchAuthentication() {
+  AuthenticationWait wait;
+  SignInWatch watch =
+      WatchSignIn(*accountManager, [source = wait.Source](const SignInEnd& end) { source.TrySetResult(end); });
+  AuthenticationState state{.Status = watch.Status, .Ended = wait.Source.GetTask()};
+  if (watch.Status != AuthenticationStatus::Authenticating) return state;
+  wait.Authenticated = std::move(watch.Authenticated);
+  wait.Failed = std::move(watch.Failed);
+  // Those of earlier sign-ins that have ended go outside the lock.
+  std::vector<AuthenticationWait> earlier;
   {
     const std::scoped_lock lock(mutex);
-    ended = std::exchange(authenticationWait, std::nullopt);
+    if (isDisposed) return state;
+    earlier = std::exchange(authenticationWaits, {});
+    for (auto& waiting : earlier) {
+      if (!waiting.Source.GetTask().IsCompleted()) authenticationWaits.push_back(std::move(waiting));
+    }
+    authenticationWaits.push_back(std::move(wait));
   }
-  if (ended) ended->Source.TrySetResult(error);
+  return state;
 }
 
 Engine::Task<Result<>> MetagameConnection::Attempt() {
@@ -251,11 +252,11 @@ void MetagameConnection::Disconnect(bool isForceful) {
 }
 
 void MetagameConnection::Dispose() {
-  std::optional<AuthenticationWait> abandoned;
+  std::vector<AuthenticationWait> abandoned;
   {
     const std::scoped_lock lock(mutex);
     if (std::exchange(isDisposed, true)) return;
-    abandoned = std::exchange(authenticationWait, std::nullopt);
+    abandoned = std::exchange(authenticationWaits, {});
   }
   Fail(MetagameConnectionError("TBD", Disposed));
   requestHandler->Dispose();

@@ -14,6 +14,7 @@
 #include "API/Metagame/IMetagameConnection.h"
 #include "API/Telemetry/IPlatformTelemetry.h"
 #include "API/Threading/IPlatformThreading.h"
+#include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 
 namespace Quenza {
 class IQuenzaBinding;
@@ -91,12 +92,16 @@ class MetagameConnection final : public Metagame::IMetagameConnection,
     Base::Subscription Authenticated;
     Base::Subscription Failed;
   };
+  struct AuthenticationState {
+    AuthenticationStatus Status;
+    /// While the status is Authenticating: completes with the account's error, or with nothing once authenticated;
+    /// cancelled by Dispose. There is no time-out.
+    Engine::Task<std::optional<PlatformAccountError>> Ended;
+  };
 
   static Engine::Task<Result<>> Connecting(std::weak_ptr<MetagameConnection> weak);
-  /// Completes with the account's error, or with nothing once authenticated; cancelled by Dispose. There is no
-  /// time-out.
-  [[nodiscard]] Engine::Task<std::optional<PlatformAccountError>> AuthenticationEnded();
-  void AuthenticationReported(const std::optional<PlatformAccountError>& error);
+  /// The status, read once this Connect listens for the end of the sign-in.
+  [[nodiscard]] AuthenticationState WatchAuthentication();
   /// Joins the attempt under way, or starts one.
   [[nodiscard]] Engine::Task<Result<>> Attempt();
   /// Ends the attempt under way, if any.
@@ -119,7 +124,8 @@ class MetagameConnection final : public Metagame::IMetagameConnection,
 
   mutable std::mutex mutex;
   std::shared_ptr<Metagame::IMetagameConnectionQueueServerErrorHandler> queueServerErrorHandler;
-  std::optional<AuthenticationWait> authenticationWait;
+  /// One for each Connect that waits for the sign-in.
+  std::vector<AuthenticationWait> authenticationWaits;
   std::optional<Engine::CompletionSource<Result<>>> pendingConnect;
   std::set<std::string> subscribedRoutes;
   bool isDisposed = false;

@@ -1,5 +1,7 @@
 #include "Runtime/Services/Metagame/MetagameError.h"
 
+#include "base/Lasting.h"
+
 namespace Corvana::Platform::Metagame {
 
 namespace Utils {
@@ -33,10 +35,11 @@ std::size_t MetagameError::GetHashCode() const {
 }
 
 const MetagameErrorPtr& ExitedError() {
-  // With the empty metadata of every error that the native client reports.
-  static const MetagameErrorPtr Exited =
-      std::make_shared<MetagameError>("QZN-LIB-INT", "quenza exited", MetagameMetadata{});
-  return Exited;
+  // With the empty metadata of every error that the native client reports. The native client's thread fails with it
+  // to the end.
+  static const Base::Lasting<MetagameErrorPtr> Exited(
+      std::make_shared<MetagameError>("QZN-LIB-INT", "quenza exited", MetagameMetadata{}));
+  return *Exited;
 }
 
 }  // namespace Corvana::Platform::Metagame

@@ -1,5 +1,9 @@
+#include <atomic>
+#include <barrier>
 #include <filesystem>
+#include <iterator>
 #include <latch>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -24,6 +28,7 @@
 #include "tests/support/RealtimeServer.h"
 #include "tests/support/WireTap.h"
 #include "tests/support/sdk/SdkTest.h"
+#include "tests/support/sdk/WatchedAccountManager.h"
 
 namespace Testing {
 namespace {
@@ -819,9 +824,15 @@ class MetagameReconnectionTest : public SdkTest {
  protected:
   [[nodiscard]] std::shared_ptr<MetagameConnection> OpenConnection() {
     Start(NewBuilder().WithPlayer(AccountId));
-    return MetagameConnection::Create(Services().Account, Services().DeviceInfo, Services().Identification,
-                                      Services().Logger, Services().Threading, Services().Telemetry,
-                                      {.Host = "127.0.0.1", .Port = 1}, library);
+    return NewConnection();
+  }
+
+  /// Another connection of the running SDK, which reads the account through `account` when one is given.
+  [[nodiscard]] std::shared_ptr<MetagameConnection> NewConnection(
+      std::shared_ptr<IPlatformAccountManagerInternal> account = nullptr) {
+    return MetagameConnection::Create(account ? std::move(account) : Services().Account, Services().DeviceInfo,
+                                      Services().Identification, Services().Logger, Services().Threading,
+                                      Services().Telemetry, {.Host = "127.0.0.1", .Port = 1}, library);
   }
 
   const std::shared_ptr<ScriptedLibrary> library = std::make_shared<ScriptedLibrary>();
@@ -906,6 +917,120 @@ TEST_F(MetagameReconnectionTest, AConnectionThatTheNativeClientMadeByItselfIsRep
   RunFrames();
 
   EXPECT_EQ(connected, 1);
+  connection->Dispose();
+}
+
+using MetagameDisposalTest = MetagameReconnectionTest;
+
+TEST_F(MetagameDisposalTest, ARequestMadeOnAnotherThreadAsTheConnectionIsDisposedFailsOnceAsTheConnectionPromises) {
+  // Each round disposes a connection while other threads are making requests on it, queued and independent in turn,
+  // each until it has made one after the end, so that the end falls among them; a few at most on a busy machine.
+  constexpr int Rounds = 1500;
+  constexpr int Callers = 4;
+  constexpr int Most = 16;
+  Start(NewBuilder().WithPlayer(AccountId));
+  std::shared_ptr<MetagameConnection> connection;
+  std::atomic<bool> isDisposed = false;
+  std::atomic<int> made = 0;
+  std::barrier begin(Callers + 1);
+  std::barrier end(Callers + 1);
+  std::vector<std::vector<Engine::Task<Result<Greeting>>>> askedBy(Callers);
+  std::vector<std::jthread> callers;
+  for (int caller = 0; caller < Callers; ++caller) {
+    callers.emplace_back([&, caller] {
+      auto& asked = askedBy[caller];
+      for (int round = 0; round < Rounds; ++round) {
+        begin.arrive_and_wait();
+        for (int count = 0, isLast = 0; isLast == 0 && count < Most; ++count, ++made) {
+          isLast = isDisposed ? 1 : 0;
+          asked.push_back(
+              count % 2 == 0
+                  ? connection->QueueRequest<Greeting>("queued", std::function<Greeting()>([] { return Greeting{}; }))
+                        .second
+                  : connection->Request<Greeting>("independent", Greeting{}));
+        }
+        end.arrive_and_wait();
+      }
+    });
+  }
+  for (int round = 0; round < Rounds; ++round) {
+    connection = NewConnection();
+    isDisposed = false;
+    made = 0;
+    begin.arrive_and_wait();
+    while (made < Callers) std::this_thread::yield();
+    connection->Dispose();
+    isDisposed = true;
+    end.arrive_and_wait();
+  }
+  callers.clear();
+  std::vector<Engine::Task<Result<Greeting>>> asked;
+  for (auto& some : askedBy) std::ranges::move(some, std::back_inserter(asked));
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(asked, [](const auto& task) { return task.IsCompleted(); }); }))
+      << "Some were never answered.";
+  std::map<std::string, std::size_t> outcomes;
+  for (const auto& task : asked) {
+    try {
+      const Result<Greeting> result = task.Result();
+      std::string outcome = "ok";
+      if (!result.IsSuccessful()) {
+        try {
+          std::rethrow_exception(result.Exception());
+        } catch (const MetagameServerError& error) {
+          outcome = error.Code() + " " + error.what();
+        }
+      }
+      ++outcomes[outcome];
+    } catch (const Engine::OperationCanceled&) {
+      ++outcomes["dropped unanswered"];
+    }
+  }
+  EXPECT_THAT(outcomes, ElementsAre(Pair("QZN-LIB-INT quenza exited", asked.size())));
+}
+
+TEST_F(MetagameReconnectionTest, AConnectAsTheSignInEndsOnTheMainThreadHearsItsEnd) {
+  using enum Quenza::QuenzaNetWorkState;
+  backEnd.On("POST /accounts", NoAnswerYet());
+  Start(NewBuilder().WithPlayer(AccountId));
+  const auto account = std::make_shared<WatchedAccountManager>(Services().Account);
+  const auto connection = NewConnection(account);
+  ASSERT_EQ(account->AuthenticationStatus(), AuthenticationStatus::Authenticating);
+
+  // Right after the connection has read the status, the main thread signs in and tells whoever listens.
+  account->AfterStatusRead = [&] {
+    backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+    ASSERT_TRUE(RunUntil([&] { return account->AuthenticationStatus() == AuthenticationStatus::Authenticated; }));
+  };
+  const auto connecting = connection->Connect();
+  ASSERT_TRUE(RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; }))
+      << "It never heard the sign-in end.";
+  library->CurrentState = Quenza::QuenzaClientState::Connected;
+  library->Report(Connected);
+  EXPECT_TRUE(Await(connecting).IsSuccessful());
+  connection->Dispose();
+}
+
+TEST_F(MetagameReconnectionTest, AnAnswerThatArrivesWhenNoHostIsPublishedStillReachesItsCaller) {
+  using enum Quenza::QuenzaNetWorkState;
+  const auto connection = OpenConnection();
+  const auto connecting = connection->Connect();
+  ASSERT_TRUE(RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; }));
+  library->CurrentState = Quenza::QuenzaClientState::Connected;
+  library->Report(Connected);
+  ASSERT_TRUE(Await(connecting).IsSuccessful());
+
+  const auto independent = connection->Request<Greeting>("independent", Greeting{.LevelCount = 1});
+  const auto queued =
+      connection->QueueRequest<Greeting>("queued", std::function<Greeting()>([] { return Greeting{.LevelCount = 2}; }))
+          .second;
+  const auto sent = library->TakeSent();
+  ASSERT_EQ(sent.size(), 2);
+  WithdrawHost();
+  library->Answer(sent);
+  PublishHost();
+
+  EXPECT_EQ(Await(independent).Value().LevelCount, 1);
+  EXPECT_EQ(Await(queued).Value().LevelCount, 2);
   connection->Dispose();
 }
 

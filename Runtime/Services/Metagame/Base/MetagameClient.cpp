@@ -257,8 +257,10 @@ void MetagameClient::Request(const std::string& route, const Quenza::Encodable& 
   const auto start = std::chrono::steady_clock::now();
   const auto observe = [histogram = requestDurationHistogram, route, start](bool succeeded) {
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    if (histogram && elapsed.count() > 0) {
+    if (!histogram || elapsed.count() <= 0) return;
+    try {
       histogram->Observe(elapsed.count(), {{"route", route}, {"success", succeeded ? "true" : "false"}});
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): no metric may cost the caller its answer.
     }
   };
   native->Request(

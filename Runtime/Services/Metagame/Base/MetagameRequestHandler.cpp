@@ -8,6 +8,7 @@
 #include "Runtime/Services/Metagame/Base/Requests/MetagameTaskRequest.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
 #include "base/Console.h"
+#include "base/Lasting.h"
 
 namespace Corvana::Platform::Metagame {
 namespace {
@@ -69,10 +70,11 @@ void MetagameQueueServerErrorHandler::HandleQueuedRequestFailed(const std::share
 }
 
 bool MetagameQueueServerErrorHandler::IsCriticalError(const IMetagameError& error) {
-  static const std::regex EndsInThreeDigits("[0-9]{3}$");
+  // The policy runs on the native client's thread, which may fail a request to the end.
+  static const Base::Lasting<std::regex> EndsInThreeDigits("[0-9]{3}$");
   const std::string code = error.Code();
   std::smatch found;
-  if (!std::regex_search(code, found, EndsInThreeDigits)) return true;
+  if (!std::regex_search(code, found, *EndsInThreeDigits)) return true;
   if (std::stoi(found.str()) >= 400) return true;
   return !error.Message().empty();
 }
@@ -157,25 +159,28 @@ std::int32_t MetagameRequestHandler::RequestOffQueue(std::string route, Paramete
   return request->Identifier();
 }
 
-bool MetagameRequestHandler::RefuseWhenDisposed(const std::shared_ptr<IMetagameRequest>& request) {
+template <class Admit>
+bool MetagameRequestHandler::AdmitUnlessDisposed(const std::shared_ptr<IMetagameRequest>& request, Admit admit) {
   {
     const std::scoped_lock lock(mutex);
-    if (!isDisposed) return false;
+    if (!isDisposed) {
+      admit();
+      return true;
+    }
   }
   request->Abandon(ExitedError());
-  return true;
+  return false;
 }
 
 void MetagameRequestHandler::AddRequestToQueue(const std::shared_ptr<IMetagameQueueRequest>& request) {
-  if (RefuseWhenDisposed(request)) return;
   bool wasEmpty = false;
   std::size_t size = 0;
-  {
-    const std::scoped_lock lock(mutex);
+  const bool isAdmitted = AdmitUnlessDisposed(request, [&] {
     wasEmpty = requestQueue.empty();
     requestQueue.push_back(request);
     size = requestQueue.size();
-  }
+  });
+  if (!isAdmitted) return;
   logger->LogDebug("<MetagameRequestHandler> Add new request on route {0}. Queue size: {1}.", request->Route(), size);
   if (wasEmpty) TriggerNextQueuedRequest();
 }
@@ -267,13 +272,12 @@ void MetagameRequestHandler::FinishQueuedRequest(const IMetagameQueueRequest& re
 }
 
 void MetagameRequestHandler::StartIndependent(const std::shared_ptr<IMetagameRequest>& request) {
-  if (RefuseWhenDisposed(request)) return;
   std::size_t size = 0;
-  {
-    const std::scoped_lock lock(mutex);
+  const bool isAdmitted = AdmitUnlessDisposed(request, [&] {
     independentRequests[request->Identifier()] = request;
     size = independentRequests.size();
-  }
+  });
+  if (!isAdmitted) return;
   logger->LogDebug("<MetagameRequestHandler> Start new request {0}. List size: {1}.", request->ToString(), size);
   if (client->IsConnected()) ExecuteIndependent(request);
 }

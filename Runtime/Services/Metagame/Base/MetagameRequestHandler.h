@@ -132,8 +132,11 @@ class MetagameRequestHandler final : public IMetagameRequestHandler,
   void StartIndependent(const std::shared_ptr<IMetagameRequest>& request);
   void ExecuteIndependent(const std::shared_ptr<IMetagameRequest>& request);
   void IndependentAnswered(const std::shared_ptr<IMetagameRequest>& request, const MetagameErrorPtr& error);
-  /// True, and the request answered, once disposed.
-  bool RefuseWhenDisposed(const std::shared_ptr<IMetagameRequest>& request);
+  /// Runs `admit` under the lock, unless the handler is disposed: then the request fails with "quenza exited" instead,
+  /// and the result is false. The check and the admission hold one lock, so that a Dispose on another thread can't
+  /// come between them and empty a queue or a table that doesn't hold the request yet.
+  template <class Admit>
+  bool AdmitUnlessDisposed(const std::shared_ptr<IMetagameRequest>& request, Admit admit);
 
   const std::shared_ptr<IMetagameClient> client;
   const std::shared_ptr<IMetagameRequestFactory> factory;

@@ -13,6 +13,7 @@
 #include "Runtime/Services/Metagame/Quenza/Serializers.h"
 #include "base/Console.h"
 #include "base/Files.h"
+#include "base/Lasting.h"
 #include "device/quenza/Native.h"
 #include "engine/Application.h"
 #include "engine/scene/Assets.h"
@@ -50,8 +51,9 @@ struct Registry {
 };
 
 Registry& Shared() {
-  static Registry registry;
-  return registry;
+  // The library's thread reports into it to the end.
+  static Base::Lasting<Registry> registry;
+  return *registry;
 }
 
 template <class... Args>
