@@ -81,6 +81,14 @@ struct NotNegative {
 
 template <class Record, class Value, class Rule = AnyValue>
 struct Key {
+  /// Only an optional can be emptied: a rule that says so of any other member doesn't compile.
+  consteval Key(std::string_view name, Value Record::* member, Rule accepts = {})
+      : Name(name), Member(member), Accepts(accepts) {
+    if constexpr (requires { accepts.Refuses; } && !requires(Value& value) { value.reset(); }) {
+      if (accepts.Refuses == Refusal::EmptiesTheMember) throw "Refusal::EmptiesTheMember needs an optional member.";
+    }
+  }
+
   std::string_view Name;
   Value Record::* Member;
   Rule Accepts{};

@@ -21,8 +21,8 @@ namespace Corvana::Platform::Configuration {
 struct ConfigurationType {
   std::type_index Id;
   /// Throws when the text does not read as the type.
-  std::shared_ptr<void> (*Read)(const std::string& json);
-  std::string (*Write)(const void* object);
+  std::shared_ptr<void> (*Read)(const std::string& json) = nullptr;
+  std::string (*Write)(const void* object) = nullptr;
 
   template <class T>
   [[nodiscard]] static ConfigurationType Of() {

@@ -50,7 +50,7 @@ template <class T>
 
 template <class T>
 struct Entity {
-  std::string Id;
+  std::string Id{};
   std::int64_t Score = 0;
   std::int32_t Rank = 0;
   T Metadata{};

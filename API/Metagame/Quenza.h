@@ -58,15 +58,15 @@ enum class SerializationFormat : std::int32_t { Json = 0, Protobuf = 1 };
 
 /// A failed request: the server's error, or the client's own ("QZN-LIB-INT").
 struct QuenzaError {
-  std::string Code;
-  std::string Msg;
-  std::optional<Base::OrderedMap<std::string>> Metadata;
+  std::string Code{};
+  std::string Msg{};
+  std::optional<Base::OrderedMap<std::string>> Metadata{};
 };
 
 /// Why a connection failed or ended.
 struct NetworkError {
-  std::string Error;
-  std::string Description;
+  std::string Error{};
+  std::string Description{};
 };
 
 template <class T>

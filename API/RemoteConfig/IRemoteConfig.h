@@ -60,9 +60,9 @@ class IRemoteConfig {
   /// How Get reads one type.
   struct TypedReader {
     std::type_index Type;
-    std::shared_ptr<void> (*MakeEmpty)();
+    std::shared_ptr<void> (*MakeEmpty)() = nullptr;
     /// Throws Base::JsonError.
-    std::shared_ptr<void> (*Read)(const Base::JsonReader& value);
+    std::shared_ptr<void> (*Read)(const Base::JsonReader& value) = nullptr;
 
     template <class T>
     [[nodiscard]] static TypedReader Of() {

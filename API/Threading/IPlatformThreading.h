@@ -43,9 +43,9 @@ class IPlatformThreading {
 
  protected:
   struct Schedule {
-    std::optional<int> DelayInMilliseconds;
-    std::optional<DispatchOptions> Options;
-    std::stop_token Cancellation;
+    std::optional<int> DelayInMilliseconds{};
+    std::optional<DispatchOptions> Options{};
+    std::stop_token Cancellation{};
   };
 
  private:

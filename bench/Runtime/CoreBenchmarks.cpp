@@ -67,7 +67,7 @@ struct RunningSdk {
   std::atomic<bool> Answered = false;
   ConsoleCapture Console;
   TemporaryFolder Folder;
-  Engine::Host Host;
+  const Engine::Published<Engine::Host> Host;
   Engine::Application Application{
       {.BundleId = "bench", .DataFolder = Folder.Path(), .Settings = Engine::DeploymentSettings::Bundled()},
       std::make_unique<WatchedTransport>(Engine::MakeCurlTransport(Server.ClientOptions()), Answered)};

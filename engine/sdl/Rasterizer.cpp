@@ -1,5 +1,8 @@
 #include "engine/sdl/Rasterizer.h"
 
+#include <atomic>
+#include <thread>
+
 #include <SDL_image.h>
 
 #include "base/Console.h"
@@ -45,7 +48,31 @@ Rasterizer::~Rasterizer() {
 Vector2 Rasterizer::NaturalSize(const Sprite& sprite) { return Load(sprite).Size; }
 
 Handle<SDL_Surface> Rasterizer::Render(const Sprite& sprite, int longerSide) {
-  const Drawing& drawing = Load(sprite);
+  return Render(Load(sprite), longerSide);
+}
+
+std::vector<Handle<SDL_Surface>> Rasterizer::Render(std::span<const Order> orders) {
+  if (orders.empty()) return {};
+  std::vector<const Drawing*> drawings;
+  for (const Order& order : orders) drawings.push_back(&Load(order.Picture));
+  std::vector<Handle<SDL_Surface>> surfaces(orders.size());
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t index = next++; index < orders.size(); index = next++) {
+      surfaces[index] = Render(*drawings[index], orders[index].LongerSide);
+    }
+  };
+  {
+    const std::size_t helpers =
+        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1U), orders.size()) - 1;
+    std::vector<std::jthread> threads;
+    for (std::size_t count = 0; count < helpers; ++count) threads.emplace_back(work);
+    work();
+  }
+  return surfaces;
+}
+
+Handle<SDL_Surface> Rasterizer::Render(const Drawing& drawing, int longerSide) {
   auto surface = RenderSvg(drawing.Source, longerSide, longerSide);
   if (surface) {
     // Rounding can add an empty row or column, which would show as a seam between tiles.

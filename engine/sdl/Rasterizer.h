@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/graphics/Painter.h"
 #include "engine/sdl/Handles.h"
@@ -30,6 +32,13 @@ class Rasterizer {
   /// With its longer side that many pixels long. Null when the file can't be read.
   [[nodiscard]] Handle<SDL_Surface> Render(const Sprite& sprite, int longerSide);
 
+  struct Order {
+    Sprite Picture;
+    int LongerSide = 0;
+  };
+  /// The same for each order, on as many threads as there are processors: a start, or a new level, asks for dozens.
+  [[nodiscard]] std::vector<Handle<SDL_Surface>> Render(std::span<const Order> orders);
+
   [[nodiscard]] float Measure(const std::string& text, Font font);
 
   /// In white. The size and the thickening are in pixels.
@@ -42,6 +51,8 @@ class Rasterizer {
   };
 
   const Drawing& Load(const Sprite& sprite);
+  /// Any thread may call it.
+  [[nodiscard]] static Handle<SDL_Surface> Render(const Drawing& drawing, int longerSide);
   TTF_Font* Face(FontWeight weight, int size, int thickening);
 
   std::map<std::string, Drawing, std::less<>> drawings;

@@ -49,6 +49,16 @@ void SdlPainter::BeginFrame() {
 }
 
 void SdlPainter::EndFrame() {
+  RasteriseWaiting();
+  const Picture plain;
+  for (const Drawn& item : drawn) {
+    const Picture& picture = item.Picture ? *item.Picture : plain;
+    // A picture whose file could not be rasterised is left out; a plain colour has no texture.
+    if (item.Picture && !picture.InAtlas && !picture.Texture) continue;
+    Submit(picture, std::span(drawnVertices).subspan(item.FirstVertex, item.VertexCount), item.Tint);
+  }
+  drawn.clear();
+  drawnVertices.clear();
   SDL_RenderPresent(&renderer);
   const auto isStale = [this](const auto& entry) {
     return !entry.second.InAtlas && frame - entry.second.LastUsed > FramesKeptUnused;
@@ -67,8 +77,26 @@ void SdlPainter::EndFrame() {
 
 void SdlPainter::DrawTriangles(const Sprite& sprite, Vector2 fullSize, std::span<const Vertex> vertices, Color tint) {
   if (tint.A <= 0 || IsOffScreen(vertices)) return;
-  if (sprite.Path.empty()) return Submit({}, vertices, tint);
-  if (const Picture* picture = PictureOf(sprite, fullSize)) Submit(*picture, vertices, tint);
+  if (sprite.Path.empty()) return Keep(nullptr, vertices, tint);
+  if (const Picture* picture = PictureOf(sprite, fullSize)) Keep(picture, vertices, tint);
+}
+
+void SdlPainter::Keep(const Picture* picture, std::span<const Vertex> vertices, Color tint) {
+  drawn.push_back(
+      {.Picture = picture, .FirstVertex = drawnVertices.size(), .VertexCount = vertices.size(), .Tint = tint});
+  drawnVertices.insert(drawnVertices.end(), vertices.begin(), vertices.end());
+}
+
+void SdlPainter::RasteriseWaiting() {
+  std::vector<Rasterizer::Order> orders;
+  for (const Waiting& picture : waiting) orders.push_back(picture.Order);
+  auto pixels = rasterizer.Render(orders);
+  for (std::size_t index = 0; index < waiting.size(); ++index) {
+    Picture& picture = *waiting[index].Place;
+    picture.InAtlas = pixels[index] ? atlas.Add(*pixels[index]) : std::nullopt;
+    if (!picture.InAtlas) picture.Texture = Upload(pixels[index].get());
+  }
+  waiting.clear();
 }
 
 float SdlPainter::MeasureText(std::string_view text, Font font) { return rasterizer.Measure(std::string(text), font); }
@@ -89,7 +117,7 @@ void SdlPainter::DrawText(std::string_view text, Font font, float thickening, co
   if (!picture.Texture) return;
 
   const Rect area{picture.Area.Min * unitsPerTexel, picture.Area.Size * unitsPerTexel};
-  Submit(picture, QuadOf(area, toScreen), color);
+  Keep(&picture, QuadOf(area, toScreen), color);
 }
 
 bool SdlPainter::IsOffScreen(std::span<const Vertex> vertices) const {
@@ -108,14 +136,12 @@ const SdlPainter::Picture* SdlPainter::PictureOf(const Sprite& sprite, Vector2 f
 
   auto entry = sprites.find(std::tie(sprite.Path, longerSide));
   if (entry == sprites.end()) {
-    const auto pixels = rasterizer.Render(sprite, longerSide);
-    Picture picture{.InAtlas = pixels ? atlas.Add(*pixels) : std::nullopt};
-    if (!picture.InAtlas) picture.Texture = Upload(pixels.get());
-    entry = sprites.emplace(std::tuple(sprite.Path, longerSide), std::move(picture)).first;
+    entry = sprites.emplace(std::tuple(sprite.Path, longerSide), Picture{}).first;
+    waiting.push_back({&entry->second, {sprite, longerSide}});
   }
   Picture& picture = entry->second;
   picture.LastUsed = frame;
-  return picture.InAtlas || picture.Texture ? &picture : nullptr;
+  return &picture;
 }
 
 Handle<SDL_Texture> SdlPainter::Upload(SDL_Surface* surface) {

@@ -12,7 +12,8 @@
 namespace Engine::Sdl {
 
 /// Draws the screen into a window, as large as fits, with bars around it. Pictures and text are rasterised for the
-/// size at which they are seen, and kept while they are in use.
+/// size at which they are seen, and kept while they are in use. What a frame draws is kept in order until its end, so
+/// that the pictures that it sees first are rasterised together, on every processor.
 class SdlPainter final : public IPainter {
  public:
   explicit SdlPainter(SDL_Renderer& renderer) : renderer(renderer), atlas(renderer) {}
@@ -37,11 +38,27 @@ class SdlPainter final : public IPainter {
     std::uint64_t LastUsed = 0;
   };
 
+  /// A picture for which its frame waits: it is in the cache already, without pixels.
+  struct Waiting {
+    Picture* Place = nullptr;
+    Rasterizer::Order Order;
+  };
+
+  /// Null for a plain colour.
+  struct Drawn {
+    const Picture* Picture = nullptr;
+    std::size_t FirstVertex = 0;
+    std::size_t VertexCount = 0;
+    Color Tint;
+  };
+
   template <class Key>
   using Cache = std::map<Key, Picture, std::less<>>;
 
   [[nodiscard]] bool IsOffScreen(std::span<const Vertex> vertices) const;
   const Picture* PictureOf(const Sprite& sprite, Vector2 fullSize);
+  void Keep(const Picture* picture, std::span<const Vertex> vertices, Color tint);
+  void RasteriseWaiting();
   Handle<SDL_Texture> Upload(SDL_Surface* surface);
   void Submit(const Picture& picture, std::span<const Vertex> vertices, Color tint);
 
@@ -53,6 +70,9 @@ class SdlPainter final : public IPainter {
   std::uint64_t atlasClearedAt = 0;
   Cache<std::tuple<std::string, int>> sprites;
   Cache<std::tuple<std::string, FontWeight, int, int>> letterings;
+  std::vector<Waiting> waiting;
+  std::vector<Drawn> drawn;
+  std::vector<Vertex> drawnVertices;
   std::vector<SDL_Vertex> converted;
 };
 

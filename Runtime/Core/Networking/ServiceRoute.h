@@ -11,6 +11,8 @@
 #include "API/Core/Error.h"
 #include "API/Networking/IPlatformNetworking.h"
 #include "Runtime/Core/Networking/PlatformServices.h"
+#include "Runtime/Core/Networking/Required.h"
+#include "base/Console.h"
 
 namespace Corvana::Platform {
 
@@ -61,11 +63,12 @@ struct RouteRequest {
 [[nodiscard]] std::optional<Error> ResponseError(std::string code, const RawNetworkResponse& response,
                                                  const std::exception_ptr& deserializationException);
 
-/// An answer's type says what it must carry through IsComplete. One without members is not read at all.
+/// An answer that has requirements (Required.h) must have come and be complete; any other must have decoded, and one
+/// without members is not read at all.
 template <class Answer>
 [[nodiscard]] bool IsUsable(const PlatformNetworkResponse<Answer>& response) {
-  if constexpr (requires { response.Data->IsComplete(); }) {
-    return response.Data && response.Data->IsComplete();
+  if constexpr (HasRequirements<Answer>()) {
+    return response.Data && IsComplete(*response.Data);
   } else {
     return std::is_empty_v<Answer> || !response.DeserializationException;
   }
@@ -101,16 +104,28 @@ template <class Value = Done>
 template <class Value, class Failure>
 using Reading = std::variant<Value, Failure>;
 
-/// The same, for a service that answers through a success and a failure callback: exactly one of them is called.
+/// The same, for a service that answers through a success and a failure callback: exactly one of them is called. A
+/// reading that throws makes of the answer one that failed with the exception's text, and reads that, so that the
+/// service's own rule names the failure, as a reading that throws in AwaitOnRoute fails its task.
 template <class Answer, class Value, class Failure, class Read>
   requires std::same_as<ReadingOf<Answer, Read>, Reading<Value, Failure>>
 void SendOnRoute(IPlatformNetworking& networking, RouteRequest request, Read read, Callback<Value> success,
                  Callback<Failure> failure) {
+  auto readOrFail = [read = std::move(read)](PlatformNetworkResponse<Answer> response) -> Reading<Value, Failure> {
+    try {
+      return read(response);
+    } catch (...) {
+      response.Error =
+          NetworkResponseError{"The answer could not be read: " + Base::MessageOf(std::current_exception())};
+      response.Data.reset();
+      return read(std::move(response));
+    }
+  };
   auto handOn = [success = std::move(success), failure = std::move(failure)](const Reading<Value, Failure>& reading) {
     if (reading.index() == 0) return Notify(success, std::get<0>(reading));
     Notify(failure, std::get<1>(reading));
   };
-  SendOnRoute<Answer>(networking, std::move(request), std::move(read),
+  SendOnRoute<Answer>(networking, std::move(request), std::move(readOrFail),
                       Callback<Reading<Value, Failure>>(std::move(handOn)));
 }
 

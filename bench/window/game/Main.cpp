@@ -1,5 +1,5 @@
 // Measures the real application in its window, and leaves in the folder where it drew sprites, for bare_window.
-// Usage: game_window FOLDER [--silent-server]
+// Usage: game_window FOLDER [--silent-server | --levels COUNT], COUNT the levels played after level 30 (200 by default)
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -61,7 +61,7 @@ void FinishLevel(Sdl::Window& window) {
   }
 }
 
-void MeasurePlay(Sdl::Window& window, const std::filesystem::path& folder) {
+void MeasurePlay(Sdl::Window& window, const std::filesystem::path& folder, int levels) {
   Figures::Print("start_ms", Figures::MillisecondsSinceLaunch());
   SaveSprites(folder / "home");
 
@@ -71,7 +71,7 @@ void MeasurePlay(Sdl::Window& window, const std::filesystem::path& folder) {
   SaveSprites(folder / "level");
   FinishLevel(window);
 
-  for (int level = 1; level <= 200; ++level) {
+  for (int level = 1; level <= levels; ++level) {
     StartLevel(window, level);
     FinishLevel(window);
     if (level % 50 == 0) {
@@ -85,7 +85,10 @@ void MeasurePlay(Sdl::Window& window, const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
   if (argc < 2) return EXIT_FAILURE;
   const std::filesystem::path folder = argv[1];
-  const bool hasSilentServer = argc > 2;
+  const std::string_view option = argc > 2 ? argv[2] : "";
+  const bool hasSilentServer = option == "--silent-server";
+  constexpr int AllLevels = 200;
+  const int levels = option == "--levels" && argc > 3 ? std::stoi(argv[3]) : AllLevels;
 
   // It takes connections, and never reads from them.
   asio::io_context sockets;
@@ -105,7 +108,7 @@ int main(int argc, char** argv) {
     Figures::Print("longest_update_ms_with_a_silent_server",
                    Figures::TimeFrames([&] { application.RunFrame(FrameTime); }).back());
   } else {
-    MeasurePlay(window, folder);
+    MeasurePlay(window, folder, levels);
   }
   application.Quit();
 }

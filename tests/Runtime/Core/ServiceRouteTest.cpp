@@ -20,13 +20,23 @@ struct Count {
   static constexpr auto Fields = std::tuple{Base::Key{"n", &Count::N}};
 };
 
-/// An answer that is no use without its name.
+/// An answer that is no use without its name: nothing but the Required member says so.
 struct Badge {
   Required<std::string> Name;
 
-  [[nodiscard]] bool IsComplete() const { return Name.IsPresent(); }
-
   static constexpr auto Fields = std::tuple{Base::Key{"name", &Badge::Name}};
+};
+
+/// Its badges are no use without their names, and the holder checks its own rank.
+struct Holder {
+  std::vector<Badge> Badges;
+  std::optional<Badge> Best;
+  int Rank = 0;
+
+  [[nodiscard]] bool IsComplete() const { return Rank > 0; }
+
+  static constexpr auto Fields = std::tuple{Base::Key{"badges", &Holder::Badges}, Base::Key{"best", &Holder::Best},
+                                            Base::Key{"rank", &Holder::Rank}};
 };
 
 /// The status and the count of an answer; none for one that did not decode.
@@ -65,6 +75,23 @@ TEST_F(ServiceRouteTest, WhatAReadingThrowsFailsItsTaskAndNotTheClient) {
   const auto throwing = [](const PlatformNetworkResponse<Count>&) -> int { throw Unreadable(); };
   EXPECT_THROW(Await(AwaitOnRoute<Count>(Networking(), Request, throwing)), Unreadable);
   EXPECT_EQ(Await(AwaitOnRoute<Count>(Networking(), Request, StatusAndCount)), std::pair(200, std::optional(3)));
+}
+
+TEST_F(ServiceRouteTest, WhatAReadingThrowsFailsItsRequestThroughTheFailureCallbackOnce) {
+  backEnd.On(Route, Http(200, R"({"n":3})"));
+  using Outcome = Reading<int, std::string>;
+  // Like a service's reading, it names a failed answer in its own terms, and throws on a usable one.
+  const auto throwing = [](const PlatformNetworkResponse<Count>& response) -> Outcome {
+    if (response.Error) return Outcome(std::in_place_index<1>, response.Error->Message);
+    throw Unreadable();
+  };
+  std::vector<std::string> outcomes;
+  SendOnRoute<Count, int, std::string>(
+      Networking(), Request, throwing, [&](int count) { outcomes.push_back(std::to_string(count)); },
+      [&](const std::string& failure) { outcomes.push_back(failure); });
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre("The answer could not be read: unreadable"));
+  EXPECT_THAT(console.TakeErrors(), IsEmpty());
 }
 
 TEST_F(ServiceRouteTest, ARequestAsThePlayerIsSentOnlyOnceThePlayerIsAuthenticated) {
@@ -116,6 +143,21 @@ TEST_F(ServiceRouteTest, AnAnswerWithoutAMemberItRequiresIsNeverUsable) {
     EXPECT_EQ(Await(AwaitOnRoute<Badge>(Networking(), Request, name)), reading);
   }
   EXPECT_THROW(std::ignore = *Badge().Name, std::logic_error);
+}
+
+TEST_F(ServiceRouteTest, ARequiredMemberAtAnyDepthAndTheRecordsOwnCheckDecideWhetherAnAnswerIsUsable) {
+  const auto isUsable = [](const PlatformNetworkResponse<Holder>& response) { return IsUsable(response); };
+  for (const auto& [body, usable] : std::vector<std::pair<std::string, bool>>{
+           {R"({"badges":[{"name":"gold"}],"best":{"name":"gold"},"rank":1})", true},
+           {R"({"badges":[],"rank":1})", true},
+           {R"({"badges":[{"name":"gold"},{}],"rank":1})", false},
+           {R"({"best":{"title":"gold"},"rank":1})", false},
+           {R"({"badges":[{"name":"gold"}]})", false},
+           {"", false}}) {
+    SCOPED_TRACE(body);
+    backEnd.On(Route, Http(200, body));
+    EXPECT_EQ(Await(AwaitOnRoute<Holder>(Networking(), Request, isUsable)), usable);
+  }
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ struct Product {
   std::string AvailabilityEndTime;
   std::vector<std::string> SectionIds;
 
+  /// Its times, where it has them, are readable.
   [[nodiscard]] bool IsComplete() const;
 
   static constexpr auto Fields = std::tuple{Base::Key{"id", &Product::Id},
@@ -80,8 +81,6 @@ struct ProductSku {
   float ReferencePrice = 0;
   std::optional<std::string> FallbackPrice;
   bool NonConsumable = false;
-
-  [[nodiscard]] bool IsComplete() const { return Sku.IsPresent(); }
 
   static constexpr auto Fields = std::tuple{
       Base::Key{"sku", &ProductSku::Sku}, Base::Key{"referencePrice", &ProductSku::ReferencePrice},
@@ -117,8 +116,6 @@ struct StoreContent {
   Required<std::vector<Product>> Products;
   std::vector<SubscriptionSku> SubscriptionSkus;
   Required<Models::RefundConversion> RefundConversion;
-
-  [[nodiscard]] bool IsComplete() const;
 
   static constexpr auto Fields = std::tuple{
       Base::Key{"productSkus", &StoreContent::ProductSkus}, Base::Key{"sections", &StoreContent::Sections},

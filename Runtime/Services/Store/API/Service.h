@@ -73,23 +73,17 @@ using RestoreSubscriptionRequest = RenewSubscriptionRequest;
 struct GetStoreContentResponse {
   Models::StoreContent StoreContent;
 
-  [[nodiscard]] bool IsComplete() const { return StoreContent.IsComplete(); }
-
   static constexpr auto Fields = std::tuple{Base::Key{"storeContent", &GetStoreContentResponse::StoreContent}};
 };
 
 struct GetPendingOrdersResponse {
   Required<std::vector<Models::Order>> Orders;
 
-  [[nodiscard]] bool IsComplete() const { return Orders.IsPresent(); }
-
   static constexpr auto Fields = std::tuple{Base::Key{"orders", &GetPendingOrdersResponse::Orders}};
 };
 
 struct BuyProductResponse {
   Required<Models::Content> Content;
-
-  [[nodiscard]] bool IsComplete() const { return Content.IsPresent(); }
 
   static constexpr auto Fields = std::tuple{Base::Key{"content", &BuyProductResponse::Content}};
 };

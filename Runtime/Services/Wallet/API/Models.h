@@ -29,8 +29,6 @@ struct WalletCurrency {
 struct WalletBalance {
   Required<Base::OrderedMap<WalletCurrency>> Currencies;
 
-  [[nodiscard]] bool IsComplete() const { return Currencies.IsPresent(); }
-
   static constexpr auto Fields = std::tuple{Base::Key{"currencies", &WalletBalance::Currencies}};
 };
 

@@ -38,8 +38,6 @@ struct InitializeResponse {
   std::string WalletConfigJson;
   Models::WalletBalance WalletBalance;
 
-  [[nodiscard]] bool IsComplete() const { return WalletBalance.IsComplete(); }
-
   static constexpr auto Fields = std::tuple{Base::Key{"walletConfigJson", &InitializeResponse::WalletConfigJson},
                                             Base::Key{"walletBalance", &InitializeResponse::WalletBalance}};
 };
@@ -47,15 +45,11 @@ struct InitializeResponse {
 struct GetConversionRatesResponse {
   Required<std::vector<Models::WalletConversionDefinition>> ConversionRates;
 
-  [[nodiscard]] bool IsComplete() const { return ConversionRates.IsPresent(); }
-
   static constexpr auto Fields = std::tuple{Base::Key{"conversionRates", &GetConversionRatesResponse::ConversionRates}};
 };
 
 struct GetWalletBalanceResponse {
   Models::WalletBalance WalletBalance;
-
-  [[nodiscard]] bool IsComplete() const { return WalletBalance.IsComplete(); }
 
   static constexpr auto Fields = std::tuple{Base::Key{"walletBalance", &GetWalletBalanceResponse::WalletBalance}};
 };
