@@ -54,6 +54,7 @@ Handle<SDL_Surface> Rasterizer::Render(const Sprite& sprite, int longerSide) {
 std::vector<Handle<SDL_Surface>> Rasterizer::Render(std::span<const Order> orders) {
   if (orders.empty()) return {};
   std::vector<const Drawing*> drawings;
+  drawings.reserve(orders.size());
   for (const Order& order : orders) drawings.push_back(&Load(order.Picture));
   std::vector<Handle<SDL_Surface>> surfaces(orders.size());
   std::atomic<std::size_t> next = 0;
@@ -66,6 +67,7 @@ std::vector<Handle<SDL_Surface>> Rasterizer::Render(std::span<const Order> order
     const std::size_t helpers =
         std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1U), orders.size()) - 1;
     std::vector<std::jthread> threads;
+    threads.reserve(helpers);
     for (std::size_t count = 0; count < helpers; ++count) threads.emplace_back(work);
     work();
   }

@@ -88,7 +88,9 @@ void SdlPainter::Keep(const Picture* picture, std::span<const Vertex> vertices, 
 }
 
 void SdlPainter::RasteriseWaiting() {
+  if (waiting.empty()) return;
   std::vector<Rasterizer::Order> orders;
+  orders.reserve(waiting.size());
   for (const Waiting& picture : waiting) orders.push_back(picture.Order);
   auto pixels = rasterizer.Render(orders);
   for (std::size_t index = 0; index < waiting.size(); ++index) {
