@@ -835,17 +835,21 @@ class MetagameReconnectionTest : public SdkTest {
                                       Services().Telemetry, {.Host = "127.0.0.1", .Port = 1}, library);
   }
 
+  /// The native client connects when it is asked to, and reports it.
+  [[nodiscard]] bool Connects(const Engine::Task<Result<>>& connecting) {
+    if (!RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; })) return false;
+    library->CurrentState = Quenza::QuenzaClientState::Connected;
+    library->Report(Quenza::QuenzaNetWorkState::Connected);
+    return Await(connecting).IsSuccessful();
+  }
+
   const std::shared_ptr<ScriptedLibrary> library = std::make_shared<ScriptedLibrary>();
 };
 
 TEST_F(MetagameReconnectionTest, AConnectAtTheMomentOfTheNativeClientsOwnReconnectionLetsEveryRequestBeAnsweredOnce) {
   using enum Quenza::QuenzaNetWorkState;
   const auto connection = OpenConnection();
-  const auto connecting = connection->Connect();
-  ASSERT_TRUE(RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; }));
-  library->CurrentState = Quenza::QuenzaClientState::Connected;
-  library->Report(Connected);
-  ASSERT_TRUE(Await(connecting).IsSuccessful());
+  ASSERT_TRUE(Connects(connection->Connect()));
 
   // The link goes, and the native client reconnects by itself; meanwhile the app asks.
   library->CurrentState = Quenza::QuenzaClientState::Connecting;
@@ -1001,23 +1005,14 @@ TEST_F(MetagameReconnectionTest, AConnectAsTheSignInEndsOnTheMainThreadHearsItsE
     backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
     ASSERT_TRUE(RunUntil([&] { return account->AuthenticationStatus() == AuthenticationStatus::Authenticated; }));
   };
-  const auto connecting = connection->Connect();
-  ASSERT_TRUE(RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; }))
-      << "It never heard the sign-in end.";
-  library->CurrentState = Quenza::QuenzaClientState::Connected;
-  library->Report(Connected);
-  EXPECT_TRUE(Await(connecting).IsSuccessful());
+  EXPECT_TRUE(Connects(connection->Connect())) << "It never heard the sign-in end.";
   connection->Dispose();
 }
 
 TEST_F(MetagameReconnectionTest, AnAnswerThatArrivesWhenNoHostIsPublishedStillReachesItsCaller) {
   using enum Quenza::QuenzaNetWorkState;
   const auto connection = OpenConnection();
-  const auto connecting = connection->Connect();
-  ASSERT_TRUE(RunUntil([&] { return library->CurrentState == Quenza::QuenzaClientState::Connecting; }));
-  library->CurrentState = Quenza::QuenzaClientState::Connected;
-  library->Report(Connected);
-  ASSERT_TRUE(Await(connecting).IsSuccessful());
+  ASSERT_TRUE(Connects(connection->Connect()));
 
   const auto independent = connection->Request<Greeting>("independent", Greeting{.LevelCount = 1});
   const auto queued =
