@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/EntryGate.h"
+
 namespace Engine {
 
 template <class Service>
@@ -57,11 +59,9 @@ class Ambient {
 
   /// From any thread; empty when none is published.
   [[nodiscard]] static Pinned PinOrNull() {
-    Service* const seen = current.load();
-    if (!seen) return Pinned(nullptr);
-    pins.fetch_add(1);
-    // A withdrawal that began between the two reads doesn't wait for this pin, so it must not hold.
-    if (current.load() == seen) return Pinned(seen);
+    if (!pins.TryEnter()) return Pinned(nullptr);
+    // A withdrawal that has begun waits for this pin, but what it withdraws must not be pinned anew.
+    if (Service* const service = current.load()) return Pinned(service);
     Unpin();
     return Pinned(nullptr);
   }
@@ -78,19 +78,19 @@ class Ambient {
   static void Publish(Service& service) {
     Service* none = nullptr;
     if (!current.compare_exchange_strong(none, &service)) throw std::logic_error("The engine is already running.");
+    pins.Open();
   }
 
   static void Withdraw() {
     current.store(nullptr);
-    for (int held = pins.load(); held != 0; held = pins.load()) pins.wait(held);
+    pins.Close();
   }
 
-  static void Unpin() {
-    if (pins.fetch_sub(1) == 1) pins.notify_all();
-  }
+  static void Unpin() { pins.Leave(); }
 
   static inline std::atomic<Service*> current = nullptr;
-  static inline std::atomic<int> pins = 0;
+  /// Open while a service is published.
+  static inline Base::EntryGate pins{false};
 };
 
 /// Publishes a service that is fully built, for as long as it lives. Its owner makes it after the service and destroys

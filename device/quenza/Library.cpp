@@ -12,6 +12,7 @@
 #include <asio/post.hpp>
 #include <nlohmann/json.hpp>
 
+#include "base/EntryGate.h"
 #include "device/quenza/Connection.h"
 #include "device/quenza/Log.h"
 #include "device/quenza/Native.h"
@@ -21,10 +22,9 @@ namespace {
 
 std::atomic<int> defaultLogLevel = ToInt(LogLevel::Disable);
 std::atomic<qz_log_fn> logFunction = nullptr;
-// Both outlive the library, so that a call after its end fails at once instead of waiting for a thread that is gone.
-std::atomic<bool> isStopped = false;
-/// The entry points that are using the library, for which its end waits.
-std::atomic<int> callsInside = 0;
+/// Lets in the entry points that use the library, and closes at its end. It outlives the library, so that a call after
+/// the end fails at once instead of waiting for a thread that is gone.
+Base::EntryGate calls{true};
 
 class Library {
  public:
@@ -38,8 +38,7 @@ class Library {
   Library& operator=(const Library&) = delete;
 
   ~Library() {
-    isStopped = true;
-    for (int inside = callsInside.load(); inside != 0; inside = callsInside.load()) callsInside.wait(inside);
+    calls.Close();
     context.stop();
     thread.join();
     clients.clear();
@@ -121,17 +120,10 @@ class Library {
 class Entry {
  public:
   Entry() {
-    if (isStopped) return;
-    ++callsInside;
-    // An end that began meanwhile may not have seen this call, so it must not go on.
-    if (isStopped) {
-      Leave();
-      return;
-    }
-    library = &Library::Instance();
+    if (calls.TryEnter()) library = &Library::Instance();
   }
   ~Entry() {
-    if (library) Leave();
+    if (library) calls.Leave();
   }
   Entry(const Entry&) = delete;
   Entry& operator=(const Entry&) = delete;
@@ -140,10 +132,6 @@ class Entry {
   Library* operator->() const { return library; }
 
  private:
-  static void Leave() {
-    if (--callsInside == 0) callsInside.notify_all();
-  }
-
   Library* library = nullptr;
 };
 

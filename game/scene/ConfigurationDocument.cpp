@@ -1,7 +1,7 @@
 #include "game/scene/ConfigurationDocument.h"
 
 #include "base/Text.h"
-#include "engine/scene/Assets.h"
+#include "game/contract/BundledConfiguration.h"
 #include "game/levels/RemoteConfig.h"
 
 namespace Traffic {
@@ -18,7 +18,7 @@ ConfigurationDocument::ConfigurationDocument(std::string_view json) {
 }
 
 ConfigurationDocument ConfigurationDocument::Bundled() {
-  const auto json = Engine::Assets::ReadFile("config.json");
+  const auto json = Metagame::BundledConfiguration();
   if (!json) throw std::runtime_error("The bundled configuration config.json is missing.");
   return ConfigurationDocument(*json);
 }

@@ -3,6 +3,7 @@
 #include "base/Console.h"
 #include "base/Text.h"
 #include "engine/scene/World.h"
+#include "game/contract/BundledConfiguration.h"
 #include "game/levels/RemoteConfig.h"
 #include "game/scene/ConfigurationDocument.h"
 #include "game/scene/GameplayScene.h"
@@ -26,9 +27,9 @@ RemoteConfigPayload ParseOrBundled(std::string_view section) {
   try {
     if (!IsEmptyObject(section)) {
       RemoteConfigPayload payload = RemoteConfigPayload::Parse(section);
-      // A price that a typo made unreadable must not sell the continue for less than the game ships it at.
-      auto& price = payload.LevelContinueConfig.Price;
-      if (!price) price = Bundled().LevelContinueConfig.Price;
+      Metagame::ShippedPrices<RemoteConfigPayload>(&Bundled).Restore(
+          payload.LevelContinueConfig.Price,
+          [](const RemoteConfigPayload& bundled) { return bundled.LevelContinueConfig.Price; });
       return payload;
     }
   } catch (const Base::JsonError& error) {

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/Console.h"
-#include "engine/scene/Assets.h"
+#include "game/contract/BundledConfiguration.h"
 
 namespace Metagame {
 
@@ -30,8 +30,7 @@ std::string MetagameConfigCache::GetGameplayConfig() const {
 MetagameConfigCache::MetagameConfig MetagameConfigCache::Bundled() {
   MetagameConfig bundled;
   try {
-    Base::PopulateFromJsonText(Engine::Assets::ReadFile("config.json").value_or("{}"), bundled,
-                               {.Refused = [](std::string_view) {}});
+    Base::PopulateFromJsonText(BundledConfiguration().value_or("{}"), bundled, {.Refused = [](std::string_view) {}});
   } catch (const Base::JsonError& error) {
     Base::Console::Error("The bundled configuration can't be read: {}", error.what());
   }
@@ -42,14 +41,12 @@ std::string MetagameConfigCache::ToJson() const { return Base::ToJsonText(config
 
 void MetagameConfigCache::Populate(std::string_view json) {
   Base::PopulateFromJsonText(json, config);
-  // A price that a typo made unreadable must not make the item cheaper than the game ships it.
-  std::optional<MetagameConfig> bundled;
+  ShippedPrices<MetagameConfig> shipped(&Bundled);
   for (ItemConfig& item : config.Player.Items) {
-    if (item.Cost) continue;
-    if (!bundled) bundled = Bundled();
-    const auto& shipped = bundled->Player.Items;
-    const auto same = std::ranges::find(shipped, item.Id, &ItemConfig::Id);
-    if (same != shipped.end()) item.Cost = same->Cost;
+    shipped.Restore(item.Cost, [&item](const MetagameConfig& bundled) -> std::optional<int> {
+      const auto same = std::ranges::find(bundled.Player.Items, item.Id, &ItemConfig::Id);
+      return same != bundled.Player.Items.end() ? same->Cost : std::nullopt;
+    });
   }
   // A payment tells only its SKU, so a second offer of one would be paid as the first.
   std::set<std::string, std::less<>> skus;

@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/scene/Assets.h"
 #include "engine/web/WebClient.h"
+#include "game/contract/BundledConfiguration.h"
 #include "shell/debug/Defines.h"
 #include "shell/startup/Running.h"
 
@@ -26,7 +27,7 @@ std::string DocumentUrl(std::string_view baseUrl) {
 
 Task<std::string> FetchDocument() {
   const std::string baseUrl = Application::Current().Info().Settings.Get("ConfigurationBaseUrl");
-  if (baseUrl.empty()) co_return Assets::ReadFile("config.json").value_or("{}");
+  if (baseUrl.empty()) co_return BundledConfiguration().value_or("{}");
 
   WebResponse response = co_await WebClient::Current().Send(
       {.Url = DocumentUrl(baseUrl), .Timeout = DownloadTimeout, .LargestBody = LargestDocument});

@@ -1,5 +1,6 @@
 #include "Runtime/Services/Store/Store.h"
 
+#include <functional>
 #include <utility>
 
 #include "API/Store/Errors.h"
@@ -36,30 +37,31 @@ Task<std::optional<Error>> AwaitClaim(IClaimProductOrder& claims, std::shared_pt
 
 }  // namespace
 
+template <class Step>
+auto Store::UnlessDisposed(const StoreOptions& options, Step step) {
+  return [self = shared_from_this(), options, step = std::move(step)](const auto&... args) {
+    if (self->state == State::Disposed) return Notify(options.StoreInitialized, nullptr, Errors::NotInitialized);
+    std::invoke(step, *self, options, args...);
+  };
+}
+
 void Store::Initialize(const StoreOptions& options, const StoreDependencies& services) {
   if (state != State::NotInitialized) {
     return logger->LogError("Ignoring request to initialize Store because it was already requested before");
   }
   state = State::Initializing;
   CreateProviders(options, services);
-  const auto fetched = [self = shared_from_this(), options, purchases = services.Purchases](const SharedStoreContent&) {
-    if (!self->EndIfDisposed(options)) self->StartBilling(options, *purchases);
+  const auto fetched = [purchases = services.Purchases](Store& self, const StoreOptions& options,
+                                                        const SharedStoreContent&) {
+    self.StartBilling(options, *purchases);
   };
-  const auto failed = [self = shared_from_this(), options](const Error& error) {
-    self->OnContentFailed(options, error);
-  };
-  storeProvider->RequestStoreContent(fetched, failed);
+  storeProvider->RequestStoreContent(UnlessDisposed(options, fetched),
+                                     UnlessDisposed(options, &Store::OnContentFailed));
 }
 
 void Store::Dispose() {
   if (std::exchange(state, State::Disposed) == State::Disposed || !storeProvider) return;
   storeProvider->AttemptPurchaseProvider()->Dispose();
-}
-
-bool Store::EndIfDisposed(const StoreOptions& options) const {
-  if (state != State::Disposed) return false;
-  Notify(options.StoreInitialized, nullptr, Errors::NotInitialized);
-  return true;
 }
 
 void Store::RequestStoreContent(Callback<SharedStoreContent> success, Callback<Error> failure) {
@@ -152,15 +154,14 @@ void Store::StartBilling(const StoreOptions& options, Purchases::IPurchasesInter
         {sku, entry.IsNonConsumable ? NonConsumableInAppPurchase : ConsumableInAppPurchase});
   }
   // Billing holds this callback, and reports success only while it lives.
-  const auto ready = [self = shared_from_this(), options, &purchases] { self->OnBillingReady(options, purchases); };
-  const auto failed = [self = shared_from_this(), options](const Purchases::PurchaseError& error) {
-    self->OnBillingFailed(options, error);
+  const auto ready = [&purchases](Store& self, const StoreOptions& options) {
+    self.OnBillingReady(options, purchases);
   };
-  purchases.Initialize(billing, {"store"}, ready, failed);
+  purchases.Initialize(billing, {"store"}, UnlessDisposed(options, ready),
+                       UnlessDisposed(options, &Store::OnBillingFailed));
 }
 
 void Store::OnContentFailed(const StoreOptions& options, const Error& error) {
-  if (EndIfDisposed(options)) return;
   state = State::NotInitialized;
   storeProvider->AttemptPurchaseProvider()->Dispose();
   logger->LogError("Failed to initialize the Store service because the Store content could not be fetched: {0}",
@@ -169,7 +170,6 @@ void Store::OnContentFailed(const StoreOptions& options, const Error& error) {
 }
 
 void Store::OnBillingReady(const StoreOptions& options, const Purchases::IPurchases& purchases) {
-  if (EndIfDisposed(options)) return;
   state = State::Initialized;
   PricesBySku prices;
   for (const auto& product : purchases.GetProductsList().value_or(std::vector<Purchases::Product>())) {
@@ -183,7 +183,6 @@ void Store::OnBillingReady(const StoreOptions& options, const Purchases::IPurcha
 }
 
 void Store::OnBillingFailed(const StoreOptions& options, const Purchases::PurchaseError& error) {
-  if (EndIfDisposed(options)) return;
   state = State::Initialized;
   logger->LogInfo("Purchases initialization failed. Error={0}", error.ToString());
   logger->LogError("Failed to initialize the Store service because Purchases initialization failed.");

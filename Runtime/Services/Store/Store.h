@@ -31,8 +31,10 @@ class Store final : public IStoreInternal, public std::enable_shared_from_this<S
  private:
   enum class State { NotInitialized, Initializing, Initialized, Disposed };
 
-  /// Tells the initialization that the store was disposed meanwhile.
-  [[nodiscard]] bool EndIfDisposed(const StoreOptions& options) const;
+  /// A step of the initialization, called back later: once the store is disposed meanwhile, the initialization ends
+  /// as not initialized in its place.
+  template <class Step>
+  auto UnlessDisposed(const StoreOptions& options, Step step);
 
   void CreateProviders(const StoreOptions& options, const StoreDependencies& services);
   void StartBilling(const StoreOptions& options, Purchases::IPurchasesInternal& purchases);

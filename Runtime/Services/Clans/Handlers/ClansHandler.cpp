@@ -38,7 +38,7 @@ template <class Answer>
 void Change(IPlatformNetworking& networking, const std::string& clanId, ServiceRoute route, Base::JsonValue body,
             Callback<> onSuccess, Callback<ClanError> onFailure) {
   if (Refuses(clanId, onFailure)) return;
-  Send<Answer, Done>(networking, {.Route = std::move(route), .Body = std::move(body), .Convert = Reported<Answer>},
+  Send<Answer, Done>(networking, {.Route = std::move(route), .Body = std::move(body)}, {.Convert = Reported<Answer>},
                      Then(std::move(onSuccess)), std::move(onFailure));
 }
 
@@ -130,8 +130,8 @@ void ClansHandler::Initialize(const std::string& gameId, const std::string& play
     self->gameClanConfig = Encoders::ClansEncoder::ToGameConfig(answer);
     return std::optional(Done{});
   };
-  Send<GetGameConfigResponse, Done>(
-      *networkClient, {.Route = routes.GetGameConfig(gameId), .Test = Strict, .Convert = keepConfig}, {}, onFailure);
+  Send<GetGameConfigResponse, Done>(*networkClient, {.Route = routes.GetGameConfig(gameId)},
+                                    {.Test = Strict, .Convert = keepConfig}, {}, onFailure);
 
   // Whatever the upsert answers, the player's record tells.
   const auto unread = [](const RawNetworkResponse&) { return Done{}; };
@@ -152,9 +152,8 @@ void ClansHandler::RetrievePlayer(const std::string& gameId, const std::string& 
 void ClansHandler::FetchPlayer(const std::string& gameId, const std::string& playerId, SuccessTest test,
                                Callback<Player> onSuccess, Callback<ClanError> onFailure) {
   const auto copy = [](const RetrievePlayerResponse& answer) { return std::optional(CopyOf(answer)); };
-  Send<RetrievePlayerResponse, Player>(
-      *networkClient, {.Route = routes.RetrievePlayer(gameId, playerId), .Test = test, .Convert = copy},
-      std::move(onSuccess), std::move(onFailure));
+  Send<RetrievePlayerResponse, Player>(*networkClient, {.Route = routes.RetrievePlayer(gameId, playerId)},
+                                       {.Test = test, .Convert = copy}, std::move(onSuccess), std::move(onFailure));
 }
 
 void ClansHandler::CreateClan(const std::string& gameId, const std::string& playerId, const Clan& clan,
@@ -168,19 +167,17 @@ void ClansHandler::CreateClan(const std::string& gameId, const std::string& play
     reported.OwnerID = playerId;
     return std::optional(std::move(reported));
   };
-  Send<CreateClanResponse, Clan>(*networkClient, {.Route = routes.CreateClan(gameId), .Body = body, .Convert = created},
-                                 std::move(onSuccess), std::move(onFailure));
+  Send<CreateClanResponse, Clan>(*networkClient, {.Route = routes.CreateClan(gameId), .Body = body},
+                                 {.Convert = created}, std::move(onSuccess), std::move(onFailure));
 }
 
 void ClansHandler::UpdateClan(const std::string& gameId, const std::string& playerId, const Clan& clan,
                               Callback<> onSuccess, Callback<ClanError> onFailure) {
   if (Refuses(clan.Id, onFailure)) return;
   const std::string& clanId = *clan.Id;  // NOLINT(bugprone-unchecked-optional-access): Refuses answers without one.
-  Send<UpdateClanResponse, Done>(*networkClient,
-                                 {.Route = routes.UpdateClan(gameId, clanId),
-                                  .Body = ClanBody<UpdateClanRequest>(clan, playerId),
-                                  .Convert = Reported<UpdateClanResponse>},
-                                 Then(std::move(onSuccess)), std::move(onFailure));
+  Send<UpdateClanResponse, Done>(
+      *networkClient, {.Route = routes.UpdateClan(gameId, clanId), .Body = ClanBody<UpdateClanRequest>(clan, playerId)},
+      {.Convert = Reported<UpdateClanResponse>}, Then(std::move(onSuccess)), std::move(onFailure));
 }
 
 void ClansHandler::GetClanById(const std::string& gameId, const std::string& clanId, Callback<Clan> onSuccess,
@@ -189,7 +186,7 @@ void ClansHandler::GetClanById(const std::string& gameId, const std::string& cla
   const auto clan = [self = shared_from_this()](const GetClanByIdResponse& answer) {
     return ClanOf(answer, self->gameClanConfig);
   };
-  Send<GetClanByIdResponse, Clan>(*networkClient, {.Route = routes.GetClanById(gameId, clanId), .Convert = clan},
+  Send<GetClanByIdResponse, Clan>(*networkClient, {.Route = routes.GetClanById(gameId, clanId)}, {.Convert = clan},
                                   std::move(onSuccess), std::move(onFailure));
 }
 
@@ -201,9 +198,8 @@ void ClansHandler::SearchClans(const std::string& gameId, const ClanQuery& query
     return std::optional(Encoders::ClansEncoder::ToClanSummaryEntity(answer.Clans, self->gameClanConfig.MaxMembers));
   };
   Send<SearchClansResponse, std::vector<Entities::ClanSummary>>(
-      *networkClient,
-      {.Route = routes.SearchClans(gameId, query.Name.value_or("")), .Query = std::move(terms), .Convert = summaries},
-      std::move(onSuccess), std::move(onFailure));
+      *networkClient, {.Route = routes.SearchClans(gameId, query.Name.value_or("")), .Query = std::move(terms)},
+      {.Convert = summaries}, std::move(onSuccess), std::move(onFailure));
 }
 
 void ClansHandler::JoinClan(const std::string& gameId, const std::string& playerId, const std::string& clanId,
@@ -211,11 +207,10 @@ void ClansHandler::JoinClan(const std::string& gameId, const std::string& player
                             Callback<ClanError> onFailure) {
   if (Refuses(clanId, onFailure)) return;
   const auto approved = [](const JoinClanResponse& answer) { return std::optional(answer.Approved); };
-  Send<JoinClanResponse, bool>(*networkClient,
-                               {.Route = routes.JoinClan(gameId, clanId),
-                                .Body = JoinClanRequest{membershipLevel, playerId, message},
-                                .Convert = approved},
-                               std::move(onSuccess), std::move(onFailure));
+  Send<JoinClanResponse, bool>(
+      *networkClient,
+      {.Route = routes.JoinClan(gameId, clanId), .Body = JoinClanRequest{membershipLevel, playerId, message}},
+      {.Convert = approved}, std::move(onSuccess), std::move(onFailure));
 }
 
 void ClansHandler::LeaveClan(const std::string& gameId, const std::string& playerId, const std::string& clanId,
@@ -234,17 +229,14 @@ void ClansHandler::Leave(const std::string& gameId, const std::string& playerId,
   // The service hands an owner's clan to another member.
   if (ownsClan) {
     const auto transferred = [](const LeaveClanResponse&) { return std::optional(true); };
-    return Send<LeaveClanResponse, bool>(
-        *networkClient, {.Route = routes.LeaveClan(gameId, clanId), .Test = Strict, .Convert = transferred},
-        std::move(onSuccess), std::move(onFailure));
+    return Send<LeaveClanResponse, bool>(*networkClient, {.Route = routes.LeaveClan(gameId, clanId)},
+                                         {.Test = Strict, .Convert = transferred}, std::move(onSuccess),
+                                         std::move(onFailure));
   }
   const auto left = [](const RemoveMemberResponse&) { return std::optional(false); };
-  Send<RemoveMemberResponse, bool>(*networkClient,
-                                   {.Route = routes.RemoveMember(gameId, clanId),
-                                    .Body = RemoveMemberRequest{playerId, playerId},
-                                    .Test = Strict,
-                                    .Convert = left},
-                                   std::move(onSuccess), std::move(onFailure));
+  Send<RemoveMemberResponse, bool>(
+      *networkClient, {.Route = routes.RemoveMember(gameId, clanId), .Body = RemoveMemberRequest{playerId, playerId}},
+      {.Test = Strict, .Convert = left}, std::move(onSuccess), std::move(onFailure));
 }
 
 void ClansHandler::RemoveMember(const std::string& gameId, const std::string& playerId, const std::string& clanId,
@@ -296,7 +288,7 @@ void ClansHandler::GetClanMembershipRequests(const std::string& gameId, const st
   if (Refuses(clanId, onFailure)) return;
   const auto applications = [](const GetClanByIdResponse& answer) { return std::optional(ApplicationsTo(answer)); };
   Send<GetClanByIdResponse, std::vector<Entities::ClanMembershipRequest>>(
-      *networkClient, {.Route = routes.GetClanById(gameId, clanId), .Convert = applications}, std::move(onSuccess),
+      *networkClient, {.Route = routes.GetClanById(gameId, clanId)}, {.Convert = applications}, std::move(onSuccess),
       std::move(onFailure));
 }
 
@@ -305,8 +297,8 @@ void ClansHandler::GetPlayerMembershipRequests(const std::string& gameId, const 
                                                Callback<ClanError> onFailure) {
   const auto applications = [](const RetrievePlayerResponse& answer) { return std::optional(ApplicationsOf(answer)); };
   Send<RetrievePlayerResponse, std::vector<Entities::ClanMembershipRequest>>(
-      *networkClient, {.Route = routes.RetrievePlayer(gameId, playerId), .Convert = applications}, std::move(onSuccess),
-      std::move(onFailure));
+      *networkClient, {.Route = routes.RetrievePlayer(gameId, playerId)}, {.Convert = applications},
+      std::move(onSuccess), std::move(onFailure));
 }
 
 void ClansHandler::GetClanRecommendation(const std::string& gameId, Entities::IReadOnlyClanRecommendationFilter& filter,
@@ -324,8 +316,8 @@ void ClansHandler::GetClanRecommendation(const std::string& gameId, Entities::IR
       *networkClient,
       {.Route = recommendationsRouter.RecommendClan(gameId, filter),
        .Body = Base::ParseJson(Base::ToJsonText(body, {.OmitAbsent = true})),
-       .Query = {{"type", "search"}, {"simulation", "false"}, {"sync", "true"}, {"force", "true"}},
-       .Test = StatusOk,
+       .Query = {{"type", "search"}, {"simulation", "false"}, {"sync", "true"}, {"force", "true"}}},
+      {.Test = StatusOk,
        .Convert = summaries,
        .ToError = ConvertRecommendationResponseErrorToClansError<Qel::ClanRecommendationResponse>},
       std::move(onSuccess), std::move(onFailure));

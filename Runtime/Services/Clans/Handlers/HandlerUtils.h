@@ -56,12 +56,9 @@ template <class Answer>
   }
 }
 
-/// One request of an operation, and how its answer is read.
+/// How the answer to one request of an operation is read.
 template <class Answer, class Value>
 struct Exchange {
-  ServiceRoute Route;
-  std::optional<Base::JsonValue> Body = std::nullopt;
-  NameValueCollection Query = {};
   SuccessTest Test = SuccessTest::Plain;
   /// Nothing when the answer lacks what the value is made of; that counts as a failed success test.
   std::function<std::optional<Value>(const Answer&)> Convert;
@@ -70,8 +67,8 @@ struct Exchange {
 
 /// Calls one of the two callbacks, when it is given.
 template <class Answer, class Value>
-void Send(IPlatformNetworking& networking, Exchange<Answer, Value> exchange, Callback<Value> success,
-          Callback<ClanError> failure) {
+void Send(IPlatformNetworking& networking, RouteRequest request, Exchange<Answer, Value> exchange,
+          Callback<Value> success, Callback<ClanError> failure) {
   const auto read = [test = exchange.Test, convert = std::move(exchange.Convert), toError = exchange.ToError](
                         const PlatformNetworkResponse<Answer>& response) -> Reading<Value, ClanError> {
     if (Passes(test, response) && response.Data) {
@@ -79,10 +76,7 @@ void Send(IPlatformNetworking& networking, Exchange<Answer, Value> exchange, Cal
     }
     return toError(response);
   };
-  SendOnRoute<Answer, Value, ClanError>(
-      networking,
-      {.Route = std::move(exchange.Route), .Body = std::move(exchange.Body), .Query = std::move(exchange.Query)}, read,
-      std::move(success), std::move(failure));
+  SendOnRoute<Answer, Value, ClanError>(networking, std::move(request), read, std::move(success), std::move(failure));
 }
 
 }  // namespace Corvana::Platform::Clans::HandlerUtils

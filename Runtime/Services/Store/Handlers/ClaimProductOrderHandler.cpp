@@ -9,8 +9,8 @@ void ClaimProductOrderHandler::ClaimProductOrder(IReadOnlyIapOrder& order, Callb
   using Answer = Service::ClaimIapOrderResponse;
   const Service::ClaimIapOrderRequest body{order.TransactionId, order.ProductId};
   const auto handOn = [success = std::move(success)](const Answer& answer) { Notify(success, *answer.Content); };
-  HandlerUtils::Send<Answer>(*networkClient, {.Route = storeServiceRouter.ClaimProductOrderRoute(), .Body = body},
-                             handOn, std::move(failure));
+  HandlerUtils::Requests::Send<Answer>(
+      *networkClient, {.Route = storeServiceRouter.ClaimProductOrderRoute(), .Body = body}, handOn, std::move(failure));
 }
 
 }  // namespace Corvana::Platform::Store

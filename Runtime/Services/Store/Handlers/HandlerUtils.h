@@ -5,27 +5,22 @@
 #include <utility>
 
 #include "API/Store/Product.h"
-#include "Runtime/Core/Networking/ServiceRoute.h"
+#include "Runtime/Core/Networking/ServiceRequests.h"
 #include "Runtime/Services/Store/API/Service.h"
 
 namespace Corvana::Platform::Store::HandlerUtils {
 
-/// Nothing for a response without an error.
-template <class T>
-[[nodiscard]] std::optional<Error> ConvertResponseErrorToStoreError(IPlatformNetworkResponse<T>& res) {
-  return ResponseError("ResponseError", res, res.DeserializationException);
+[[nodiscard]] inline std::optional<Error> ConvertResponseErrorToStoreError(
+    const RawNetworkResponse& res, const std::exception_ptr& deserializationException) {
+  return ResponseError("ResponseError", res, deserializationException);
 }
 
-template <class Answer>
-void Send(IPlatformNetworking& networking, RouteRequest request, Callback<Answer> success, Callback<Error> failure) {
-  SendOnRoute(networking, std::move(request), ConvertResponseErrorToStoreError<Answer>, std::move(success),
-              std::move(failure));
-}
+using Requests = ServiceRequests<&ConvertResponseErrorToStoreError>;
 
 /// For an answer that carries nothing.
 template <class Answer>
 void SendCommand(IPlatformNetworking& networking, RouteRequest request, Callback<> success, Callback<Error> failure) {
-  Send<Answer>(networking, std::move(request), Then<Answer>(std::move(success)), std::move(failure));
+  Requests::Send<Answer>(networking, std::move(request), Then<Answer>(std::move(success)), std::move(failure));
 }
 
 /// The service's word for an offer's id or source that is absent or empty.

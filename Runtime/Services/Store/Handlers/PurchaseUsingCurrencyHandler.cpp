@@ -23,7 +23,7 @@ void PurchaseUsingCurrencyHandler::BuyProduct(IReadOnlyProduct& product, const P
     Notify(success, encoder->ToEntity(*answer.Content));
   };
   auto request = TakesOfferRoute(product) ? BuyOfferProduct(product, params) : BuyCatalogueProduct(product, params);
-  Send<BuyProductResponse>(*networkClient, std::move(request), encode, std::move(failure));
+  Requests::Send<BuyProductResponse>(*networkClient, std::move(request), encode, std::move(failure));
 }
 
 RouteRequest PurchaseUsingCurrencyHandler::BuyCatalogueProduct(IReadOnlyProduct& product,

@@ -10,8 +10,8 @@ void StoreConfigurationHandler::RequestView(auto pick, Callback<View> success, C
   const auto encode = [encoder = encoder, pick, success = std::move(success)](const Answer& answer) {
     Notify(success, pick(*encoder, answer.StoreContent));
   };
-  HandlerUtils::Send<Answer>(*networkClient, {.Route = storeServiceRouter.GetStoreContentRoute()}, encode,
-                             std::move(failure));
+  HandlerUtils::Requests::Send<Answer>(*networkClient, {.Route = storeServiceRouter.GetStoreContentRoute()}, encode,
+                                       std::move(failure));
 }
 
 void StoreConfigurationHandler::RequestStoreContent(Callback<StoreContent> success, Callback<Error> failure) {

@@ -11,16 +11,16 @@ void StoreHandler::RequestPendingOrders(Callback<PendingOrders> success, Callbac
   const auto encode = [encoder = encoder, success = std::move(success)](const GetPendingOrdersResponse& answer) {
     Notify(success, encoder->ToEntity(*answer.Orders));
   };
-  Send<GetPendingOrdersResponse>(*networkClient, {.Route = serviceRouteProvider->GetPendingOrdersRoute()}, encode,
-                                 std::move(failure));
+  Requests::Send<GetPendingOrdersResponse>(*networkClient, {.Route = serviceRouteProvider->GetPendingOrdersRoute()},
+                                           encode, std::move(failure));
 }
 
 void StoreHandler::RequestStoreContent(Callback<Models::StoreContent> success, Callback<Error> failure) {
   const auto handOn = [success = std::move(success)](const GetStoreContentResponse& answer) {
     Notify(success, answer.StoreContent);
   };
-  Send<GetStoreContentResponse>(*networkClient, {.Route = serviceRouteProvider->GetStoreContentRoute()}, handOn,
-                                std::move(failure));
+  Requests::Send<GetStoreContentResponse>(*networkClient, {.Route = serviceRouteProvider->GetStoreContentRoute()},
+                                          handOn, std::move(failure));
 }
 
 }  // namespace Corvana::Platform::Store

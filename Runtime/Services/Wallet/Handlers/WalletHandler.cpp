@@ -34,8 +34,8 @@ void WalletHandler::Initialize(Callback<Models::WalletInitializationData> onSucc
     if (!config) return Notify(onFailure, UndecodableConfig());
     Notify(onSuccess, Models::WalletInitializationData{answer.WalletBalance, *config});
   };
-  Send<InitializeResponse>(*networkClient, {.Route = serviceRouteProvider.InitializeRoute()}, decode,
-                           std::move(onFailure));
+  Requests::Send<InitializeResponse>(*networkClient, {.Route = serviceRouteProvider.InitializeRoute()}, decode,
+                                     std::move(onFailure));
 }
 
 void WalletHandler::GetWalletBalance(Callback<Models::WalletBalance> onSuccess, Callback<Error> onFailure) {
@@ -57,8 +57,8 @@ void WalletHandler::GetConversionRates(Callback<std::vector<Models::WalletConver
   const auto handOn = [onSuccess = std::move(onSuccess)](const GetConversionRatesResponse& answer) {
     Notify(onSuccess, *answer.ConversionRates);
   };
-  Send<GetConversionRatesResponse>(*networkClient, {.Route = serviceRouteProvider.GetConversionRatesRoute()}, handOn,
-                                   std::move(onFailure));
+  Requests::Send<GetConversionRatesResponse>(*networkClient, {.Route = serviceRouteProvider.GetConversionRatesRoute()},
+                                             handOn, std::move(onFailure));
 }
 
 void WalletHandler::DeductFunds(const TransactionParams& transactionParams, Callback<Models::WalletBalance> onSuccess,
