@@ -243,13 +243,17 @@ bool StoredFile::CanChange() const {
   return state != State::LeftAlone;
 }
 
-void StoredFile::Replace(std::string_view contents) const {
-  std::unique_lock lock(mutex);
+void StoredFile::RefuseUnlessItCanChange() const {
   if (!CanChange()) {
     throw std::system_error(
         EBUSY, std::generic_category(),
         fmt::format("Cannot write {}: it could not be read, and is kept for a later start", path.string()));
   }
+}
+
+void StoredFile::Replace(std::string_view contents) const {
+  std::unique_lock lock(mutex);
+  RefuseUnlessItCanChange();
   ReplaceFile(path, contents);
   waiting.reset();
 }
@@ -257,11 +261,7 @@ void StoredFile::Replace(std::string_view contents) const {
 bool StoredFile::Keep(std::string_view contents) const {
   {
     std::unique_lock lock(mutex);
-    if (!CanChange()) {
-      throw std::system_error(
-          EBUSY, std::generic_category(),
-          fmt::format("Cannot write {}: it could not be read, and is kept for a later start", path.string()));
-    }
+    RefuseUnlessItCanChange();
     waiting = std::string(contents);
   }
   {

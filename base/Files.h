@@ -173,6 +173,8 @@ class StoredFile {
 
   /// Called with the lock held.
   [[nodiscard]] bool CanChange() const;
+  /// Throws, while the file is left alone. Called with the lock held.
+  void RefuseUnlessItCanChange() const;
   void LeaveAlone(std::string_view reason) const;
   /// What to tell of the attempt, if anything.
   [[nodiscard]] std::optional<std::string> WriteWaiting(bool& isWritten) const;

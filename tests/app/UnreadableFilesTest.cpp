@@ -39,6 +39,26 @@ class UnreadableFilesTest : public AppTest {
     }
   };
 
+  /// A start on something that can't be read in the file's place, which must leave it there and set nothing aside.
+  void StartOnTheUnreadable() {
+    Start();
+    RunFor(2s);
+    application->Quit();
+    std::ignore = console.TakeWarnings();
+    std::ignore = console.TakeErrors();
+    EXPECT_THAT(dataFolder.Files(), Not(Contains(HasSubstr(".damaged"))));
+  }
+
+  /// The file is back as it was, and the next start has everything that was kept.
+  void ExpectAllBackOnceReadable(const fs::path& file, const std::string& contents, const Kept& before) {
+    fs::remove(file);
+    Base::ReplaceFile(file, contents);
+    Start();
+    RunFor(2s);
+    EXPECT_EQ(WhatIsKept(), before);
+    ExpectTheFirstAccount();
+  }
+
   [[nodiscard]] static Kept WhatIsKept() {
     const auto platform = GameInitializer::Platform.lock();
     const auto& identification = platform->Identification();
@@ -72,23 +92,12 @@ TEST_F(UnreadableFilesTest, AStartThatCantReadAFileLosesNothingOfIt) {
     // A folder in the file's place fails the read, as a failing disk would.
     fs::remove(file);
     fs::create_directory(file);
-    Start();
-    RunFor(2s);
-    application->Quit();
-    std::ignore = console.TakeWarnings();
-    std::ignore = console.TakeErrors();
-    EXPECT_THAT(dataFolder.Files(), Not(Contains(HasSubstr(".damaged"))));
+    StartOnTheUnreadable();
 
     // The file is readable again, unless the start put another in its place.
     EXPECT_TRUE(fs::is_directory(file));
-    if (fs::is_directory(file)) {
-      fs::remove(file);
-      Base::ReplaceFile(file, contents);
-    }
-    Start();
-    RunFor(2s);
-    EXPECT_EQ(WhatIsKept(), before);
-    ExpectTheFirstAccount();
+    if (!fs::is_directory(file)) continue;
+    ExpectAllBackOnceReadable(file, contents, before);
     EXPECT_THAT(dataFolder.Files(), Not(Contains(HasSubstr(".damaged"))));
   }
 }
@@ -110,20 +119,9 @@ TEST_F(UnreadableFilesTest, ADeviceOrAPipeInAFilesPlaceIsLeftAloneAndHoldsUpNoth
       } else {
         fs::create_symlink("/dev/null", file);
       }
-      Start();
-      RunFor(2s);
-      application->Quit();
-      std::ignore = console.TakeWarnings();
-      std::ignore = console.TakeErrors();
+      StartOnTheUnreadable();
       EXPECT_EQ(fs::symlink_status(file).type(), isPipe ? fs::file_type::fifo : fs::file_type::symlink);
-      EXPECT_THAT(dataFolder.Files(), Not(Contains(HasSubstr(".damaged"))));
-
-      fs::remove(file);
-      Base::ReplaceFile(file, contents);
-      Start();
-      RunFor(2s);
-      EXPECT_EQ(WhatIsKept(), before);
-      ExpectTheFirstAccount();
+      ExpectAllBackOnceReadable(file, contents, before);
       application->Quit();
     }
   }
