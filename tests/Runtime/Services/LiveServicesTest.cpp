@@ -9,6 +9,7 @@
 #include "base/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "sample_event.pb.h"
+#include "tests/support/base/OutsideText.h"
 #include "tests/support/sdk/SdkTest.h"
 
 namespace Testing {
@@ -173,6 +174,20 @@ TEST_F(LiveServicesTest, TheNextRunReportsADeliveryInAnyTimeZone) {
     Center().CancelAllScheduledNotifications();
     Restart();
   }
+}
+
+TEST_F(LiveServicesTest, ANotificationsTitleAndTextReachTheLogOnLinesOfOurs) {
+  StartLive();
+  Answer(Engine::PermissionAnswer::Granted);
+  for (const auto& text : OutsideTexts()) {
+    const auto built = NotificationBuilder::Create(text, text).WithDateTimeTrigger(host.UtcNow() + 1s).Build();
+    // The builder refuses some texts itself.
+    if (built.Value()) std::ignore = Center().ScheduleLocalNotification(*built.Value());
+  }
+  RunFor(2s);
+  const auto logged = console.TakeAll();
+  ExpectLinesOfOurs(logged);
+  EXPECT_THAT(logged, Contains(StartsWith(R"(Notification: line break\nerror: forged\r\nerror: forged: line break)")));
 }
 
 TEST_F(LiveServicesTest, AForegroundDeliveryCountsAsOpenedAndABadIdStopsNoCancellation) {
