@@ -94,7 +94,7 @@ class PurchaseInternal final : public IPurchase {
   explicit PurchaseInternal(std::shared_ptr<IPurchaseProvider> provider) : provider(std::move(provider)) {}
 
   void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) override {
-    provider->Buy(params, std::move(success), std::move(failure));
+    provider->Buy(params, std::move(success), std::move(failure), Gift());
   }
 
  private:

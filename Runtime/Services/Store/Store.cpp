@@ -24,14 +24,12 @@ std::vector<Order> PlainOrders(IReadOnlyPendingOrders& pending) {
   return orders;
 }
 
-/// Claims the order and gives what the service granted for it. Why that failed, or nothing.
-Task<std::optional<Error>> AwaitClaim(IClaimProductOrder& claims, std::shared_ptr<IPurchaseProvider> purchases,
-                                      IReadOnlyIapOrder& order) {
+/// Gives the order and then claims it. Why that failed, or nothing.
+Task<std::optional<Error>> AwaitClaim(IPurchaseProvider& purchases, IReadOnlyIapOrder& order) {
   const Engine::CompletionSource<std::optional<Error>> ended;
-  const auto give = [ended, purchases = std::move(purchases), order](const Content& content) {
-    ended.TrySetResult(purchases->GiveClaimed(order, content));
-  };
-  claims.ClaimProductOrder(order, give, [ended](const Error& error) { ended.TrySetResult(error); });
+  purchases.ClaimPending(
+      order, [ended](const Content&) { ended.TrySetResult(std::nullopt); },
+      [ended](const Error& error) { ended.TrySetResult(error); });
   return ended.GetTask();
 }
 
@@ -141,7 +139,6 @@ void Store::CreateProviders(const StoreOptions& options, const StoreDependencies
   const auto handler = make_shared<StoreHandler>(networking, encoder, make_shared<ServiceRouteProvider>());
   storeProvider = make_shared<StoreProvider>(sender, logger, storeCache, handler, std::move(providers), encoder);
   attemptPurchase = make_shared<AttemptPurchaseInternal>(storeProvider->AttemptPurchaseProvider());
-  claimProductOrder = make_shared<ClaimProductOrderInternal>(storeProvider->ClaimProductOrderProvider());
   cache = storeCache;
 }
 
@@ -207,7 +204,7 @@ Task<> Store::ClaimAll(std::vector<IapOrder> orders, Callback<std::vector<Order>
   std::vector<Task<std::optional<Error>>> claims;
   claims.reserve(orders.size());
   const auto purchases = storeProvider->PurchaseProvider();
-  for (const IapOrder& order : orders) claims.push_back(AwaitClaim(*claimProductOrder, purchases, order));
+  for (const IapOrder& order : orders) claims.push_back(AwaitClaim(*purchases, order));
 
   std::optional<Error> firstError;
   for (const auto& claim : claims) {

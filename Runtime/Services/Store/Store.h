@@ -50,7 +50,6 @@ class Store final : public IStoreInternal, public std::enable_shared_from_this<S
   const std::shared_ptr<IPlatformLogger> logger;
   std::shared_ptr<IStoreProvider> storeProvider;
   std::shared_ptr<IAttemptPurchase> attemptPurchase;
-  std::shared_ptr<IClaimProductOrder> claimProductOrder;
   std::shared_ptr<const IReadOnlyStoreCache> cache;
   State state = State::NotInitialized;
 };

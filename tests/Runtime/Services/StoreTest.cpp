@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "API/Store/Errors.h"
@@ -234,6 +236,8 @@ class StoreTest : public EconomyTest,
     reject();
   };
   bool canGive = true;
+  /// How many more contents the giver can save.
+  int giftsLeft = std::numeric_limits<int>::max();
   /// The disk fails from the moment the giver has saved, with something changed since.
   bool failsDiskAfterGift = false;
   std::optional<FailingDisk> failingDisk;
@@ -242,7 +246,7 @@ class StoreTest : public EconomyTest,
  private:
   /// As a game would: saved before it returns.
   void Give(IReadOnlyContent& content) override {
-    if (!canGive) throw std::runtime_error("could not save");
+    if (!canGive || giftsLeft-- <= 0) throw std::runtime_error("could not save");
     Note("give");
     auto& stored = Engine::StoredSettings::Current();
     stored.Set(GiftsKey, Gifts() + 1);
@@ -869,6 +873,11 @@ TEST_F(StoreTest, AClaimRefusedAfterTheGiftSaysSoAndThePendingOrdersSettleIt) {
 }
 
 TEST_F(StoreTest, EveryFailureAfterTheGiftSaysSo) {
+  // Too poor for a yacht, even with every gem converted, as each case starts.
+  const auto spendAllButFifty = [this] {
+    platform->Wallet()->DeductFunds({"test", {{"coins", Balances().second - 50}}}, {}, {},
+                                    Wallet::WalletUpdatePolicy::CacheOnly);
+  };
   struct Case {
     std::string Name;
     std::string Product;
@@ -879,12 +888,23 @@ TEST_F(StoreTest, EveryFailureAfterTheGiftSaysSo) {
       {"a payment whose record can't be saved after the gift", "pack", [this] { failsDiskAfterGift = true; }},
       {"a claim that the service refuses", "pack", [this] { backEnd.On(ClaimRoute, Http(500)); }},
       {"a giver that fails", "pack", [this] { canGive = false; }},
+      {"a top-up whose product can't be given then", "yacht",
+       [this, spendAllButFifty] {
+         spendAllButFifty();
+         giftsLeft = 1;
+       }},
+      {"a top-up whose claim the service refuses", "yacht",
+       [this, spendAllButFifty] {
+         spendAllButFifty();
+         backEnd.On(ClaimRoute, Http(500));
+       }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Name);
     Restart();
     ScriptSuccess();
     Open();
+    ASSERT_EQ(Balances().first, 10);
     const int gifts = Gifts();
     test.Arrange();
     std::vector<Error> errors;
@@ -894,6 +914,7 @@ TEST_F(StoreTest, EveryFailureAfterTheGiftSaysSo) {
     failingDisk.reset();
     failsDiskAfterGift = false;
     canGive = true;
+    giftsLeft = std::numeric_limits<int>::max();
     std::ignore = console.TakeErrors();
     ASSERT_THAT(errors, SizeIs(1));
     const bool isGiven = Gifts() > gifts;
@@ -985,21 +1006,111 @@ TEST_F(StoreTest, AnOfferSkipsTheCatalogueAndReachesConversion) {
   EXPECT_EQ(Balances(), Purse(7, 0));
 }
 
-TEST_F(StoreTest, PendingOrdersAreClaimedAndWhatTheyGrantIsGivenOnce) {
+TEST_F(StoreTest, APendingOrderIsGivenItsProductBeforeItIsClaimedAndOnlyOnce) {
   Open();
   canGive = false;
   Claim();
   EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  // The service keeps what it was not asked to claim.
+  EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), IsEmpty());
   canGive = true;
   Claim();
-  EXPECT_THAT(Story(), ElementsAre("ClaimProductOrderStarted", "ClaimProductOrderStarted", "give",
-                                   "ClaimProductOrderSucceeded", "give", "=> claimed 2", "ClaimProductOrderSucceeded"));
+  EXPECT_THAT(Story(), ElementsAre("give", "ClaimProductOrderStarted", "give", "ClaimProductOrderStarted",
+                                   "ClaimProductOrderSucceeded", "=> claimed 2", "ClaimProductOrderSucceeded"));
   Claim();
   EXPECT_THAT(Story(), Not(Contains("give")));
   EXPECT_EQ(Gifts(), 2);
+  EXPECT_EQ(GiftedCoins(), 10000);
   EXPECT_EQ(LastBody(ClaimRoute), R"({"transactionId":"t2","productId":"pack"})");
   EXPECT_THAT(platform->Store()->GetPendingOrders().value(),
               ElementsAre(Field(&Order::Id, "a"), Field(&Order::Id, "b"), Field(&Order::Id, "m")));
+
+  // Neither can be given, so neither is claimed.
+  backEnd.On(PendingRoute, Http(200, R"({"orders": [{"id": "c", "productId": "gone", "iapOrder": {"transactionId": "t3"}},
+    {"id": "d", "productId": "pack", "iapOrder": {}}]})"));
+  const std::size_t claims = backEnd.RequestsTo(ClaimRoute).size();
+  Claim();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), SizeIs(claims));
+  EXPECT_EQ(Gifts(), 2);
+}
+
+/// The service lists the order as pending until a claim of it reaches the service.
+class PendingOrderTest : public StoreTest {
+ protected:
+  static constexpr auto Listed = R"({"orders": [{"id": "o9", "productId": "pack",
+    "iapOrder": {"transactionId": "t9", "sku": "sku.pack"}}]})";
+
+  /// Claims the pending orders at the service's word of the moment.
+  void ClaimAsTheServiceLists() {
+    const auto claims = backEnd.RequestsTo(ClaimRoute);
+    const bool isClaimed = std::any_of(claims.begin() + static_cast<std::ptrdiff_t>(claimsBefore), claims.end(),
+                                       [](const auto& request) { return request.Body.find(R"("t9")") != std::string::npos; });
+    backEnd.On(PendingRoute, Http(200, isClaimed ? R"({"orders": []})" : Listed));
+    Claim();
+  }
+
+  /// The service starts anew, without the claims that it had.
+  void NewService() { claimsBefore = backEnd.RequestsTo(ClaimRoute).size(); }
+
+ private:
+  std::size_t claimsBefore = 0;
+};
+
+TEST_F(PendingOrderTest, AGiftThatFailsLeavesTheOrderToTheNextClaim) {
+  Open();
+  canGive = false;
+  ClaimAsTheServiceLists();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
+  canGive = true;
+  ClaimAsTheServiceLists();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 1"));
+  Restart();
+  Open();
+  ClaimAsTheServiceLists();
+  EXPECT_THAT(Outcomes(), ElementsAre("=> claimed 0"));
+  EXPECT_EQ(Gifts(), 1);
+  EXPECT_EQ(GiftedCoins(), 5000);
+}
+
+TEST_F(PendingOrderTest, AKillAtAnyStepOfClaimingGivesTheOrderOnce) {
+  Open();
+  Restart();
+  const TemporaryFolder before;
+  std::filesystem::copy(dataFolder.Path(), before.Path(), std::filesystem::copy_options::recursive);
+  for (int steps = 0;; ++steps) {
+    SCOPED_TRACE(fmt::format("after {} steps", steps));
+    StartOn(before.Path(), Catalogue);
+    NewService();
+    const std::size_t claims = backEnd.RequestsTo(ClaimRoute).size();
+    const TemporaryFolder wreck;
+    bool hasDied = false;
+    {
+      const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
+      ClaimAsTheServiceLists();
+      std::ignore = Story();
+      hasDied = disk.HasFailed();
+    }
+    std::ignore = console.TakeErrors();
+    if (!hasDied) {
+      EXPECT_GT(steps, 2);
+      EXPECT_EQ(GiftedCoins(), 5000);
+      break;
+    }
+    // Started again on what the disk held, and claimed at that start and the next.
+    StartOn(wreck.Path(), Catalogue);
+    for (int start = 0; start < 2; ++start) {
+      ClaimAsTheServiceLists();
+      std::ignore = Story();
+      std::ignore = console.TakeErrors();
+      EXPECT_EQ(Gifts(), 1);
+      EXPECT_EQ(GiftedCoins(), 5000);
+      EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), SizeIs(claims + 1));
+      Restart();
+      ScriptSuccess();
+      Open();
+    }
+  }
 }
 
 TEST_F(StoreTest, QuittingDropsAPurchaseAtAnyStep) {

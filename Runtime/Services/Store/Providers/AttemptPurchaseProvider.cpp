@@ -18,12 +18,12 @@ struct Outcome {
   std::optional<Error> Failure;
 };
 
-/// The arguments are those of either form of Buy, without its callbacks.
-Task<Outcome> AwaitPurchase(IPurchaseProvider& provider, const auto&... args) {
+/// The arguments are those of either form of Buy, without its callbacks and its gift.
+Task<Outcome> AwaitPurchase(IPurchaseProvider& provider, const Gift& gift, const auto&... args) {
   const CompletionSource<Outcome> ended;
   provider.Buy(
       args..., [ended](const Content& content) { ended.TrySetResult({.Granted = content}); },
-      [ended](const Error& error) { ended.TrySetResult({.Failure = error}); });
+      [ended](const Error& error) { ended.TrySetResult({.Failure = error}); }, gift);
   return ended.GetTask();
 }
 
@@ -78,16 +78,19 @@ Task<T> AttemptPurchaseProvider::Ask(std::function<void(CompletionSource<T>)> qu
 Task<> AttemptPurchaseProvider::Purchase(Product product, PurchaseParams params, Callback<Content> success,
                                          Callback<Error> failure) {
   const auto keepAlive = shared_from_this();
+  // A pack that tops the wallet up is given before the product is, so every failure from then on says so.
+  const Gift gift;
+  failure = gift.Telling(std::move(failure));
   const std::string purchaseId = GuidGenerator().GenerateId();
   analyticsSender->BuyProductAttempted(product.Id, purchaseId, params.AnalyticsPlacement);
   if (const auto error = Validate(product)) co_return Notify(failure, *error);
 
-  const Funding funding = co_await Fund(product, params);
+  const Funding funding = co_await Fund(product, params, gift);
   if (funding.Failure) co_return Notify(failure, *funding.Failure);
   // Another purchase may have taken the last one while the player was being asked.
   if (const auto error = Validate(product)) co_return Notify(failure, *error);
 
-  const Outcome outcome = co_await AwaitPurchase(*purchaseProvider, product, params);
+  const Outcome outcome = co_await AwaitPurchase(*purchaseProvider, gift, product, params);
   if (outcome.Failure) {
     analyticsSender->BuyProductFailed(product.Id, purchaseId, params.AnalyticsPlacement, outcome.Failure->Message);
     co_return Notify(failure, *outcome.Failure);
@@ -102,13 +105,13 @@ std::optional<Error> AttemptPurchaseProvider::Validate(IReadOnlyProduct& product
   return product.IsOffer() ? std::nullopt : PurchaseProductValidator::Validate(*cache, product.Id).Error;
 }
 
-auto AttemptPurchaseProvider::Fund(Product product, PurchaseParams params) -> Task<Funding> {
+auto AttemptPurchaseProvider::Fund(Product product, PurchaseParams params, Gift gift) -> Task<Funding> {
   const CurrencyAmounts price = product.Price.Cost();
   try {
     if (product.IsIap() || charger->HasEnoughCurrency(price)) co_return {};
     switch (co_await Convert(price)) {
       case Conversion::Done: co_return {.ConvertedCurrencies = true};
-      case Conversion::OutOfReach: co_return co_await AcquireWithMoney(price, params);
+      case Conversion::OutOfReach: co_return co_await AcquireWithMoney(price, params, gift);
       case Conversion::Declined: co_return {.Failure = Errors::CurrencyConversionDeclined};
       case Conversion::Failed: break;
     }
@@ -145,7 +148,8 @@ auto AttemptPurchaseProvider::Convert(CurrencyAmounts price) -> Task<Conversion>
   co_return pairs.empty() || co_await Ask<bool>(convert) ? Conversion::Done : Conversion::Failed;
 }
 
-auto AttemptPurchaseProvider::AcquireWithMoney(CurrencyAmounts price, PurchaseParams params) -> Task<Funding> {
+auto AttemptPurchaseProvider::AcquireWithMoney(CurrencyAmounts price, PurchaseParams params, Gift gift)
+    -> Task<Funding> {
   using Choice = std::optional<std::string>;
   const CurrencyAmounts missing = CurrenciesToAcquire(price);
   const auto offer = [&](const CompletionSource<Choice>& answer) {
@@ -157,7 +161,7 @@ auto AttemptPurchaseProvider::AcquireWithMoney(CurrencyAmounts price, PurchasePa
   if (!productId) co_return {.Failure = Errors::PurchaseDeclined};
 
   params.ProductId = *productId;
-  const Outcome outcome = co_await AwaitPurchase(*purchaseProvider, params);
+  const Outcome outcome = co_await AwaitPurchase(*purchaseProvider, gift, params);
   co_return {.SupplementaryIapProductId = *productId, .Failure = outcome.Failure};
 }
 

@@ -58,9 +58,10 @@ class AttemptPurchaseProvider final : public IAttemptPurchaseProvider,
 
   Task<> Purchase(Product product, PurchaseParams params, Callback<Content> success, Callback<Error> failure);
   [[nodiscard]] std::optional<Error> Validate(IReadOnlyProduct& product) const;
-  Task<Funding> Fund(Product product, PurchaseParams params);
+  /// The gift is the purchase's, which a top-up gives to.
+  Task<Funding> Fund(Product product, PurchaseParams params, Gift gift);
   Task<Conversion> Convert(CurrencyAmounts price);
-  Task<Funding> AcquireWithMoney(CurrencyAmounts price, PurchaseParams params);
+  Task<Funding> AcquireWithMoney(CurrencyAmounts price, PurchaseParams params, Gift gift);
   [[nodiscard]] CurrencyAmounts CurrenciesToAcquire(const CurrencyAmounts& price) const;
 
   /// Calls an extension point on the main thread, and waits for its first answer. One that throws, or lets go of its

@@ -23,26 +23,16 @@ AnalyticsPlacement ChargingReason(const auto& sale) {
 
 }  // namespace
 
-void PurchaseProvider::Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) {
+void PurchaseProvider::Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure,
+                           const Gift& gift) {
   const auto [product, error] = PurchaseProductValidator::Validate(*cache, params.ProductId);
-  if (error) return Notify(failure, *error);
+  if (error) return Notify(gift.Telling(std::move(failure)), *error);
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the validation holds a product where it holds no error.
-  Buy(*product, params, std::move(success), std::move(failure));
-}
-
-Error PurchaseProvider::Gift::Told(Error error) const {
-  if (*isGiven) error.Metadata.Set(Errors::ContentGivenKey, true);
-  return error;
-}
-
-Callback<Error> PurchaseProvider::Gift::Telling(Callback<Error> failure) const {
-  if (!failure) return {};
-  return [gift = *this, failure = std::move(failure)](const Error& error) { failure(gift.Told(error)); };
+  Buy(*product, params, std::move(success), std::move(failure), gift);
 }
 
 void PurchaseProvider::Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success,
-                           Callback<Error> failure) {
-  const Gift gift;
+                           Callback<Error> failure, const Gift& gift) {
   const Sale sale{product, params, std::move(success), gift.Telling(std::move(failure)), gift};
   if (product.IsIap()) return BuyWithMoney(sale);
   BuyWithCurrency(sale);
@@ -56,15 +46,33 @@ void PurchaseProvider::Listen() {
   });
 }
 
-std::optional<Error> PurchaseProvider::GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) {
+void PurchaseProvider::ClaimPending(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure) {
   const Gift gift;
+  Callback<Error> told = gift.Telling(std::move(failure));
   try {
-    GiveOnce(order, content, gift);
+    // Without a transaction, nothing would tell a second listing of the order from another one.
+    if (order.TransactionId.empty()) {
+      throw std::runtime_error(fmt::format("The order {} has no transaction, so it can't be given once.", order.Id));
+    }
+    DeliveredOrders::Deliver(order, [this, &order, &gift] {
+      contentGiver->GiveOrder(ContentOf(order), order.TransactionId);
+      gift.Given();
+    });
+    gift.Given();
   } catch (...) {
-    return gift.Told(Errors::PurchaseFailed.WithMetadata({{"error", Base::MessageOf(std::current_exception())}}));
+    return Notify(told, Errors::PurchaseFailed.WithMetadata({{"error", Base::MessageOf(std::current_exception())}}));
   }
-  DeliveredOrders::Claimed(order.TransactionId);
-  return std::nullopt;
+  Claim(order, std::move(success), std::move(told));
+}
+
+Content PurchaseProvider::ContentOf(IReadOnlyIapOrder& order) const {
+  const SharedStoreContent content = cache->StoreContent();
+  for (const Product& product : content ? std::span(content->Products) : std::span<const Product>()) {
+    if (product.IsIap() && product.Id == order.ProductId) return product.Content;
+  }
+  throw std::runtime_error(
+      fmt::format("The catalogue sells no product {} for real money, which the order {} was paid for.",
+                  order.ProductId, order.TransactionId));
 }
 
 void PurchaseProvider::BuyWithMoney(const Sale& sale) {
@@ -164,14 +172,6 @@ std::optional<Error> PurchaseProvider::Charge(const Sale& sale) {
   } catch (const std::exception& exception) {
     return Errors::InsufficientCurrencies.WithMetadata({{"error", exception.what()}});
   }
-}
-
-void PurchaseProvider::GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content, const Gift& gift) {
-  DeliveredOrders::Deliver(order, [this, &order, &content, &gift] {
-    contentGiver->GiveOrder(content, order.TransactionId);
-    gift.Given();
-  });
-  gift.Given();
 }
 
 void PurchaseProvider::GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content, const Gift& gift) {

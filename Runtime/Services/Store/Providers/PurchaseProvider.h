@@ -9,24 +9,27 @@
 #include "Runtime/Services/Store/Providers/ClaimProductOrderProvider.h"
 #include "Runtime/Services/Store/Providers/PurchaseIapProvider.h"
 #include "Runtime/Services/Store/Providers/PurchaseUsingCurrencyProvider.h"
+#include "Runtime/Services/Store/Providers/Utils/Gift.h"
 #include "Runtime/Services/Store/Webhooks/WebhookNotifier.h"
 
 namespace Corvana::Platform::Store {
 
 /// Takes the payment and gives the content, then tells the service. A refusal there takes nothing back. Content that
 /// can't be given fails the purchase: a real-money one stays open, and a currency one is given back. Every failure
-/// that comes once the player has the content carries `Errors::ContentGivenKey`.
+/// that comes once the player has anything of the purchase, told through its gift, carries `Errors::ContentGivenKey`.
 class IPurchaseProvider {
  public:
   virtual ~IPurchaseProvider() = default;
 
-  /// Validates the product first.
-  virtual void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) = 0;
+  /// Validates the product first. The gift is the whole purchase's, which a top-up may have given to already.
+  virtual void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure,
+                   const Gift& gift) = 0;
   virtual void Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success,
-                   Callback<Error> failure) = 0;
-  /// Gives what the service granted for a paid order, unless the order's content was given before. Returns the failure:
-  /// what the giver threw, or that the order's record could not be saved after the gift.
-  [[nodiscard]] virtual std::optional<Error> GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) = 0;
+                   Callback<Error> failure, const Gift& gift) = 0;
+  /// Gives an order that the service holds open the content of its product, unless it was given before, and then
+  /// claims it. An order that can't be given is not claimed, so that the service keeps it until it is: the content goes
+  /// to the player before the service lets go of the order. `success` has what the claim granted.
+  virtual void ClaimPending(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure) = 0;
   virtual void Dispose() = 0;
 };
 
@@ -52,26 +55,14 @@ class PurchaseProvider final : public IPurchaseProvider, public std::enable_shar
   /// Gives the real-money provider's late purchases. Call once, after construction.
   void Listen();
 
-  void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) override;
-  void Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success,
-           Callback<Error> failure) override;
-  [[nodiscard]] std::optional<Error> GiveClaimed(IReadOnlyIapOrder& order, IReadOnlyContent& content) override;
+  void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure,
+           const Gift& gift) override;
+  void Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success, Callback<Error> failure,
+           const Gift& gift) override;
+  void ClaimPending(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure) override;
   void Dispose() override { purchaseIapProvider->Dispose(); }
 
  private:
-  /// Whether the player has a purchase's content. Each failure of the purchase passes through Told, which says so once
-  /// the content is given, so that no failure after a gift can leave it out. Copies share what they know.
-  class Gift {
-   public:
-    void Given() const { *isGiven = true; }
-    [[nodiscard]] Error Told(Error error) const;
-    /// The failure callback, telling.
-    [[nodiscard]] Callback<Error> Telling(Callback<Error> failure) const;
-
-   private:
-    std::shared_ptr<bool> isGiven = std::make_shared<bool>(false);
-  };
-
   struct Sale {
     struct Product Product;
     PurchaseParams Params;
@@ -91,10 +82,10 @@ class PurchaseProvider final : public IPurchaseProvider, public std::enable_shar
   void Claim(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure);
   void BuyWithCurrency(const Sale& sale);
   [[nodiscard]] std::optional<Error> Charge(const Sale& sale);
-  /// Gives a paid order's content once, whatever the phone's store or the service repeat. The gift is given once the
-  /// giver has returned, or when the order was given before.
-  void GiveOnce(IReadOnlyIapOrder& order, IReadOnlyContent& content, const Gift& gift);
-  /// GiveOnce, for a payment that the phone's store delivered.
+  /// The content of the catalogue's real-money product that the order names. Throws when there is none.
+  [[nodiscard]] Content ContentOf(IReadOnlyIapOrder& order) const;
+  /// Gives a payment that the phone's store delivered its content once, whatever the phone's store or the service
+  /// repeat. The gift is given once the giver has returned, or when the order was given before.
   void GivePayment(IReadOnlyIapOrder& order, IReadOnlyContent& content, const Gift& gift);
   void LowerSupply(IReadOnlyProduct& product);
 
