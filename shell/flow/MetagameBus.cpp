@@ -17,6 +17,10 @@ namespace {
 /// True for the first caller of a level only.
 [[nodiscard]] bool TryEndLevel() { return std::exchange(Model().IsLevelUnderWay, false); }
 
+/// A question that was open when the level ended has nothing left to decide, and the end is told in its place. A
+/// message that was up is told again after it.
+void DismissOpenQuestion() { Popups().DismissCurrentPopup(); }
+
 }  // namespace
 
 Task<> MetagameBus::PlayCurrentLevel() {
@@ -55,7 +59,8 @@ Task<> MetagameBus::OnLevelWon(int rewards, Base::TextMap gameplayAnalyticsParam
   Player().IncreaseLevel();
   Player().AddCoins(rewards);
   Player().AddStars(1);
-  co_await Popups().ShowPopup<UI::WonPopup>([&](UI::WonPopup& popup) { popup.Setup(UI::LevelTitle(level), rewards); });
+  DismissOpenQuestion();
+  co_await Popups().ShowInTurn<UI::WonPopup>([&](UI::WonPopup& popup) { popup.Setup(UI::LevelTitle(level), rewards); });
   co_await DestroyGameplay();
 }
 
@@ -64,9 +69,10 @@ Task<bool> MetagameBus::OnLevelLost(std::string reason, std::optional<int> cost,
   if (!Model().IsLevelUnderWay) co_return false;
   Base::Console::CallAndReport([&] { GameAnalytics::LevelLost(Player().CurrentLevel(), gameplayAnalyticsParameters); });
 
+  DismissOpenQuestion();
   if (cost) {
     const bool accepts =
-        co_await Popups().ShowPopup<UI::ContinuePopup>([&](UI::ContinuePopup& popup) { popup.Setup(reason, *cost); });
+        co_await Popups().ShowInTurn<UI::ContinuePopup>([&](UI::ContinuePopup& popup) { popup.Setup(reason, *cost); });
     if (accepts && Player().TryPay(*cost)) co_return true;
   }
   LevelLost().Forget();
@@ -89,7 +95,7 @@ void MetagameBus::OnGameplayLoaded() {
 Task<> MetagameBus::LevelLost() {
   if (!TryEndLevel()) co_return;
   Player().AddLives(-1);
-  const bool triesAgain = co_await Popups().ShowPopup<UI::LostPopup>(
+  const bool triesAgain = co_await Popups().ShowInTurn<UI::LostPopup>(
       [](UI::LostPopup& popup) { popup.Setup(UI::LevelTitle(Player().CurrentLevel())); });
   co_await DestroyGameplay();
   // The button needs a life, which the refill may have brought back or a purchase taken away meanwhile.
@@ -97,8 +103,7 @@ Task<> MetagameBus::LevelLost() {
 }
 
 Task<> MetagameBus::DestroyGameplay() {
-  // A question that was open when the level ended has nothing left to decide.
-  Popups().DismissCurrentPopup();
+  DismissOpenQuestion();
   Views().ShowLoading();
   try {
     co_await Game().DestroyGameplay();

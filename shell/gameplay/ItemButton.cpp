@@ -94,7 +94,7 @@ Task<> ItemButton::Use() {
 }
 
 Task<> ItemButton::OfferOneMore() {
-  constexpr std::string_view Title = "Out of stock!";
+  constexpr auto Title = "Out of stock!";
 
   const auto& items = App::Config().PlayerConfig().Items;
   const auto item = std::ranges::find(items, itemId, &ItemConfig::Id);

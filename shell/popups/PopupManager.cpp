@@ -18,18 +18,53 @@ void PopupManager::OnCreate() {
   for (const PopupView* popup : popups) popup->Object().SetActive(false);
 }
 
+void PopupManager::OnUpdate(float /*deltaTime*/) {
+  // The first in line is shown once the popup before it is gone and whoever waited for that one has resumed.
+  if (!currentPopup && !line.empty()) {
+    const CompletionSource<> first = line.front();
+    line.pop_front();
+    first.TrySetResult();
+  }
+}
+
 Task<bool> PopupManager::Show(std::string_view kind, std::function<void(PopupView&)> setup, bool autoDismiss) {
   if (currentPopup) {
     Base::Console::Error("Already showing a popup {} when trying to present {}", currentPopup->Name(), kind);
     co_return false;
   }
-  const auto view = std::ranges::find(popups, kind, &PopupView::Name);
-  if (view == popups.end()) throw std::logic_error(fmt::format("The scene has no {}.", kind));
-
-  currentPopup = *view;
-  const bool answer = co_await currentPopup->Show([&] { setup(**view); });
+  PopupView& view = ViewOf(kind);
+  currentPopup = &view;
+  const bool answer = co_await view.Show([&] { setup(view); });
   if (autoDismiss) Dismiss(kind);
   co_return answer;
+}
+
+Task<bool> PopupManager::ShowInTurn(std::string kind, std::function<void(PopupView&)> setup) {
+  PopupView& view = ViewOf(kind);
+  for (bool isAgain = false;; isAgain = true) {
+    // Hidden unanswered, it waits for a frame, so that whoever hid it can show what it hid it for.
+    if (isAgain || currentPopup || !line.empty()) {
+      const CompletionSource<> turn;
+      if (isAgain) {
+        line.push_front(turn);
+      } else {
+        line.push_back(turn);
+      }
+      co_await turn.GetTask();
+    }
+    currentPopup = &view;
+    const bool answer = co_await view.Show([&] { setup(view); });
+    if (view.WasAnswered()) {
+      Dismiss(kind);
+      co_return answer;
+    }
+  }
+}
+
+PopupView& PopupManager::ViewOf(std::string_view kind) const {
+  const auto view = std::ranges::find(popups, kind, &PopupView::Name);
+  if (view == popups.end()) throw std::logic_error(fmt::format("The scene has no {}.", kind));
+  return **view;
 }
 
 void PopupManager::Dismiss(std::string_view kind) {

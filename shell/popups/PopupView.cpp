@@ -10,6 +10,7 @@ using Metagame::GameAnalytics;
 
 Task<bool> PopupView::Show(const Job& setupCallback) {
   GameAnalytics::PopupShow(name);
+  wasAnswered = false;
   Object().SetActive(true);
   if (setupCallback) setupCallback();
   return completionSource.emplace().GetTask();
@@ -23,6 +24,7 @@ void PopupView::Hide() {
 void PopupView::Answer(bool result) {
   if (!completionSource) return;
   GameAnalytics::PopupResult(name, result);
+  wasAnswered = true;
   Complete(result);
 }
 

@@ -20,6 +20,8 @@ class PopupView : public Engine::Component {
 
   /// An unanswered popup reads as no.
   void Hide();
+  /// Whether its last showing ended with the player's answer, rather than being hidden.
+  [[nodiscard]] bool WasAnswered() const { return wasAnswered; }
 
   void OnAccept() { Answer(true); }
   void OnCancel() { Answer(false); }
@@ -33,6 +35,7 @@ class PopupView : public Engine::Component {
 
   std::string name;
   std::optional<Engine::CompletionSource<bool>> completionSource;
+  bool wasAnswered = false;
 };
 
 }  // namespace UI

@@ -16,12 +16,6 @@ void SetButtonText(Text& label, std::string_view text) {
   label.Content = text;
 }
 
-Task<bool> ShowGeneric(std::string_view title, std::string_view message, std::string_view confirmText,
-                       std::string_view cancelText) {
-  return App::Popups().ShowPopup<GenericPopup>(
-      [&](GenericPopup& popup) { popup.Setup(title, message, confirmText, cancelText); });
-}
-
 }  // namespace
 
 void GenericPopup::Setup(std::string_view title, std::string_view message, std::string_view confirmText,
@@ -48,11 +42,14 @@ void WonPopup::Setup(std::string_view title, int coins) {
   messageLabel.Content = fmt::format("You won {} coins and 1 star!", coins);
 }
 
-Task<bool> Tell(std::string_view title, std::string_view message, std::string_view confirmText) {
-  return ShowGeneric(title, message, confirmText, "");
+Task<bool> Tell(std::string title, std::string message, std::string confirmText) {
+  co_return co_await App::Popups().ShowInTurn<GenericPopup>(
+      [&](GenericPopup& popup) { popup.Setup(title, message, confirmText, ""); });
 }
 
-Task<bool> Ask(std::string_view title, std::string_view message) { return ShowGeneric(title, message, "Yes", "No"); }
+Task<bool> Ask(std::string_view title, std::string_view message) {
+  return App::Popups().ShowPopup<GenericPopup>([&](GenericPopup& popup) { popup.Setup(title, message, "Yes", "No"); });
+}
 
 Task<bool> OverTheLevel(Task<bool> popup) {
   const CompletionSource<bool> resume;

@@ -95,10 +95,10 @@ class QuitPopup : public PopupView {
   QuitPopup() : PopupView(Kind) {}
 };
 
-/// A GenericPopup with one button.
-Engine::Task<bool> Tell(std::string_view title, std::string_view message, std::string_view confirmText = "OK");
+/// A GenericPopup with one button, in its turn.
+Engine::Task<bool> Tell(std::string title, std::string message, std::string confirmText = "OK");
 
-/// A GenericPopup with "Yes" and "No".
+/// A GenericPopup with "Yes" and "No", refused while another popup is up.
 Engine::Task<bool> Ask(std::string_view title, std::string_view message);
 
 /// Stands a level that is under way still until the popup is answered, so that the level can't end unseen behind it.

@@ -34,9 +34,12 @@ void HomeScreenView::Refresh() {
 
 Task<> HomeScreenView::DemandUpdate() {
   const bool isIPhone = Application::Current().Info().Platform == RuntimePlatform::IPhone;
+  // It stands before anything else, and is shown again at every refresh.
   App::Popups().DismissCurrentPopup();
-  const bool confirmed = co_await Tell("New Version!", "A new version is available. Please update!",
-                                       isIPhone ? "App Store" : "Google Play");
+  const bool confirmed = co_await App::Popups().ShowPopup<GenericPopup>([isIPhone](GenericPopup& popup) {
+    popup.Setup("New Version!", "A new version is available. Please update!", isIPhone ? "App Store" : "Google Play",
+                "");
+  });
   if (!confirmed) co_return;
   Host::Current().OpenUrl(isIPhone ? App::Setup().AppStoreLink : App::Setup().GooglePlayLink);
   UpdateData();

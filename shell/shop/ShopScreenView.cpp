@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "API/Core/ICorvanaPlatform.h"
+#include "base/Console.h"
 #include "engine/Application.h"
 #include "engine/host/Host.h"
 #include "engine/storage/StoredSettings.h"
@@ -40,7 +41,22 @@ void ShopScreenView::PurchaseSKU(const std::string& configSKU) {
   if (!billing || Application::Current().Info().Platform == RuntimePlatform::Editor) {
     return OnSuccessPurchase({.Sku = configSKU, .OrderId = Host::Current().NewGuid()});
   }
-  billing->Buy({.Sku = configSKU, .PurchaseLocation = "shop"}, OnSuccessPurchase, OnFailPurchase);
+  // Billing would refuse a second one, and the player would be told of a failure beside the first one's success.
+  if (const auto open = checkout.lock(); open && *open) {
+    return Base::Console::Log("A purchase is in progress, so the tap on {} starts none.", configSKU);
+  }
+  const auto open = std::make_shared<bool>(true);
+  checkout = open;
+  billing->Buy(
+      {.Sku = configSKU, .PurchaseLocation = "shop"},
+      [open](const Purchase& purchase) {
+        *open = false;
+        OnSuccessPurchase(purchase);
+      },
+      [open](const PurchaseError& error) {
+        *open = false;
+        OnFailPurchase(error);
+      });
 }
 
 Task<> ShopScreenView::ConfirmFullLifePurchase() {

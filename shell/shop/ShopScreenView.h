@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ class ShopScreenView : public PlayerScreenView {
 
  private:
   void Refresh() override;
+
+  /// Whether the purchase that the shop started last waits for billing's answer, as long as billing holds it.
+  static inline std::weak_ptr<bool> checkout;
 
   Engine::Text& coinsLabel;
   std::vector<ShopSKUItem*> coinsSKUItems;

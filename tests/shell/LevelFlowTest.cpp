@@ -150,14 +150,17 @@ TEST_F(LevelFlowTest, AConfirmedQuitStaysPausedAndEndsTheLevelOnce) {
   EXPECT_EQ(Game().Unloads, 1);
 }
 
-TEST_F(LevelFlowTest, ALossBehindTheQuitQuestionTakesTheQuestionAway) {
+TEST_F(LevelFlowTest, ALossBehindTheQuitQuestionTakesTheQuestionAwayAndIsToldInItsPlace) {
   Start();
   Play();
   Tap("GameplayView/Quit");
 
-  EXPECT_FALSE(Lose().Result());
-  ASSERT_TRUE(ReachesHome());
+  const auto continues = Lose();
   EXPECT_FALSE(Find("QuitPopup"));
+  Tap("ContinuePopup/Close");
+  EXPECT_FALSE(continues.Result());
+  Tap("LostPopup/Close");
+  ASSERT_TRUE(ReachesHome());
   EXPECT_EQ(Player().Lives(), 4);
   EXPECT_EQ(Game().Unloads, 1);
 }

@@ -1,3 +1,5 @@
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/ShellTest.h"
 
 namespace UI {
@@ -42,6 +44,29 @@ class PaymentsTest : public ShellTest {
 
   static auto HoldsCoins(int coins) { return HasSubstr(fmt::format(R"(\"Coins\":{},)", coins)); }
 
+  /// Both taps reach the screen before the next frame.
+  void TapInOneFrame(std::string_view first, std::string_view second) {
+    for (const std::string_view path : {first, second}) {
+      const Vector2 point = Find(path)->Require<RectTransform>().ScreenPoint(Anchor::Center);
+      for (const auto kind : {PointerEvent::Kind::Down, PointerEvent::Kind::Up}) {
+        Input::Current().Push(PointerEvent{kind, point});
+      }
+    }
+    RunFrames();
+  }
+
+  /// The messages that come up from now on, each answered as the player reads it.
+  std::vector<std::string> Told() {
+    std::vector<std::string> told;
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames();
+      if (!Find("GenericPopup")) continue;
+      told.push_back(TextOf("GenericPopup/Message"));
+      Tap("GenericPopup/Accept");
+    }
+    return told;
+  }
+
   /// The stored settings on disk at each moment that a transaction was finished.
   std::vector<std::string> savedAtFinish;
   Base::Subscription billingCalls;
@@ -57,6 +82,52 @@ TEST_F(PaymentsTest, APackIsOnDiskBeforeItsTransactionIsFinished) {
 
   EXPECT_EQ(TextOf("GenericPopup/Message"), "Thank you! You got 500 coins!");
   EXPECT_THAT(savedAtFinish, ElementsAre(HoldsCoins(1500)));
+}
+
+TEST_F(PaymentsTest, APaidPackIsToldOnceWhateverIsUpWhenItIsPaid) {
+  static constexpr auto Thanks = "Thank you! You got 500 coins!";
+  static constexpr auto NotYet = "Your payment is not complete yet. Its coins arrive as soon as it is.";
+  struct Case {
+    std::string Name;
+    std::function<void()> Pay;
+    std::vector<std::string> Told;
+  };
+  const std::vector<Case> cases{
+      {"a pack tapped twice in one frame", [this] { TapInOneFrame("Pack1", "Pack1"); }, {Thanks}},
+      {"two packs tapped in one frame", [this] { TapInOneFrame("Pack1", "Pack2"); }, {Thanks}},
+      {"a late payment under its own notice",
+       [this] {
+         phone->Billing->AtCheckout = Checkout::PayLater;
+         Buy("Pack1");
+         ASSERT_EQ(TextOf("GenericPopup/Message"), NotYet);
+         phone->Billing->CompleteLatePayments();
+       },
+       {NotYet, Thanks}},
+      {"a late payment under the popup of a won level",
+       [this] {
+         phone->Billing->AtCheckout = Checkout::PayLater;
+         Buy("Pack1");
+         Tap("GenericPopup/Accept");
+         GoTo("Home");
+         Play();
+         Game().Shell->OnLevelWon(30, {}).Forget();
+         RunFrames();
+         phone->Billing->CompleteLatePayments();
+         RunFor(0.5s);
+         EXPECT_FALSE(Find("GenericPopup"));
+         Tap("WonPopup/Accept");
+       },
+       {Thanks}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    OpenShop(Checkout::Pay);
+    const int coins = Player().Coins();
+    test.Pay();
+    EXPECT_THAT(Told(), ElementsAreArray(test.Told));
+    EXPECT_EQ(Player().Coins(), coins + 500 + (test.Name.ends_with("won level") ? 30 : 0));
+    EXPECT_THAT(console.TakeErrors(), IsEmpty());
+  }
 }
 
 TEST_F(PaymentsTest, APurchaseThatIsNotPaidGivesNothing) {

@@ -52,6 +52,32 @@ TEST_F(PopupTest, ASecondPopupIsRefusedAndTheFirstStays) {
   EXPECT_FALSE(first.Result());
 }
 
+TEST_F(PopupTest, AMessageWaitsItsTurnAndIsToldAgainFirstWhenHiddenUnanswered) {
+  Start();
+  const auto question = Ask("Question", "Stay?");
+  const auto first = Tell("First", "One");
+  const auto second = Tell("Second", "Two");
+  RunFrames();
+  EXPECT_EQ(TextOf("GenericPopup/Title"), "Question");
+  Tap("GenericPopup/Accept");
+  EXPECT_TRUE(question.Result());
+  EXPECT_EQ(TextOf("GenericPopup/Title"), "First");
+
+  // Whoever hides a message shows what it hid it for, and the message comes back before the one behind it.
+  App::Popups().DismissCurrentPopup();
+  const auto urgent = App::Popups().ShowPopup<WonPopup>();
+  EXPECT_FALSE(first.IsCompleted());
+  Tap("WonPopup/Accept");
+  EXPECT_TRUE(urgent.Result());
+  EXPECT_EQ(TextOf("GenericPopup/Title"), "First");
+  Tap("GenericPopup/Accept");
+  EXPECT_TRUE(first.Result());
+  EXPECT_EQ(TextOf("GenericPopup/Title"), "Second");
+  Tap("GenericPopup/Accept");
+  EXPECT_TRUE(second.Result());
+  EXPECT_THAT(console.TakeErrors(), IsEmpty());
+}
+
 TEST_F(PopupTest, WithoutAutomaticDismissalOnlyTheFirstAnswerCounts) {
   Start();
   const auto answer = App::Popups().ShowPopup<PregamePopup>({}, false);

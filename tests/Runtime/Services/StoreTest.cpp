@@ -1026,7 +1026,8 @@ TEST_F(StoreTest, APendingOrderIsGivenItsProductBeforeItIsClaimedAndOnlyOnce) {
               ElementsAre(Field(&Order::Id, "a"), Field(&Order::Id, "b"), Field(&Order::Id, "m")));
 
   // Neither can be given, so neither is claimed.
-  backEnd.On(PendingRoute, Http(200, R"({"orders": [{"id": "c", "productId": "gone", "iapOrder": {"transactionId": "t3"}},
+  backEnd.On(PendingRoute,
+             Http(200, R"({"orders": [{"id": "c", "productId": "gone", "iapOrder": {"transactionId": "t3"}},
     {"id": "d", "productId": "pack", "iapOrder": {}}]})"));
   const std::size_t claims = backEnd.RequestsTo(ClaimRoute).size();
   Claim();
@@ -1044,8 +1045,9 @@ class PendingOrderTest : public StoreTest {
   /// Claims the pending orders at the service's word of the moment.
   void ClaimAsTheServiceLists() {
     const auto claims = backEnd.RequestsTo(ClaimRoute);
-    const bool isClaimed = std::any_of(claims.begin() + static_cast<std::ptrdiff_t>(claimsBefore), claims.end(),
-                                       [](const auto& request) { return request.Body.find(R"("t9")") != std::string::npos; });
+    const bool isClaimed =
+        std::any_of(claims.begin() + static_cast<std::ptrdiff_t>(claimsBefore), claims.end(),
+                    [](const auto& request) { return request.Body.find(R"("t9")") != std::string::npos; });
     backEnd.On(PendingRoute, Http(200, isClaimed ? R"({"orders": []})" : Listed));
     Claim();
   }

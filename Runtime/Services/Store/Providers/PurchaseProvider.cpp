@@ -71,8 +71,8 @@ Content PurchaseProvider::ContentOf(IReadOnlyIapOrder& order) const {
     if (product.IsIap() && product.Id == order.ProductId) return product.Content;
   }
   throw std::runtime_error(
-      fmt::format("The catalogue sells no product {} for real money, which the order {} was paid for.",
-                  order.ProductId, order.TransactionId));
+      fmt::format("The catalogue sells no product {} for real money, which the order {} was paid for.", order.ProductId,
+                  order.TransactionId));
 }
 
 void PurchaseProvider::BuyWithMoney(const Sale& sale) {

@@ -55,8 +55,7 @@ class PurchaseProvider final : public IPurchaseProvider, public std::enable_shar
   /// Gives the real-money provider's late purchases. Call once, after construction.
   void Listen();
 
-  void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure,
-           const Gift& gift) override;
+  void Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure, const Gift& gift) override;
   void Buy(IReadOnlyProduct& product, const PurchaseParams& params, Callback<Content> success, Callback<Error> failure,
            const Gift& gift) override;
   void ClaimPending(IReadOnlyIapOrder& order, Callback<Content> success, Callback<Error> failure) override;
