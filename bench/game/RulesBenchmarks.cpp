@@ -34,15 +34,19 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t RingSize = SnapshotBasedRewindSystem::MaxSnapshots;
 
-// A grid of one-lane streets that is filled with 80 vehicles, 3 pedestrians and 3 lights.
+// A grid of one-lane streets that is filled with vehicles, 3 pedestrians and 3 lights: by default 80 vehicles on 24 by
+// 30 cells, a street in every third row and column.
 struct CrowdedLevel {
-  CrowdedLevel() {
+  explicit CrowdedLevel(int vehicles = 80, int width = 24, int depth = 30) {
     Config.EndgameFollowLevelConventionForPedestrians = false;
     Config.EndgameFollowLevelConventionForTrafficLights = false;
-    Config.EndgameMaximumOfCars = 80;
-    Level.SetTerrainSize(24, 30);
-    Level.OnEachTerrainCell([this](int x, int z, TerrainType) {
-      if (x % 3 == 1 || z % 3 == 1) Level.Terrain[Level.CoordsToIndex(x, z)] = TerrainType::Street;
+    Config.EndgameMaximumOfCars = vehicles;
+    Level.SetTerrainSize(width, depth);
+    // The largest boards are streets throughout, which hold 500 vehicles.
+    const int spacing = width < 64 ? 3 : 1;
+    Level.OnEachTerrainCell([this, spacing](int x, int z, TerrainType) {
+      if (x % spacing == 1 % spacing || z % spacing == 1 % spacing)
+        Level.Terrain[Level.CoordsToIndex(x, z)] = TerrainType::Street;
     });
     Generate();
   }
@@ -105,15 +109,49 @@ void IdleStepsBesideMemcpy(benchmark::State& run) {
 }
 BENCHMARK(IdleStepsBesideMemcpy);
 
-// Target: 2% of a frame.
+// Target: 2% of a frame with 80 vehicles; a frame with 500 on 64 by 64 cells, the largest board that a level may have.
 void Hint(benchmark::State& run) {
-  const CrowdedLevel crowded;
+  const int vehicles = static_cast<int>(run.range(0));
+  const CrowdedLevel crowded = vehicles == 80 ? CrowdedLevel() : CrowdedLevel(vehicles, 64, 64);
   const Board board(crowded.Level);
   const GameState state(board);
   MeasureShareOfFrame(run, crowded,
                       [&] { benchmark::DoNotOptimize(HintIngameBooster::FindBestCarToMove(state, board)); });
 }
-BENCHMARK(Hint);
+BENCHMARK(Hint)->Arg(80)->Arg(500);
+
+// The rules of one level on 64 by 64 cells, played by the hint alone as the bot plays: a move whenever none is
+// unresolved. Target: three times the vehicles cost at most nine times, ten times at most a hundred times.
+void BotPlaysALevel(benchmark::State& run) {
+  const CrowdedLevel crowded(static_cast<int>(run.range(0)), 64, 64);
+  const auto boosters = BoosterDatabase::Standard();
+  Testing::StillHost host;
+  ILevelObserver observer;
+  int moves = 0;
+  bool isWon = false;
+  for (auto _ : run) {
+    LevelSession session(crowded.Level, crowded.Config, boosters, host, observer);
+    if (auto* const limit = session.GetLoseCondition<PedestrianDeathLoseCondition>()) limit->DeathsAllowed = 1000;
+    moves = 0;
+    // Until the level is won, or lost, or no move can be made.
+    for (int step = 0; step < 500'000 && !session.HasWon() && !session.IsLossPending(); ++step) {
+      const GameState& state = session.State();
+      if (!session.AcceptsTaps() && !state.IsAnyCarDriving()) break;
+      if (state.Phase == GamePhase::Moving && !state.IsMoveUnresolved() && session.AcceptsTaps()) {
+        const auto best = HintIngameBooster::FindBestCarToMove(state, session.GetBoard());
+        if (!best) break;
+        session.OnClickCar(*best);
+        ++moves;
+      }
+      session.FixedUpdate();
+    }
+    isWon = session.HasWon();
+  }
+  run.counters["vehicles"] = static_cast<double>(crowded.Level.Cars.size());
+  run.counters["moves"] = moves;
+  run.counters["won"] = isWon ? 1 : 0;
+}
+BENCHMARK(BotPlaysALevel)->Arg(50)->Arg(150)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Target: 3% of a frame.
 void GenerateAndValidate(benchmark::State& run) {

@@ -12,7 +12,9 @@ void CarPlayerInputSystem::Tick(float) {
 }
 
 void CarPlayerInputSystem::Start(int index) {
-  const ComboPrediction& prediction = comboChecker.WillItSucceedInACombo(index);
+  // A vehicle started before it in this pass has changed what this one meets.
+  ComboChecker checker(board, gameState);
+  const ComboPrediction& prediction = checker.WillItSucceedInACombo(index);
   gameState.Cars[index].IsMoving = true;
   gameState.Cars[index].IsGuaranteedToSucceed = prediction.WillSucceed;
   if (prediction.WillSucceed) {

@@ -13,16 +13,14 @@ class CarPlayerInputSystem final : public BaseGameplaySubsystem {
   using Handler = std::function<void(int car, bool willSucceed, int comboSize)>;
 
   CarPlayerInputSystem(GameState& gameState, const Board& board, Handler onPlayerMoveCarAccepted)
-      : BaseGameplaySubsystem(gameState),
-        comboChecker(board, gameState),
-        onPlayerMoveCarAccepted(std::move(onPlayerMoveCarAccepted)) {}
+      : BaseGameplaySubsystem(gameState), board(board), onPlayerMoveCarAccepted(std::move(onPlayerMoveCarAccepted)) {}
 
   void Tick(float deltaTime) override;
 
  private:
   void Start(int index);
 
-  ComboChecker comboChecker;
+  const Board& board;
   Handler onPlayerMoveCarAccepted;
 };
 

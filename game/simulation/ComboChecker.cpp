@@ -1,5 +1,7 @@
 #include "game/simulation/ComboChecker.h"
 
+#include <utility>
+
 #include "base/Console.h"
 
 namespace Traffic {
@@ -16,18 +18,24 @@ void AddInOrder(std::vector<int>& indices, int index) {
 
 ComboChecker::ComboChecker(const Board& board, const GameState& gameState)
     : board(board),
-      gameState(gameState),
+      phase(gameState.Phase),
+      cars(gameState.Cars),
+      pedestrians(gameState.Pedestrians),
+      freezeObstacles(gameState.FreezeObstacles),
+      standingCars(gameState.Cars),
       pedestrianMovement(future, board, [](int) { return std::nullopt; }),
       carMovement(future, board, [this](int) { OnCarReachedDestination(); }),
       pedestrianHits(future, std::bind_front(&ComboChecker::OnPedestrianHit, this)),
       carContacts(future, board, std::bind_front(&ComboChecker::OnCrash, this),
-                  std::bind_front(&ComboChecker::OnPush, this)) {}
+                  std::bind_front(&ComboChecker::OnPush, this)) {
+  gameState.ListDrivingCars(drivingCars);
+}
 
 const ComboPrediction& ComboChecker::WillItSucceedInACombo(int car) {
   Begin(car);
   while (iterations < MaxIterations && !simulationCompletedEarly && !detectedCollisionBeforeActionComplete) {
     ++iterations;
-    if (gameState.Phase == GamePhase::Moving) Tick();
+    if (phase == GamePhase::Moving) Tick();
   }
   prediction.WillSucceed = HasComboLeft();
   if (!prediction.WillSucceed) Base::Console::Log("Some cars did not reached the destination after {}", iterations);
@@ -35,11 +43,15 @@ const ComboPrediction& ComboChecker::WillItSucceedInACombo(int car) {
 }
 
 void ComboChecker::Begin(int car) {
-  future.Cars = gameState.Cars;
-  future.Pedestrians = gameState.Pedestrians;
-  future.FreezeObstacles = gameState.FreezeObstacles;
+  // Only a vehicle that drove, pushed or stopped has changed: those that the last prediction started.
+  if (!std::exchange(isFutureFilled, true)) future.Cars = cars;
+  for (const int started : startedCars) future.Cars[started] = cars[started];
+  standingCars.ForgetAdded();
+  future.Pedestrians = pedestrians;
+  future.FreezeObstacles = freezeObstacles;
   future.Cars.at(car).IsMoving = true;
-  future.ListDrivingCars(startedCars);
+  startedCars = drivingCars;
+  if (future.Cars[car].IsDriving()) AddInOrder(startedCars, car);
   prediction.CarsPartOfTheCombo.assign(1, car);
   prediction.CollisionsDuringCombo.clear();
   iterations = 0;
@@ -60,7 +72,7 @@ void ComboChecker::Tick() {
   pedestrianMovement.Tick(FixedDeltaTime);
   ForEachDrivingCarFromLast([this](int car) { carMovement.Drive(car, FixedDeltaTime); });
   pedestrianHits.FindHits(startedCars);
-  ForEachDrivingCarFromLast([this](int car) { carContacts.ResolveContacts(car); });
+  ForEachDrivingCarFromLast([this](int car) { carContacts.ResolveContacts(car, standingCars); });
 }
 
 bool ComboChecker::HasComboLeft() const {

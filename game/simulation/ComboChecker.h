@@ -22,9 +22,11 @@ struct ComboPrediction {
 };
 
 /// Predicts how a move ends by playing it on a copy of the vehicles and pedestrians. It knows nothing of lights,
-/// helicopters and slow motion, and outside the phase Moving nothing succeeds.
+/// helicopters and slow motion, and outside the phase Moving nothing succeeds. A prediction costs what the vehicles
+/// that take part meet on their way, not what the board holds, so that a hint can ask one for every vehicle.
 class ComboChecker {
  public:
+  /// Predicts from the state as it stands now: a later change of the state is not seen, so make one for each state.
   ComboChecker(const Board& board, const GameState& gameState);
   ComboChecker(const ComboChecker&) = delete;
   ComboChecker& operator=(const ComboChecker&) = delete;
@@ -44,8 +46,18 @@ class ComboChecker {
   void OnPush(int active, int passive);
 
   const Board& board;
-  const GameState& gameState;
+  // What each prediction starts from.
+  const GamePhase phase;
+  const std::vector<CarSimulationState> cars;
+  const std::vector<PedestrianSimulationState> pedestrians;
+  const FreezeObstaclesState freezeObstacles;
+  /// In ascending order.
+  std::vector<int> drivingCars;
+  StandingCarsGrid standingCars;
+
   GameState future;
+  /// Whether the future holds every vehicle; afterwards only those that drove in a prediction differ.
+  bool isFutureFilled = false;
   PedestrianMovementSystem pedestrianMovement;
   CarWaypointMovementSystem carMovement;
   PedestrianAndCarCollisionSystem pedestrianHits;
