@@ -120,8 +120,9 @@ void Hint(benchmark::State& run) {
 }
 BENCHMARK(Hint)->Arg(80)->Arg(500);
 
-// The rules of one level on 64 by 64 cells, played by the hint alone as the bot plays: a move whenever none is
-// unresolved. Target: three times the vehicles cost at most nine times, ten times at most a hundred times.
+// The rules of one level on 64 by 64 cells, played by the hint alone as the bot plays: a move a second at most,
+// whenever none is unresolved. Target: three times the vehicles cost at most nine times, ten times at most a hundred
+// times.
 void BotPlaysALevel(benchmark::State& run) {
   const CrowdedLevel crowded(static_cast<int>(run.range(0)), 64, 64);
   const auto boosters = BoosterDatabase::Standard();
@@ -133,11 +134,13 @@ void BotPlaysALevel(benchmark::State& run) {
     LevelSession session(crowded.Level, crowded.Config, boosters, host, observer);
     if (auto* const limit = session.GetLoseCondition<PedestrianDeathLoseCondition>()) limit->DeathsAllowed = 1000;
     moves = 0;
+    constexpr int StepsBetweenMoves = 50;
     // Until the level is won, or lost, or no move can be made.
-    for (int step = 0; step < 500'000 && !session.HasWon() && !session.IsLossPending(); ++step) {
+    for (int step = 0, nextMove = 0; step < 500'000 && !session.HasWon() && !session.IsLossPending(); ++step) {
       const GameState& state = session.State();
       if (!session.AcceptsTaps() && !state.IsAnyCarDriving()) break;
-      if (state.Phase == GamePhase::Moving && !state.IsMoveUnresolved() && session.AcceptsTaps()) {
+      if (step >= nextMove && state.Phase == GamePhase::Moving && !state.IsMoveUnresolved() && session.AcceptsTaps()) {
+        nextMove = step + StepsBetweenMoves;
         const auto best = HintIngameBooster::FindBestCarToMove(state, session.GetBoard());
         if (!best) break;
         session.OnClickCar(*best);

@@ -1,5 +1,6 @@
 #include "game/physics/WaypointsNavigation.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -26,11 +27,16 @@ WaypointsNavigation::WaypointsNavigation(std::vector<CarWaypoint> path) : points
 }
 
 std::size_t WaypointsNavigation::GetPointIndex(float currentDistanceFromStart) const {
-  const auto found = std::ranges::find_if(betweenPointsNavigation, [&](const BetweenPointsNavigation& segment) {
-    return currentDistanceFromStart <= segment.DistanceFromStart + segment.DistanceBetweenPoints &&
-           segment.DistanceFromStart <= currentDistanceFromStart;
+  // Each segment ends exactly where the next starts, in the same sum that made its start, so the ends grow along the
+  // path and the first end that reaches the distance belongs to the first segment that holds it, unless the distance
+  // lies before the path (or is no number).
+  const auto found = std::ranges::partition_point(betweenPointsNavigation, [&](const BetweenPointsNavigation& segment) {
+    return segment.DistanceFromStart + segment.DistanceBetweenPoints < currentDistanceFromStart;
   });
-  return std::min<std::size_t>(found - betweenPointsNavigation.begin(), betweenPointsNavigation.size() - 1);
+  if (found == betweenPointsNavigation.end() || !(found->DistanceFromStart <= currentDistanceFromStart)) {
+    return betweenPointsNavigation.size() - 1;
+  }
+  return static_cast<std::size_t>(found - betweenPointsNavigation.begin());
 }
 
 }  // namespace Traffic
