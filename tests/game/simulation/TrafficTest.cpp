@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "game/physics/Rotations.h"
@@ -23,6 +26,15 @@ TEST(RotationsTest, AgreeWithTrigonometry) {
     expectHeading(Slerp(Heading(degrees), Heading(degrees + 45), 0.2f), static_cast<float>(degrees + 9));
     expectHeading(RotateTowards(Heading(degrees), Heading(degrees - 135), 20), static_cast<float>(degrees - 20));
   }
+}
+
+TEST(WaypointsNavigationTest, ADistanceBelongsToTheFirstSegmentThatHoldsItOrElseToTheLast) {
+  // Three segments, the middle one of no length: [0, 1], [1, 1] and [1, 3].
+  const WaypointsNavigation path(
+      {{{.Position = {0, 0, 0}}}, {{.Position = {1, 0, 0}}}, {{.Position = {1, 0, 0}}}, {{.Position = {3, 0, 0}}}});
+  const std::pair<float, std::size_t> cases[] = {
+      {0, 0}, {0.5f, 0}, {1, 0}, {1.5f, 2}, {3, 2}, {4, 2}, {-1, 2}, {std::numeric_limits<float>::quiet_NaN(), 2}};
+  for (const auto& [distance, segment] : cases) EXPECT_EQ(path.GetPointIndex(distance), segment) << distance;
 }
 
 TEST(TrafficTest, AVehicleDrivesFifteenCellsASecondAndLeavesOnce) {
