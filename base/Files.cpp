@@ -80,7 +80,7 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
 std::string ReadAll(const Descriptor& file, const fs::path& path) {
   std::string contents;
   std::array<char, 16384> buffer;
-  while (const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size())) {
+  while (const ssize_t count = Calls().Read(file.Get(), buffer.data(), buffer.size())) {
     if (count < 0 && errno != EINTR) ThrowLastError("read", path);
     if (count > 0) contents.append(buffer.data(), count);
   }
@@ -95,7 +95,7 @@ const fs::path& ProgramFolder() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const Descriptor file(Calls().Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
   if (!file.IsOpen()) {
     if (errno == ENOENT) return std::nullopt;
     ThrowLastError("read", path);
@@ -119,10 +119,12 @@ void ReplaceFile(const fs::path& path, std::string_view contents) {
 }
 
 void CreateFolder(const fs::path& path) {
+  struct stat status{};
+  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return;
   fs::path folder;
   for (const fs::path& step : path) {
     folder /= step;
-    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) ThrowLastError("create", folder);
+    if (Calls().MakeFolder(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) ThrowLastError("create", folder);
   }
 }
 
@@ -183,7 +185,7 @@ std::vector<const StoredFile*>& WaitingFiles() {
 
 /// A pipe or a device would block or never end, and a folder holds no contents: each is there but unreadable.
 std::optional<std::string> ReadRegularFile(const fs::path& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const Descriptor file(Calls().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
   if (!file.IsOpen()) {
     if (errno == ENOENT) return std::nullopt;
     ThrowLastError("read", path);
@@ -251,11 +253,17 @@ void StoredFile::RefuseUnlessItCanChange() const {
   }
 }
 
+void StoredFile::Write(std::string_view contents) const {
+  if (folder == Folder::IsMade) CreateFolder(path.parent_path());
+  ReplaceFile(path, contents);
+}
+
 void StoredFile::Replace(std::string_view contents) const {
   std::unique_lock lock(mutex);
   RefuseUnlessItCanChange();
-  ReplaceFile(path, contents);
+  Write(contents);
   waiting.reset();
+  making = nullptr;
 }
 
 bool StoredFile::Keep(std::string_view contents) const {
@@ -263,7 +271,22 @@ bool StoredFile::Keep(std::string_view contents) const {
     std::unique_lock lock(mutex);
     RefuseUnlessItCanChange();
     waiting = std::string(contents);
+    making = nullptr;
   }
+  return WriteNowOrLater();
+}
+
+bool StoredFile::Keep(std::function<std::string()> make) const {
+  {
+    std::unique_lock lock(mutex);
+    RefuseUnlessItCanChange();
+    waiting.reset();
+    making = std::move(make);
+  }
+  return WriteNowOrLater();
+}
+
+bool StoredFile::WriteNowOrLater() const {
   {
     const std::scoped_lock lock(waitingMutex);
     if (std::ranges::find(WaitingFiles(), this) == WaitingFiles().end()) WaitingFiles().push_back(this);
@@ -271,19 +294,24 @@ bool StoredFile::Keep(std::string_view contents) const {
   if (!WriteWaitingAndTell()) return false;
   const std::scoped_lock lock(waitingMutex);
   const std::scoped_lock own(mutex);
-  if (!waiting) std::erase(WaitingFiles(), this);
+  if (!waiting && !making) std::erase(WaitingFiles(), this);
   return true;
 }
 
 std::optional<std::string> StoredFile::WriteWaiting(bool& isWritten) const {
   const std::scoped_lock lock(mutex);
   isWritten = true;
-  if (!waiting) return std::nullopt;
+  if (!waiting && !making) return std::nullopt;
   try {
-    ReplaceFile(path, *waiting);
+    if (making) {
+      // Whatever the contents need reaches the disk here, before they do.
+      waiting = making();
+      making = nullptr;
+    }
+    Write(*waiting);
     waiting.reset();
     if (std::exchange(hasLoggedWaiting, false)) return fmt::format("{} is saved now", path.string());
-  } catch (const std::system_error& error) {
+  } catch (const std::exception& error) {
     isWritten = false;
     if (!std::exchange(hasLoggedWaiting, true)) {
       return fmt::format("{} was not saved, and is kept to be saved again at the next chance: {}", path.string(),
@@ -328,6 +356,7 @@ bool StoredFile::Delete() const {
     return false;
   }
   waiting.reset();
+  making = nullptr;
   std::error_code error;
   fs::remove(path, error);
   if (error) Console::Warning("Cannot delete {}: {}", path.string(), error.message());
@@ -351,6 +380,8 @@ ssize_t FileCalls::Write(int file, std::string_view bytes) { return ::write(file
 int FileCalls::Sync(int file) { return ::fsync(file); }
 int FileCalls::Close(int file) { return ::close(file); }
 int FileCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
+int FileCalls::MakeFolder(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+ssize_t FileCalls::Read(int file, char* bytes, std::size_t size) { return ::read(file, bytes, size); }
 
 std::optional<FolderLock> FolderLock::TryAcquire(const fs::path& folder) {
   // The lock is on the folder itself: a lock file could be deleted from under it.

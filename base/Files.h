@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +28,9 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
 /// Creates the folder and the missing ones above it.
 void CreateFolder(const std::filesystem::path& path);
+
+/// Whether a write of a stored file makes its folder first.
+enum class Folder { MustExist, IsMade };
 
 /// What a read of something kept from one run to the next found. Only damage is ever moved: a place that can't be read
 /// now is left as it is, so that a later start still finds all that it held.
@@ -117,7 +121,8 @@ void MoveAside(const std::filesystem::path& path, std::string_view reason, Copy 
 /// read its file reads it before it writes over it or deletes it. Any thread may use it.
 class StoredFile {
  public:
-  explicit StoredFile(std::filesystem::path path) : path(std::move(path)) {}
+  explicit StoredFile(std::filesystem::path path, Folder folder = Folder::MustExist)
+      : path(std::move(path)), folder(folder) {}
   StoredFile(const StoredFile&) = delete;
   StoredFile& operator=(const StoredFile&) = delete;
   ~StoredFile();
@@ -149,14 +154,19 @@ class StoredFile {
   /// Whether the latest read could not read the file, which is left alone since.
   [[nodiscard]] bool IsLeftAlone() const;
 
-  /// ReplaceFile, in a folder that exists. Throws std::system_error, and then leaves the old file; also while the file
-  /// is left alone.
+  /// ReplaceFile, in a folder that exists or, for Folder::IsMade, is made as a step of the write. Throws
+  /// std::system_error, and then leaves the old file; also while the file is left alone.
   void Replace(std::string_view contents) const;
 
   /// Replace, but when the disk fails the contents wait, and are written again at each later chance (the next Keep or
   /// Replace, every SaveWaiting, and the object's end) until they reach the disk; the first failure is logged as an
   /// error. False while they wait. Throws as Replace does while the file is left alone.
   bool Keep(std::string_view contents) const;
+
+  /// Keep, of contents that need something else on the disk first, such as the key that they are sealed with or a copy
+  /// of what they replace: `make` puts that down and gives them. It is called now and at each later chance until it
+  /// does, and whatever it throws leaves them waiting. Until they are made, the file holds what it held.
+  bool Keep(std::function<std::string()> make) const;
 
   /// Writes what waits of every stored file; the stored settings call it whenever they save.
   static void SaveWaiting();
@@ -176,19 +186,26 @@ class StoredFile {
   /// Throws, while the file is left alone. Called with the lock held.
   void RefuseUnlessItCanChange() const;
   void LeaveAlone(std::string_view reason) const;
+  /// ReplaceFile, with the folder's step. Called with the lock held.
+  void Write(std::string_view contents) const;
+  /// Registers what waits and tries to write it.
+  bool WriteNowOrLater() const;
   /// What to tell of the attempt, if anything.
   [[nodiscard]] std::optional<std::string> WriteWaiting(bool& isWritten) const;
   bool WriteWaitingAndTell() const;
   static void Tell(const std::string& line, bool isWritten);
 
   std::filesystem::path path;
+  Folder folder;
   mutable std::recursive_mutex mutex;
   mutable State state = State::Unread;
   mutable std::optional<std::string> waiting;
+  /// Makes the contents that wait, before they are written.
+  mutable std::function<std::string()> making;
   mutable bool hasLoggedWaiting = false;
 };
 
-/// The system calls that ReplaceFile makes, so that a test can fail each in turn.
+/// The system calls that reading, ReplaceFile and CreateFolder make, so that a test can fail each in turn.
 class FileCalls {
  public:
   virtual ~FileCalls() = default;
@@ -201,6 +218,8 @@ class FileCalls {
   virtual int Sync(int file);
   virtual int Close(int file);
   virtual int Rename(const char* from, const char* to);
+  virtual int MakeFolder(const char* path, mode_t mode);
+  virtual ssize_t Read(int file, char* bytes, std::size_t size);
 };
 
 /// Claims a folder among processes until it is destroyed or the process ends.

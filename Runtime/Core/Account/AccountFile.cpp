@@ -16,6 +16,11 @@ std::string AskKeyStore(std::string_view method, std::string_view text) {
 }  // namespace
 
 Base::Reading<PlayerAccount> AccountFile::Read() const {
+  if (auto account = waiting.Get()) return Base::Reading<PlayerAccount>::Of(std::move(account));
+  return ReadFromDisk();
+}
+
+Base::Reading<PlayerAccount> AccountFile::ReadFromDisk() const {
   return file.Read<PlayerAccount>([](PlayerAccount& read) {
     if (!read.SecurityToken.starts_with(ProtectedPrefix)) return;
     try {
@@ -29,14 +34,21 @@ Base::Reading<PlayerAccount> AccountFile::Read() const {
 PlayerAccount AccountFile::Sealed(PlayerAccount account) const {
   account.SecurityToken = std::string(ProtectedPrefix) + AskKeyStore("encrypt", account.SecurityToken);
   // The token of another account may be all that is left of it.
-  if (const auto stored = Read(); stored.Value && stored.Value->Id != account.Id) {
+  if (const auto stored = ReadFromDisk(); stored.Value && stored.Value->Id != account.Id) {
     file.KeepACopy(Base::Copy::Replaced, fmt::format("the account {} takes its place", account.Id));
   }
   return account;
 }
 
-bool AccountFile::Keep(PlayerAccount account) const { return file.Keep(Sealed(std::move(account))); }
+bool AccountFile::Keep(PlayerAccount account) const {
+  // Sealing saves the key and the copy, each of which can fail as the file's own write can.
+  waiting.Set(account);
+  return file.KeepWhenMade([this, account = std::move(account)] { return Sealed(account); });
+}
 
-void AccountFile::Write(PlayerAccount account) const { file.Write(Sealed(std::move(account))); }
+void AccountFile::Write(PlayerAccount account) const {
+  file.Write(Sealed(account));
+  waiting.Set(std::nullopt);
+}
 
 }  // namespace Corvana::Platform

@@ -8,6 +8,7 @@
 
 #include "API/Account/PlayerAccount.h"
 #include "Runtime/Core/Persistency/FilePersistency.h"
+#include "base/Guarded.h"
 
 namespace Corvana::Platform {
 
@@ -27,10 +28,10 @@ class AccountFile {
   /// aside; one that can't be read now, or whose key store key can't be, is left alone.
   [[nodiscard]] Base::Reading<PlayerAccount> Read() const;
 
-  /// Writes the account; an account of another id that the file holds is copied first, and nothing is written when
-  /// the copy fails. When the disk
-  /// fails, the account waits and is written again at each later chance (see Base::StoredFile::Keep), and this returns
-  /// false. Throws std::runtime_error when the key store fails or the file is left alone, and then leaves the old file.
+  /// Writes the account; the key store's key reaches the disk before it, and an account of another id that the file
+  /// holds is copied first. When any of these fails, the account waits, is what Read gives, and is sealed and written
+  /// again at each later chance (see Base::StoredFile::Keep); this then returns false. Throws std::runtime_error while
+  /// the file is left alone, and then leaves the old file.
   bool Keep(PlayerAccount account) const;
 
   /// As Keep, but a failure throws std::runtime_error and nothing waits.
@@ -38,8 +39,11 @@ class AccountFile {
 
  private:
   [[nodiscard]] PlayerAccount Sealed(PlayerAccount account) const;
+  [[nodiscard]] Base::Reading<PlayerAccount> ReadFromDisk() const;
 
   FilePersistency file;
+  /// The account that Keep was last given, until Write.
+  mutable Base::Guarded<std::optional<PlayerAccount>> waiting;
 };
 
 }  // namespace Corvana::Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,13 @@ class IFilePersistency {
     return File().Keep(Text(object));
   }
 
+  /// Keep, of the object that `make` gives once what it needs is on the disk; see Base::StoredFile::Keep. `make` is
+  /// called again at each later chance until it gives it.
+  template <class Make>
+  bool KeepWhenMade(Make make) const {
+    return File().Keep(std::function<std::string()>([this, make = std::move(make)] { return Text(make()); }));
+  }
+
   /// False, after a warning, when the file is still there.
   bool Delete() const { return File().Delete(); }
 
@@ -65,13 +73,11 @@ class IFilePersistency {
   [[nodiscard]] std::string Text(const T& object) const {
     std::string text = Serializer().SerializeObject(object);
     Base::CheckReadsBack(text);
-    PrepareFolder();
     return text;
   }
 
   [[nodiscard]] virtual const Base::StoredFile& File() const = 0;
   [[nodiscard]] virtual const ISerializer& Serializer() const = 0;
-  virtual void PrepareFolder() const = 0;
 };
 
 }  // namespace Corvana::Platform
