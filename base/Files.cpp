@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -77,12 +78,19 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
   return true;
 }
 
+[[noreturn]] void ThrowTooLarge(const fs::path& path) {
+  throw std::system_error(EFBIG, std::generic_category(),
+                          fmt::format("{} holds more than {} MiB", path.string(), MaxFileSize >> 20));
+}
+
+/// Up to the bound, also of a file that grows while it is read.
 std::string ReadAll(const Descriptor& file, const fs::path& path) {
   std::string contents;
   std::array<char, 16384> buffer;
   while (const ssize_t count = Calls().Read(file.Get(), buffer.data(), buffer.size())) {
     if (count < 0 && errno != EINTR) ThrowLastError("read", path);
     if (count > 0) contents.append(buffer.data(), count);
+    if (contents.size() > MaxFileSize) ThrowTooLarge(path);
   }
   return contents;
 }
@@ -95,18 +103,28 @@ const fs::path& ProgramFolder() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  const Descriptor file(Calls().Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
+  // Without blocking, since a pipe or a device would block or never end.
+  const Descriptor file(Calls().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
   if (!file.IsOpen()) {
     if (errno == ENOENT) return std::nullopt;
     ThrowLastError("read", path);
   }
+  struct stat status{};
+  if (::fstat(file.Get(), &status) != 0) ThrowLastError("read", path);
+  if (!S_ISREG(status.st_mode)) {
+    throw std::system_error(EINVAL, std::generic_category(), fmt::format("{} is not a regular file", path.string()));
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > MaxFileSize) ThrowTooLarge(path);
   return ReadAll(file, path);
 }
 
 void ReplaceFile(const fs::path& path, std::string_view contents) {
-  // A fixed name, so that what a killed process left behind is cleared by the next save.
+  // A fixed name, so that what a killed process left behind is cleared by the next save, whatever it is.
   const fs::path temporary = fs::path(path) += ".new";
-  ::unlink(temporary.c_str());
+  if (::unlink(temporary.c_str()) != 0 && errno == EISDIR) {
+    std::error_code ignored;
+    fs::remove_all(temporary, ignored);
+  }
 
   Descriptor file(Calls().Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (!file.IsOpen() || !WriteDurably(file, contents) || Calls().Rename(temporary.c_str(), path.c_str()) != 0) {
@@ -183,21 +201,6 @@ std::vector<const StoredFile*>& WaitingFiles() {
   return files;
 }
 
-/// A pipe or a device would block or never end, and a folder holds no contents: each is there but unreadable.
-std::optional<std::string> ReadRegularFile(const fs::path& path) {
-  const Descriptor file(Calls().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
-  if (!file.IsOpen()) {
-    if (errno == ENOENT) return std::nullopt;
-    ThrowLastError("read", path);
-  }
-  struct stat status{};
-  if (::fstat(file.Get(), &status) != 0) ThrowLastError("read", path);
-  if (!S_ISREG(status.st_mode)) {
-    throw std::system_error(EINVAL, std::generic_category(), fmt::format("{} is not a regular file", path.string()));
-  }
-  return ReadAll(file, path);
-}
-
 }  // namespace
 
 StoredFile::~StoredFile() {
@@ -216,11 +219,17 @@ Reading<std::string> StoredFile::ReadText() const {
     if (waiting) return Reading<std::string>::Of(waiting);
   }
   try {
-    auto text = ReadRegularFile(path);
+    auto text = ReadFile(path);
     const std::scoped_lock lock(mutex);
     state = State::Readable;
     return Reading<std::string>::Of(std::move(text));
   } catch (const std::system_error& error) {
+    if (error.code() == std::errc::file_too_large) {
+      MoveAside(path, error.what());
+      const std::scoped_lock lock(mutex);
+      state = State::Readable;
+      return Reading<std::string>::Not(Found::SetAside, error.what());
+    }
     LeaveAlone(error.what());
     return Reading<std::string>::Not(Found::LeftAlone, error.what());
   }
@@ -366,7 +375,7 @@ bool StoredFile::Delete() const {
 void StoredFile::KeepACopy(Copy why, std::string_view reason) const {
   const std::scoped_lock lock(mutex);
   if (!CanChange()) throw std::system_error(EBUSY, std::generic_category(), "it could not be read");
-  const auto contents = waiting ? waiting : ReadRegularFile(path);
+  const auto contents = waiting ? waiting : ReadFile(path);
   if (!contents) return;
   const auto copy = CopyNameFor(path, why, contents);
   if (!copy) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -19,7 +20,12 @@ namespace Base {
 /// The folder that holds the running program, wherever that was started from.
 [[nodiscard]] const std::filesystem::path& ProgramFolder();
 
-/// Nothing when there is no such file.
+/// The most that a file may hold to be read: far above anything that the program writes or is given.
+inline constexpr std::size_t MaxFileSize = std::size_t{16} << 20;
+
+/// The one read of a file, for every file that the program reads. Nothing when there is no such file. Anything but a
+/// regular file (a folder, a pipe, a device) throws std::system_error without blocking, and so does a file over
+/// MaxFileSize, with std::errc::file_too_large, before it is read.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Creates or replaces a file in a folder that exists. Whatever fails, and whenever the process dies, the path holds
@@ -135,8 +141,9 @@ class StoredFile {
     return Decode(ReadText(), std::move(decode));
   }
 
-  /// The whole text: Found::Nothing, Value or LeftAlone. Anything but a regular file is left alone. Contents that wait
-  /// to be written (see Keep) are what the file holds.
+  /// The whole text: Found::Nothing, Value or LeftAlone. Anything but a regular file is left alone; a file over
+  /// MaxFileSize is damage, and is set aside unread. Contents that wait to be written (see Keep) are what the file
+  /// holds.
   [[nodiscard]] Reading<std::string> ReadText() const;
 
   /// What `decode` makes of a text that ReadText gave, as Read does.

@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -51,11 +52,55 @@ TEST(FilesTest, WhatIsWrittenIsForTheOwnerOnly) {
   EXPECT_THAT(folder.Files(), ElementsAre("a/b/save"));
 }
 
-TEST(FilesTest, AMissingFileIsAbsentButAnUnreadableOneIsAnError) {
+/// A file that holds nothing on the disk, and reads as more than the bound.
+void MakeTooLarge(const fs::path& path) {
+  ReplaceFile(path, "");
+  fs::resize_file(path, std::uintmax_t{1} << 30);
+}
+
+void MakePipe(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); }
+
+TEST(FilesTest, AMissingFileIsAbsentButAnUnreadableOneIsAnErrorThatNeverBlocks) {
   const Testing::TemporaryFolder folder;
 
   EXPECT_EQ(ReadFile(folder / "missing"), std::nullopt);
-  EXPECT_THROW(std::ignore = ReadFile(folder.Path()), std::system_error);
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a pipe", MakePipe},
+      {"a device without end", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+      {"a file over the bound", MakeTooLarge},
+  };
+  for (const auto& [name, prepare] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path path = folder / name;
+    prepare(path);
+    EXPECT_THROW(std::ignore = ReadFile(path), std::system_error);
+  }
+  ReplaceFile(folder / "at the bound", std::string(MaxFileSize, 'x'));
+  EXPECT_EQ(ReadFile(folder / "at the bound")->size(), MaxFileSize);
+}
+
+TEST(FilesTest, WhateverStandsAtTheTemporaryNameGivesWayToTheSave) {
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"a file", [](const fs::path& path) { ReplaceFile(path, "left by a killed process"); }},
+      {"an empty folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a folder with a file",
+       [](const fs::path& path) {
+         fs::create_directory(path);
+         ReplaceFile(path / "inside", "x");
+       }},
+      {"a pipe", MakePipe},
+  };
+  for (const auto& [name, prepare] : cases) {
+    SCOPED_TRACE(name);
+    const Testing::TemporaryFolder folder;
+    prepare(folder / "save.new");
+
+    ReplaceFile(folder / "save", "new");
+    ReplaceFile(folder / "save", "newer");
+    EXPECT_EQ(ReadFile(folder / "save"), "newer");
+    EXPECT_THAT(folder.Files(), ElementsAre("save"));
+  }
 }
 
 /// A decoder of numbers, which can't use "later" now.
@@ -89,6 +134,7 @@ TEST(FilesTest, AStoredFileThatCantBeReadIsLeftAloneAndOnlyDamageIsMovedAside) {
        std::nullopt,
        Found::LeftAlone,
        {}},
+      {"over the bound", MakeTooLarge, std::nullopt, Found::SetAside, {"save.damaged"}},
   };
   for (const auto& [name, prepare, value, outcome, files] : cases) {
     SCOPED_TRACE(name);
@@ -179,6 +225,15 @@ TEST(FilesTest, ACopyIsNamedAfterEarlierCopiesAndNeverTwiceForTheSameContents) {
   }
   EXPECT_THAT(folder.Files(), ElementsAre("save.damaged", "save.damaged.2", "save.damaged.3"));
   EXPECT_EQ(ReadFile(folder / "save.damaged.3"), "c");
+
+  // What can't be compared counts as another copy, and is never read to its end.
+  fs::remove(folder / "save.damaged.2");
+  fs::create_symlink("/dev/zero", folder / "save.damaged.2");
+  fs::remove(folder / "save.damaged.3");
+  MakePipe(folder / "save.damaged.3");
+  ReplaceFile(path, "c");
+  MoveAside(path, "test");
+  EXPECT_EQ(ReadFile(folder / "save.damaged.4"), "c");
 
   ReplaceFile(path, "d");
   const StoredFile file(path);
