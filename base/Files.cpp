@@ -149,7 +149,7 @@ void CreateFolder(const fs::path& path) {
 namespace {
 
 /// The name for a copy of `contents` beside `path`; see CopyName.
-std::optional<std::string> CopyNameFor(const fs::path& path, Copy why, const std::optional<std::string>& contents) {
+std::optional<CopyPlan> CopyNameFor(const fs::path& path, Copy why, const std::optional<std::string>& contents) {
   return CopyName(path.string(), why, [&contents](const std::string& name) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(name, error))) return Name::Free;
@@ -159,6 +159,20 @@ std::optional<std::string> CopyNameFor(const fs::path& path, Copy why, const std
       return Name::HoldsOthers;
     }
   });
+}
+
+/// Removes and moves the earlier copies as the plan says. What can't be removed or moved stays, as one more copy.
+void MakeRoom(const CopyPlan& plan) {
+  for (const std::string& oldest : plan.Removed) {
+    std::error_code error;
+    fs::remove(oldest, error);
+    if (error) Console::Warning("Cannot remove the old copy {}: {}", oldest, error.message());
+  }
+  for (const auto& [from, to] : plan.Moved) {
+    if (!RenameWithoutReplacing(from, to)) {
+      Console::Warning("Cannot move the copy {}: {}", from, std::generic_category().message(errno));
+    }
+  }
 }
 
 }  // namespace
@@ -181,9 +195,10 @@ void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
       fs::remove(path, ignored);
       return Console::Warning("{} {} ({}), and an earlier copy holds it already", path.string(), what, reason);
     }
-    if (RenameWithoutReplacing(path, *aside)) {
+    MakeRoom(*aside);
+    if (RenameWithoutReplacing(path, aside->Name)) {
       return Console::Warning("{} {} ({}) and was moved to {}", path.string(), what, reason,
-                              fs::path(*aside).filename().string());
+                              fs::path(aside->Name).filename().string());
     }
     if (errno != EEXIST) {
       return Console::Warning("{} {} ({}) and could not be moved aside: {}", path.string(), what, reason,
@@ -379,8 +394,9 @@ void StoredFile::KeepACopy(Copy why, std::string_view reason) const {
   if (!contents) return;
   const auto copy = CopyNameFor(path, why, contents);
   if (!copy) return;
-  ReplaceFile(*copy, *contents);
-  Console::Warning("{} is kept as {}: {}", path.string(), fs::path(*copy).filename().string(), reason);
+  MakeRoom(*copy);
+  ReplaceFile(copy->Name, *contents);
+  Console::Warning("{} is kept as {}: {}", path.string(), fs::path(copy->Name).filename().string(), reason);
 }
 
 void FileCalls::Substitute(FileCalls* calls) { substitute = calls; }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -102,24 +103,56 @@ enum class Copy { Damaged, Replaced };
 /// What a name beside a stored place holds, to CopyName.
 enum class Name { Free, HoldsTheseContents, HoldsOthers };
 
+/// At most this many copies are kept of each stored file and each stored record: the newest.
+inline constexpr std::size_t KeptCopies = 3;
+
+/// Where a new copy goes, and how the earlier ones make room for it.
+struct CopyPlan {
+  /// The oldest copies, removed first, so that KeptCopies remain with the new one.
+  std::vector<std::string> Removed;
+  /// Then each copy that stays moves, in this order, to a name that the removal freed, so that the copies keep their
+  /// order: the higher the number, the newer.
+  std::vector<std::pair<std::string, std::string>> Moved;
+  /// The new copy's, free once the others have moved.
+  std::string Name;
+};
+
 /// The one naming of copies: "<name>.damaged", or beside earlier copies "<name>.damaged.2" and on ("replaced" for an
-/// account that another replaced), never an earlier copy's name. `held(candidate)` says what a name holds. Nothing
-/// when a copy already holds exactly these contents, which an earlier start set aside.
+/// account that another replaced), never an earlier copy's name, and no more than KeptCopies of them. `held(candidate)`
+/// says what a name holds. Nothing when a copy already holds exactly these contents, which an earlier start set aside.
 template <class Held>
-[[nodiscard]] std::optional<std::string> CopyName(std::string_view name, Copy why, Held held) {
+[[nodiscard]] std::optional<CopyPlan> CopyName(std::string_view name, Copy why, Held held) {
   const std::string_view word = why == Copy::Damaged ? "damaged" : "replaced";
-  for (int copy = 1;; ++copy) {
+  const auto nameOf = [&](std::size_t copy) {
     std::string candidate(name);
     candidate.append(".").append(word);
     if (copy > 1) candidate.append(".").append(std::to_string(copy));
+    return candidate;
+  };
+  std::vector<std::string> taken;
+  for (std::size_t copy = 1;; ++copy) {
+    std::string candidate = nameOf(copy);
     const Name there = held(candidate);
-    if (there == Name::Free) return candidate;
+    if (there == Name::Free) break;
     if (there == Name::HoldsTheseContents) return std::nullopt;
+    taken.push_back(std::move(candidate));
   }
+  CopyPlan plan;
+  if (taken.size() < KeptCopies) {
+    plan.Name = nameOf(taken.size() + 1);
+    return plan;
+  }
+  const std::size_t removed = taken.size() - (KeptCopies - 1);
+  plan.Removed.assign(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(removed));
+  for (std::size_t copy = removed; copy < taken.size(); ++copy)
+    plan.Moved.emplace_back(taken[copy], nameOf(copy - removed + 1));
+  plan.Name = nameOf(KeptCopies);
+  return plan;
 }
 
-/// Moves a file to the name that CopyName gives, and warns about it; when an earlier copy holds the same contents, the
-/// file is removed instead. It never replaces a file, and never throws for a failed rename.
+/// Moves a file to the name that CopyName gives, after the oldest copies have made room, and warns about it; when an
+/// earlier copy holds the same contents, the file is removed instead. It never replaces a file, and never throws for a
+/// failed rename.
 void MoveAside(const std::filesystem::path& path, std::string_view reason, Copy why = Copy::Damaged);
 
 /// A file that the program keeps from one run to the next, read one of the ways of Found. There is one object for each

@@ -1,6 +1,7 @@
 #include <functional>
 #include <utility>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -233,13 +234,38 @@ TEST(FilesTest, ACopyIsNamedAfterEarlierCopiesAndNeverTwiceForTheSameContents) {
   MakePipe(folder / "save.damaged.3");
   ReplaceFile(path, "c");
   MoveAside(path, "test");
-  EXPECT_EQ(ReadFile(folder / "save.damaged.4"), "c");
+  EXPECT_EQ(fs::symlink_status(folder / "save.damaged").type(), fs::file_type::symlink);
+  EXPECT_EQ(fs::symlink_status(folder / "save.damaged.2").type(), fs::file_type::fifo);
+  EXPECT_EQ(ReadFile(folder / "save.damaged.3"), "c");
 
   ReplaceFile(path, "d");
   const StoredFile file(path);
   file.KeepACopy(Copy::Replaced, "test");
   EXPECT_EQ(ReadFile(folder / "save.replaced"), "d");
   EXPECT_EQ(ReadFile(path), "d");
+}
+
+TEST(FilesTest, OnlyTheNewestCopiesAreKeptInTheirOrder) {
+  const Testing::TemporaryFolder folder;
+  const fs::path path = folder / "save";
+  // As an earlier version left them.
+  for (int copy = 1; copy <= 25; ++copy) {
+    ReplaceFile(fs::path(path) += copy == 1 ? ".damaged" : fmt::format(".damaged.{}", copy), std::to_string(copy));
+  }
+  const StoredFile file(path);
+  for (int copy = 26; copy <= 30; ++copy) {
+    ReplaceFile(path, std::to_string(copy));
+    if (copy % 2 == 0) {
+      MoveAside(path, "test");
+    } else {
+      file.KeepACopy(Copy::Damaged, "test");
+    }
+    EXPECT_THAT(folder.Files(), testing::IsSupersetOf({"save.damaged", "save.damaged.2", "save.damaged.3"}));
+    EXPECT_THAT(folder.Files(), testing::SizeIs(copy % 2 == 0 ? 3 : 4));
+    EXPECT_EQ(ReadFile(folder / "save.damaged.3"), std::to_string(copy));
+    EXPECT_EQ(ReadFile(folder / "save.damaged.2"), std::to_string(copy - 1));
+    EXPECT_EQ(ReadFile(folder / "save.damaged"), std::to_string(copy - 2));
+  }
 }
 
 }  // namespace
