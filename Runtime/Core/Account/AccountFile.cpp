@@ -1,8 +1,10 @@
 #include "Runtime/Core/Account/AccountFile.h"
 
+#include "Runtime/Core/Utilities/UUIDValidator.h"
 #include "base/Console.h"
 #include "base/Files.h"
 #include "engine/java/JavaBridge.h"
+#include "engine/web/WebClient.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -11,6 +13,17 @@ constexpr std::string_view ProtectedPrefix = "keystore:v1:";
 
 std::string AskKeyStore(std::string_view method, std::string_view text) {
   return Engine::JavaClass("com.corvanaworks.platform.core.KeyStore").CallStatic<std::string>(method, text);
+}
+
+/// Every request as the player carries the id and the token in its headers: an account without them working there
+/// would fail every request of this run and of every later start.
+void RefuseUnusable(const PlayerAccount& account) {
+  if (!UUIDValidator::IsValidUUID(account.Id)) {
+    throw UnusableAccount(fmt::format("The account's id {:?} is no UUID.", account.Id));
+  }
+  if (!Engine::IsOneLine(account.SecurityToken)) {
+    throw UnusableAccount("The account's token holds a line break or a null character.");
+  }
 }
 
 }  // namespace
@@ -41,12 +54,14 @@ PlayerAccount AccountFile::Sealed(PlayerAccount account) const {
 }
 
 bool AccountFile::Keep(PlayerAccount account) const {
+  RefuseUnusable(account);
   // Sealing saves the key and the copy, each of which can fail as the file's own write can.
   waiting.Set(account);
   return file.KeepWhenMade([this, account = std::move(account)] { return Sealed(account); });
 }
 
 void AccountFile::Write(PlayerAccount account) const {
+  RefuseUnusable(account);
   file.Write(Sealed(account));
   waiting.Set(std::nullopt);
 }

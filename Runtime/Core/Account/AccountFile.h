@@ -18,6 +18,13 @@ class UnreadableAccount : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Why an account that a sign-in brought can't be taken: its id is no UUID, or its id or token could not travel in a
+/// request's header. Nothing of it is stored.
+class UnusableAccount : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
 /// The stored account, "platform_account_manager.json", with its token encrypted by the device's key store. There is
 /// one for the SDK, which the player record and the account manager share.
 class AccountFile {
@@ -28,13 +35,15 @@ class AccountFile {
   /// aside; one that can't be read now, or whose key store key can't be, is left alone.
   [[nodiscard]] Base::Reading<PlayerAccount> Read() const;
 
-  /// Writes the account; the key store's key reaches the disk before it, and an account of another id that the file
-  /// holds is copied first. When any of these fails, the account waits, is what Read gives, and is sealed and written
-  /// again at each later chance (see Base::StoredFile::Keep); this then returns false. Throws std::runtime_error while
-  /// the file is left alone, and then leaves the old file.
+  /// Writes the account, which every sign-in (a creation, an authentication, a recovery) stores through this or Write;
+  /// either throws UnusableAccount first for an account that can't be used, and stores nothing. The key store's key
+  /// reaches the disk before it, and an account of another id that the file holds is copied first. When any of these
+  /// fails, the account waits, is what Read gives, and is sealed and written again at each later chance (see
+  /// Base::StoredFile::Keep); this then returns false. Throws std::runtime_error while the file is left alone, and then
+  /// leaves the old file.
   bool Keep(PlayerAccount account) const;
 
-  /// As Keep, but a failure throws std::runtime_error and nothing waits.
+  /// As Keep, but a failure throws std::runtime_error (or UnusableAccount) and nothing waits.
   void Write(PlayerAccount account) const;
 
  private:

@@ -173,7 +173,10 @@ void PlatformAccountManager::Succeed(const SignIn& signIn, PlayerAccount account
   // A slow answer must not undo a recovery that has overtaken it.
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a recovery sets the account, and nothing clears it.
   if (recoveryCount != signIn.RecoveriesAtStart) account = *Account();
-  KeepPlayerAccount(account);
+  if (const auto refusal = KeepPlayerAccount(account)) {
+    PlatformAccountError error{500, *refusal};
+    return Fail(signIn, error);
+  }
   currentAccount.Set(account);
   CallApp(*logger, [&] { Notify(signIn.Success, PlatformAccountResponse{account}); });
   status = Platform::AuthenticationStatus::Authenticated;
@@ -211,20 +214,30 @@ void PlatformAccountManager::Fail(const SignIn& signIn, IPlatformAccountError& e
   signIn.Counters.Failures->Add(1, {{"status_code", std::to_string(error.Code)}});
 }
 
-void PlatformAccountManager::KeepPlayerAccount(const PlayerAccount& account) const {
+std::optional<std::string> PlatformAccountManager::KeepPlayerAccount(const PlayerAccount& account) const {
   // Without the file the next start would create the account again, which the back end refuses: it waits instead,
   // and the file says when it could not be saved.
   try {
     persistence->Keep(account);
+  } catch (const UnusableAccount& error) {
+    return Refused(error);
   } catch (const std::runtime_error& error) {
     logger->LogError("[Account Manager] Failed to save player account data due to IO error: {0}", error.what());
   }
+  return std::nullopt;
+}
+
+std::string PlatformAccountManager::Refused(const UnusableAccount& error) const {
+  logger->LogError("[Account Manager] The account of the sign-in can't be used, and is not stored: {0}", error.what());
+  return fmt::format("{0} Account was not persisted.", error.what());
 }
 
 std::optional<std::string> PlatformAccountManager::SavePlayerAccount(IPlayerAccount& account) const {
   try {
     persistence->Write(account);
     return std::nullopt;
+  } catch (const UnusableAccount& error) {
+    return Refused(error);
   } catch (const std::runtime_error& error) {
     logger->LogError("[Account Manager] Failed to save player account data due to IO error: {0}", error.what());
     return error.what();

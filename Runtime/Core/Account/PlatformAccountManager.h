@@ -92,8 +92,11 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
   [[nodiscard]] std::optional<PlayerAccount> ReadStored() const;
   /// Absent also when it can't be read now.
   [[nodiscard]] std::optional<PlayerAccount> StoredAccount() const;
-  /// Saves the account of a sign-in, or keeps it to be saved at the next chance.
-  void KeepPlayerAccount(const PlayerAccount& account) const;
+  /// Saves the account of a sign-in, or keeps it to be saved at the next chance; returns why it refused an account that
+  /// can't be used.
+  [[nodiscard]] std::optional<std::string> KeepPlayerAccount(const PlayerAccount& account) const;
+  /// Logs the refusal of an account, and gives the sign-in's error text.
+  [[nodiscard]] std::string Refused(const UnusableAccount& error) const;
   /// Returns why it failed, if it did.
   std::optional<std::string> SavePlayerAccount(IPlayerAccount& account) const;
 
