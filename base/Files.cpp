@@ -250,6 +250,18 @@ Reading<std::string> StoredFile::ReadText() const {
   }
 }
 
+Reading<std::string> StoredFile::Peek() const {
+  {
+    const std::scoped_lock lock(mutex);
+    if (waiting) return Reading<std::string>::Of(waiting);
+  }
+  try {
+    return Reading<std::string>::Of(ReadFile(path));
+  } catch (const std::system_error& error) {
+    return Reading<std::string>::Not(Found::LeftAlone, error.what());
+  }
+}
+
 bool StoredFile::IsLeftAlone() const {
   const std::scoped_lock lock(mutex);
   return state == State::LeftAlone;

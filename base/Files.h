@@ -179,6 +179,10 @@ class StoredFile {
   /// holds.
   [[nodiscard]] Reading<std::string> ReadText() const;
 
+  /// The whole text as ReadText gives it, for a look at what another build may have written since the last read: a
+  /// failure leaves the file's state as it was.
+  [[nodiscard]] Reading<std::string> Peek() const;
+
   /// What `decode` makes of a text that ReadText gave, as Read does.
   template <class Decoder>
   [[nodiscard]] auto Decode(const Reading<std::string>& text, Decoder decode) const

@@ -1,8 +1,11 @@
 #include "Runtime/Core/Account/AccountFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Runtime/Core/Utilities/UUIDValidator.h"
 #include "base/Console.h"
 #include "base/Files.h"
+#include "base/Json.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/web/WebClient.h"
 
@@ -42,6 +45,19 @@ Base::Reading<PlayerAccount> AccountFile::ReadFromDisk() const {
       throw Base::UnusableNow(error.what());
     }
   });
+}
+
+std::optional<std::string> AccountFile::StoredId() const {
+  if (const auto account = waiting.Get()) return account->Id;
+  const auto text = file.PeekText();
+  if (!text.Value) return std::nullopt;
+  try {
+    const Base::Json stored = Base::ParseJson(*text.Value);
+    if (const auto id = stored.find("id"); id != stored.end() && id->is_string()) return id->get<std::string>();
+  } catch (const Base::JsonError&) {
+    // Damage, which the next read sets aside.
+  }
+  return std::nullopt;
 }
 
 PlayerAccount AccountFile::Sealed(PlayerAccount account) const {

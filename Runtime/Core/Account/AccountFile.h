@@ -35,6 +35,10 @@ class AccountFile {
   /// aside; one that can't be read now, or whose key store key can't be, is left alone.
   [[nodiscard]] Base::Reading<PlayerAccount> Read() const;
 
+  /// The id of the account that the file holds now, without decrypting it and without a failure changing what the
+  /// file is known to be; nothing when there is none or it can't be told.
+  [[nodiscard]] std::optional<std::string> StoredId() const;
+
   /// Writes the account, which every sign-in (a creation, an authentication, a recovery) stores through this or Write;
   /// either throws UnusableAccount first for an account that can't be used, and stores nothing. The key store's key
   /// reaches the disk before it, and an account of another id that the file holds is copied first. When any of these

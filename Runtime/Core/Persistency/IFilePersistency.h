@@ -32,6 +32,9 @@ class IFilePersistency {
   /// The file's whole text, for a reader that looks at it before it decodes it; see Base::StoredFile::ReadText.
   [[nodiscard]] Base::Reading<std::string> ReadText() const { return File().ReadText(); }
 
+  /// See Base::StoredFile::Peek.
+  [[nodiscard]] Base::Reading<std::string> PeekText() const { return File().Peek(); }
+
   /// The T of a text that ReadText gave, as Read makes it.
   template <class T>
   [[nodiscard]] Base::Reading<T> Decode(const Base::Reading<std::string>& text) const {

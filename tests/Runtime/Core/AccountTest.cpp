@@ -288,6 +288,40 @@ TEST_F(AccountTest, ASlowCreationDoesNotUndoARecovery) {
   EXPECT_EQ(Manager().Account()->Id, OtherId);
 }
 
+TEST_F(AccountTest, ASignInOfADisposedBuildOrOneOvertakenByAnotherBuildsRecoveryWritesNothing) {
+  for (const bool isDisposed : {true, false}) {
+    SCOPED_TRACE(isDisposed ? "disposed" : "reset");
+    Restart();
+    std::filesystem::remove_all(dataFolder.Path() / "Development-Data");
+    // The first build's creation waits; the next build's is answered.
+    backEnd.On("POST /accounts", NoAnswerYet(), AccountAnswer(AccountId, Token));
+    platform = NewBuilder().Build();
+    RunFrames();
+    // A build that is disposed and dropped, or one that a reset let another build stand beside.
+    if (isDisposed) {
+      std::exchange(platform, nullptr)->Dispose();
+    } else {
+      Builder::ResetState();
+    }
+    const auto first = std::exchange(platform, nullptr);
+    backEnd.On(LookUp, AccountAnswer(OtherId, "other-token"));
+    StartWithAnalytics();
+    Recover();
+    ASSERT_THAT(recovered, ElementsAre(Field(&PlatformPlayer::AccountId, OtherId)));
+    recovered.clear();
+
+    backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+    Settle();
+    EXPECT_EQ(Manager().Account()->Id, OtherId);
+    Restart();
+    backEnd.On("POST /accounts", AccountAnswer(AccountId, Token));
+    Start();
+    EXPECT_THAT(backEnd.Requests().back().Body, HasSubstr("other-token"));
+    EXPECT_EQ(platform->Identification().Player().AccountId, OtherId);
+  }
+  std::ignore = console.TakeAll();
+}
+
 TEST_F(AccountTest, EveryLoginThatCannotSucceedAnswers) {
   Start();
   using enum ProviderType;
