@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <ranges>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -137,11 +138,15 @@ void ReplaceFile(const fs::path& path, std::string_view contents) {
 }
 
 void CreateFolder(const fs::path& path) {
-  struct stat status{};
-  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return;
-  fs::path folder;
-  for (const fs::path& step : path) {
-    folder /= step;
+  // Only the folders that are missing, from the highest down.
+  std::vector<fs::path> missing;
+  for (fs::path folder = path.lexically_normal(); !folder.empty(); folder = folder.parent_path()) {
+    struct stat status{};
+    if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) break;
+    missing.push_back(folder);
+    if (folder == folder.parent_path()) break;
+  }
+  for (const fs::path& folder : std::views::reverse(missing)) {
     if (Calls().MakeFolder(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) ThrowLastError("create", folder);
   }
 }
