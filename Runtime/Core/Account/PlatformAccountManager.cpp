@@ -17,6 +17,7 @@ using PlatformServices::AuthenticationHost;
 constexpr int RetryTimes = 2;
 constexpr PlatformNetworkingOptions SignInOptions{0, 0, RetryTimes};
 constexpr int NotFound = 404;
+constexpr std::string_view DisposedText = "The SDK was disposed before the account was stored (0)";
 
 ServiceRoute CreateAccountRoute() { return {HTTPMethod::Post, AuthenticationHost.Url("/accounts")}; }
 ServiceRoute AuthenticateAccountRoute() { return {HTTPMethod::Post, AuthenticationHost.Url("/accounts:authenticate")}; }
@@ -171,7 +172,11 @@ PlayerAccountData PlatformAccountManager::CurrentAccountData() const {
 }
 
 void PlatformAccountManager::Succeed(const SignIn& signIn, PlayerAccount account) {
-  if (isDisposed) return;
+  // Every operation answers, but nothing of a disposed build is stored.
+  if (isDisposed) {
+    PlatformAccountError error{0, std::string(DisposedText)};
+    return Fail(signIn, error);
+  }
   // A slow answer must not undo what has overtaken it: a recovery, or another build's sign-in. Then the sign-in takes
   // the stored account, and writes nothing.
   if (const auto now = persistence->StoredId(); now && now != signIn.StoredIdAtStart) {
@@ -321,7 +326,7 @@ Task<> PlatformAccountManager::Recover(ProviderType type, Callback<PlatformPlaye
   }
 
   const auto oldAccount = StoredAccount();
-  if (isDisposed) co_return;
+  if (isDisposed) co_return fail(InternalError, {ToStatusCode(InternalError), std::string(DisposedText)});
   if (const auto reason = SavePlayerAccount(account)) {
     co_return fail(InternalError, {ToStatusCode(InternalError), *reason});
   }

@@ -295,7 +295,10 @@ TEST_F(AccountTest, ASignInOfADisposedBuildOrOneOvertakenByAnotherBuildsRecovery
     std::filesystem::remove_all(dataFolder.Path() / "Development-Data");
     // The first build's creation waits; the next build's is answered.
     backEnd.On("POST /accounts", NoAnswerYet(), AccountAnswer(AccountId, Token));
-    platform = NewBuilder().Build();
+    std::vector<PlatformAuthenticationResult> firstResults;
+    platform = NewBuilder()
+                   .WithAuthenticationResultHandler([&](auto&, auto& result) { firstResults.push_back(result); })
+                   .Build();
     RunFrames();
     // A build that is disposed and dropped, or one that a reset let another build stand beside.
     if (isDisposed) {
@@ -313,6 +316,13 @@ TEST_F(AccountTest, ASignInOfADisposedBuildOrOneOvertakenByAnotherBuildsRecovery
     backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
     Settle();
     EXPECT_EQ(Manager().Account()->Id, OtherId);
+    // The build that stands takes the stored account; a dropped one's handlers are gone with it.
+    if (!isDisposed) {
+      ASSERT_THAT(firstResults, SizeIs(1));
+      EXPECT_FALSE(firstResults[0].Error);
+      EXPECT_EQ(dynamic_cast<IPlatformAccountManagerInternal&>(first->Account()).AuthenticationStatus(),
+                AuthenticationStatus::Authenticated);
+    }
     Restart();
     backEnd.On("POST /accounts", AccountAnswer(AccountId, Token));
     Start();
