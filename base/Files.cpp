@@ -342,13 +342,13 @@ bool StoredFile::WriteNowOrLater() const {
 std::optional<std::string> StoredFile::WriteWaiting(bool& isWritten) const {
   const std::scoped_lock lock(mutex);
   isWritten = true;
-  if (!waiting && !making) return std::nullopt;
   try {
+    // Whatever the contents need reaches the disk here, before they do; what throws leaves them to be made again.
     if (making) {
-      // Whatever the contents need reaches the disk here, before they do.
       waiting = making();
       making = nullptr;
     }
+    if (!waiting) return std::nullopt;
     Write(*waiting);
     waiting.reset();
     if (std::exchange(hasLoggedWaiting, false)) return fmt::format("{} is saved now", path.string());

@@ -51,11 +51,15 @@ std::optional<std::string> AccountFile::StoredId() const {
   if (const auto account = waiting.Get()) return account->Id;
   const auto text = file.PeekText();
   if (!text.Value) return std::nullopt;
+  Base::Json stored;
   try {
-    const Base::Json stored = Base::ParseJson(*text.Value);
-    if (const auto id = stored.find("id"); id != stored.end() && id->is_string()) return id->get<std::string>();
+    stored = Base::ParseJson(*text.Value);
   } catch (const Base::JsonError&) {
-    // Damage, which the next read sets aside.
+    // Damage tells no id, and the next read sets it aside.
+    return std::nullopt;
+  }
+  if (const auto id = stored.find("id"); stored.is_object() && id != stored.end() && id->is_string()) {
+    return id->get<std::string>();
   }
   return std::nullopt;
 }

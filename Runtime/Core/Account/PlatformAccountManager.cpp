@@ -182,7 +182,7 @@ void PlatformAccountManager::Succeed(const SignIn& signIn, PlayerAccount account
   if (const auto now = persistence->StoredId(); now && now != signIn.StoredIdAtStart) {
     if (auto stored = StoredAccount()) {
       logger->LogWarning("[Account Manager] The stored account changed during the sign-in, which takes it.");
-      currentAccount.Set(*stored);
+      currentAccount.Set(stored);
       return Complete(signIn, *stored);
     }
   }
