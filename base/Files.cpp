@@ -4,7 +4,9 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <ranges>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -77,12 +79,19 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
   return true;
 }
 
+[[noreturn]] void ThrowTooLarge(const fs::path& path) {
+  throw std::system_error(EFBIG, std::generic_category(),
+                          fmt::format("{} holds more than {} MiB", path.string(), MaxFileSize >> 20));
+}
+
+/// Up to the bound, also of a file that grows while it is read.
 std::string ReadAll(const Descriptor& file, const fs::path& path) {
   std::string contents;
   std::array<char, 16384> buffer;
-  while (const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size())) {
+  while (const ssize_t count = Calls().Read(file.Get(), buffer.data(), buffer.size())) {
     if (count < 0 && errno != EINTR) ThrowLastError("read", path);
     if (count > 0) contents.append(buffer.data(), count);
+    if (contents.size() > MaxFileSize) ThrowTooLarge(path);
   }
   return contents;
 }
@@ -95,18 +104,28 @@ const fs::path& ProgramFolder() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without blocking, since a pipe or a device would block or never end.
+  const Descriptor file(Calls().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
   if (!file.IsOpen()) {
     if (errno == ENOENT) return std::nullopt;
     ThrowLastError("read", path);
   }
+  struct stat status{};
+  if (::fstat(file.Get(), &status) != 0) ThrowLastError("read", path);
+  if (!S_ISREG(status.st_mode)) {
+    throw std::system_error(EINVAL, std::generic_category(), fmt::format("{} is not a regular file", path.string()));
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > MaxFileSize) ThrowTooLarge(path);
   return ReadAll(file, path);
 }
 
 void ReplaceFile(const fs::path& path, std::string_view contents) {
-  // A fixed name, so that what a killed process left behind is cleared by the next save.
+  // A fixed name, so that what a killed process left behind is cleared by the next save, whatever it is.
   const fs::path temporary = fs::path(path) += ".new";
-  ::unlink(temporary.c_str());
+  if (::unlink(temporary.c_str()) != 0 && errno == EISDIR) {
+    std::error_code ignored;
+    fs::remove_all(temporary, ignored);
+  }
 
   Descriptor file(Calls().Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (!file.IsOpen() || !WriteDurably(file, contents) || Calls().Rename(temporary.c_str(), path.c_str()) != 0) {
@@ -119,17 +138,23 @@ void ReplaceFile(const fs::path& path, std::string_view contents) {
 }
 
 void CreateFolder(const fs::path& path) {
-  fs::path folder;
-  for (const fs::path& step : path) {
-    folder /= step;
-    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) ThrowLastError("create", folder);
+  // Only the folders that are missing, from the highest down.
+  std::vector<fs::path> missing;
+  for (fs::path folder = path.lexically_normal(); !folder.empty(); folder = folder.parent_path()) {
+    struct stat status{};
+    if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) break;
+    missing.push_back(folder);
+    if (folder == folder.parent_path()) break;
+  }
+  for (const fs::path& folder : std::views::reverse(missing)) {
+    if (Calls().MakeFolder(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) ThrowLastError("create", folder);
   }
 }
 
 namespace {
 
 /// The name for a copy of `contents` beside `path`; see CopyName.
-std::optional<std::string> CopyNameFor(const fs::path& path, Copy why, const std::optional<std::string>& contents) {
+std::optional<CopyPlan> CopyNameFor(const fs::path& path, Copy why, const std::optional<std::string>& contents) {
   return CopyName(path.string(), why, [&contents](const std::string& name) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(name, error))) return Name::Free;
@@ -139,6 +164,20 @@ std::optional<std::string> CopyNameFor(const fs::path& path, Copy why, const std
       return Name::HoldsOthers;
     }
   });
+}
+
+/// Removes and moves the earlier copies as the plan says. What can't be removed or moved stays, as one more copy.
+void MakeRoom(const CopyPlan& plan) {
+  for (const std::string& oldest : plan.Removed) {
+    std::error_code error;
+    fs::remove(oldest, error);
+    if (error) Console::Warning("Cannot remove the old copy {}: {}", oldest, error.message());
+  }
+  for (const auto& [from, to] : plan.Moved) {
+    if (!RenameWithoutReplacing(from, to)) {
+      Console::Warning("Cannot move the copy {}: {}", from, std::generic_category().message(errno));
+    }
+  }
 }
 
 }  // namespace
@@ -161,9 +200,10 @@ void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
       fs::remove(path, ignored);
       return Console::Warning("{} {} ({}), and an earlier copy holds it already", path.string(), what, reason);
     }
-    if (RenameWithoutReplacing(path, *aside)) {
+    MakeRoom(*aside);
+    if (RenameWithoutReplacing(path, aside->Name)) {
       return Console::Warning("{} {} ({}) and was moved to {}", path.string(), what, reason,
-                              fs::path(*aside).filename().string());
+                              fs::path(aside->Name).filename().string());
     }
     if (errno != EEXIST) {
       return Console::Warning("{} {} ({}) and could not be moved aside: {}", path.string(), what, reason,
@@ -179,21 +219,6 @@ std::mutex waitingMutex;
 std::vector<const StoredFile*>& WaitingFiles() {
   static std::vector<const StoredFile*> files;
   return files;
-}
-
-/// A pipe or a device would block or never end, and a folder holds no contents: each is there but unreadable.
-std::optional<std::string> ReadRegularFile(const fs::path& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!file.IsOpen()) {
-    if (errno == ENOENT) return std::nullopt;
-    ThrowLastError("read", path);
-  }
-  struct stat status{};
-  if (::fstat(file.Get(), &status) != 0) ThrowLastError("read", path);
-  if (!S_ISREG(status.st_mode)) {
-    throw std::system_error(EINVAL, std::generic_category(), fmt::format("{} is not a regular file", path.string()));
-  }
-  return ReadAll(file, path);
 }
 
 }  // namespace
@@ -214,12 +239,30 @@ Reading<std::string> StoredFile::ReadText() const {
     if (waiting) return Reading<std::string>::Of(waiting);
   }
   try {
-    auto text = ReadRegularFile(path);
+    auto text = ReadFile(path);
     const std::scoped_lock lock(mutex);
     state = State::Readable;
     return Reading<std::string>::Of(std::move(text));
   } catch (const std::system_error& error) {
+    if (error.code() == std::errc::file_too_large) {
+      MoveAside(path, error.what());
+      const std::scoped_lock lock(mutex);
+      state = State::Readable;
+      return Reading<std::string>::Not(Found::SetAside, error.what());
+    }
     LeaveAlone(error.what());
+    return Reading<std::string>::Not(Found::LeftAlone, error.what());
+  }
+}
+
+Reading<std::string> StoredFile::Peek() const {
+  {
+    const std::scoped_lock lock(mutex);
+    if (waiting) return Reading<std::string>::Of(waiting);
+  }
+  try {
+    return Reading<std::string>::Of(ReadFile(path));
+  } catch (const std::system_error& error) {
     return Reading<std::string>::Not(Found::LeftAlone, error.what());
   }
 }
@@ -251,11 +294,17 @@ void StoredFile::RefuseUnlessItCanChange() const {
   }
 }
 
+void StoredFile::Write(std::string_view contents) const {
+  if (folder == Folder::IsMade) CreateFolder(path.parent_path());
+  ReplaceFile(path, contents);
+}
+
 void StoredFile::Replace(std::string_view contents) const {
   std::unique_lock lock(mutex);
   RefuseUnlessItCanChange();
-  ReplaceFile(path, contents);
+  Write(contents);
   waiting.reset();
+  making = nullptr;
 }
 
 bool StoredFile::Keep(std::string_view contents) const {
@@ -263,7 +312,22 @@ bool StoredFile::Keep(std::string_view contents) const {
     std::unique_lock lock(mutex);
     RefuseUnlessItCanChange();
     waiting = std::string(contents);
+    making = nullptr;
   }
+  return WriteNowOrLater();
+}
+
+bool StoredFile::Keep(std::function<std::string()> make) const {
+  {
+    std::unique_lock lock(mutex);
+    RefuseUnlessItCanChange();
+    waiting.reset();
+    making = std::move(make);
+  }
+  return WriteNowOrLater();
+}
+
+bool StoredFile::WriteNowOrLater() const {
   {
     const std::scoped_lock lock(waitingMutex);
     if (std::ranges::find(WaitingFiles(), this) == WaitingFiles().end()) WaitingFiles().push_back(this);
@@ -271,19 +335,24 @@ bool StoredFile::Keep(std::string_view contents) const {
   if (!WriteWaitingAndTell()) return false;
   const std::scoped_lock lock(waitingMutex);
   const std::scoped_lock own(mutex);
-  if (!waiting) std::erase(WaitingFiles(), this);
+  if (!waiting && !making) std::erase(WaitingFiles(), this);
   return true;
 }
 
 std::optional<std::string> StoredFile::WriteWaiting(bool& isWritten) const {
   const std::scoped_lock lock(mutex);
   isWritten = true;
-  if (!waiting) return std::nullopt;
   try {
-    ReplaceFile(path, *waiting);
+    // Whatever the contents need reaches the disk here, before they do; what throws leaves them to be made again.
+    if (making) {
+      waiting = making();
+      making = nullptr;
+    }
+    if (!waiting) return std::nullopt;
+    Write(*waiting);
     waiting.reset();
     if (std::exchange(hasLoggedWaiting, false)) return fmt::format("{} is saved now", path.string());
-  } catch (const std::system_error& error) {
+  } catch (const std::exception& error) {
     isWritten = false;
     if (!std::exchange(hasLoggedWaiting, true)) {
       return fmt::format("{} was not saved, and is kept to be saved again at the next chance: {}", path.string(),
@@ -328,6 +397,7 @@ bool StoredFile::Delete() const {
     return false;
   }
   waiting.reset();
+  making = nullptr;
   std::error_code error;
   fs::remove(path, error);
   if (error) Console::Warning("Cannot delete {}: {}", path.string(), error.message());
@@ -337,12 +407,13 @@ bool StoredFile::Delete() const {
 void StoredFile::KeepACopy(Copy why, std::string_view reason) const {
   const std::scoped_lock lock(mutex);
   if (!CanChange()) throw std::system_error(EBUSY, std::generic_category(), "it could not be read");
-  const auto contents = waiting ? waiting : ReadRegularFile(path);
+  const auto contents = waiting ? waiting : ReadFile(path);
   if (!contents) return;
   const auto copy = CopyNameFor(path, why, contents);
   if (!copy) return;
-  ReplaceFile(*copy, *contents);
-  Console::Warning("{} is kept as {}: {}", path.string(), fs::path(*copy).filename().string(), reason);
+  MakeRoom(*copy);
+  ReplaceFile(copy->Name, *contents);
+  Console::Warning("{} is kept as {}: {}", path.string(), fs::path(copy->Name).filename().string(), reason);
 }
 
 void FileCalls::Substitute(FileCalls* calls) { substitute = calls; }
@@ -351,6 +422,8 @@ ssize_t FileCalls::Write(int file, std::string_view bytes) { return ::write(file
 int FileCalls::Sync(int file) { return ::fsync(file); }
 int FileCalls::Close(int file) { return ::close(file); }
 int FileCalls::Rename(const char* from, const char* to) { return std::rename(from, to); }
+int FileCalls::MakeFolder(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+ssize_t FileCalls::Read(int file, char* bytes, std::size_t size) { return ::read(file, bytes, size); }
 
 std::optional<FolderLock> FolderLock::TryAcquire(const fs::path& folder) {
   // The lock is on the folder itself: a lock file could be deleted from under it.

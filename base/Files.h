@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -18,7 +21,12 @@ namespace Base {
 /// The folder that holds the running program, wherever that was started from.
 [[nodiscard]] const std::filesystem::path& ProgramFolder();
 
-/// Nothing when there is no such file.
+/// The most that a file may hold to be read: far above anything that the program writes or is given.
+inline constexpr std::size_t MaxFileSize = std::size_t{16} << 20;
+
+/// The one read of a file, for every file that the program reads. Nothing when there is no such file. Anything but a
+/// regular file (a folder, a pipe, a device) throws std::system_error without blocking, and so does a file over
+/// MaxFileSize, with std::errc::file_too_large, before it is read.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Creates or replaces a file in a folder that exists. Whatever fails, and whenever the process dies, the path holds
@@ -27,6 +35,9 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
 /// Creates the folder and the missing ones above it.
 void CreateFolder(const std::filesystem::path& path);
+
+/// Whether a write of a stored file makes its folder first.
+enum class Folder { MustExist, IsMade };
 
 /// What a read of something kept from one run to the next found. Only damage is ever moved: a place that can't be read
 /// now is left as it is, so that a later start still finds all that it held.
@@ -92,24 +103,56 @@ enum class Copy { Damaged, Replaced };
 /// What a name beside a stored place holds, to CopyName.
 enum class Name { Free, HoldsTheseContents, HoldsOthers };
 
+/// At most this many copies are kept of each stored file and each stored record: the newest.
+inline constexpr std::size_t KeptCopies = 3;
+
+/// Where a new copy goes, and how the earlier ones make room for it.
+struct CopyPlan {
+  /// The oldest copies, removed first, so that KeptCopies remain with the new one.
+  std::vector<std::string> Removed;
+  /// Then each copy that stays moves, in this order, to a name that the removal freed, so that the copies keep their
+  /// order: the higher the number, the newer.
+  std::vector<std::pair<std::string, std::string>> Moved;
+  /// The new copy's, free once the others have moved.
+  std::string Name;
+};
+
 /// The one naming of copies: "<name>.damaged", or beside earlier copies "<name>.damaged.2" and on ("replaced" for an
-/// account that another replaced), never an earlier copy's name. `held(candidate)` says what a name holds. Nothing
-/// when a copy already holds exactly these contents, which an earlier start set aside.
+/// account that another replaced), never an earlier copy's name, and no more than KeptCopies of them. `held(candidate)`
+/// says what a name holds. Nothing when a copy already holds exactly these contents, which an earlier start set aside.
 template <class Held>
-[[nodiscard]] std::optional<std::string> CopyName(std::string_view name, Copy why, Held held) {
+[[nodiscard]] std::optional<CopyPlan> CopyName(std::string_view name, Copy why, Held held) {
   const std::string_view word = why == Copy::Damaged ? "damaged" : "replaced";
-  for (int copy = 1;; ++copy) {
+  const auto nameOf = [&](std::size_t copy) {
     std::string candidate(name);
     candidate.append(".").append(word);
     if (copy > 1) candidate.append(".").append(std::to_string(copy));
+    return candidate;
+  };
+  std::vector<std::string> taken;
+  for (std::size_t copy = 1;; ++copy) {
+    std::string candidate = nameOf(copy);
     const Name there = held(candidate);
-    if (there == Name::Free) return candidate;
+    if (there == Name::Free) break;
     if (there == Name::HoldsTheseContents) return std::nullopt;
+    taken.push_back(std::move(candidate));
   }
+  CopyPlan plan;
+  if (taken.size() < KeptCopies) {
+    plan.Name = nameOf(taken.size() + 1);
+    return plan;
+  }
+  const std::size_t removed = taken.size() - (KeptCopies - 1);
+  plan.Removed.assign(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(removed));
+  for (std::size_t copy = removed; copy < taken.size(); ++copy)
+    plan.Moved.emplace_back(taken[copy], nameOf(copy - removed + 1));
+  plan.Name = nameOf(KeptCopies);
+  return plan;
 }
 
-/// Moves a file to the name that CopyName gives, and warns about it; when an earlier copy holds the same contents, the
-/// file is removed instead. It never replaces a file, and never throws for a failed rename.
+/// Moves a file to the name that CopyName gives, after the oldest copies have made room, and warns about it; when an
+/// earlier copy holds the same contents, the file is removed instead. It never replaces a file, and never throws for a
+/// failed rename.
 void MoveAside(const std::filesystem::path& path, std::string_view reason, Copy why = Copy::Damaged);
 
 /// A file that the program keeps from one run to the next, read one of the ways of Found. There is one object for each
@@ -117,7 +160,8 @@ void MoveAside(const std::filesystem::path& path, std::string_view reason, Copy 
 /// read its file reads it before it writes over it or deletes it. Any thread may use it.
 class StoredFile {
  public:
-  explicit StoredFile(std::filesystem::path path) : path(std::move(path)) {}
+  explicit StoredFile(std::filesystem::path path, Folder folder = Folder::MustExist)
+      : path(std::move(path)), folder(folder) {}
   StoredFile(const StoredFile&) = delete;
   StoredFile& operator=(const StoredFile&) = delete;
   ~StoredFile();
@@ -130,9 +174,14 @@ class StoredFile {
     return Decode(ReadText(), std::move(decode));
   }
 
-  /// The whole text: Found::Nothing, Value or LeftAlone. Anything but a regular file is left alone. Contents that wait
-  /// to be written (see Keep) are what the file holds.
+  /// The whole text: Found::Nothing, Value or LeftAlone. Anything but a regular file is left alone; a file over
+  /// MaxFileSize is damage, and is set aside unread. Contents that wait to be written (see Keep) are what the file
+  /// holds.
   [[nodiscard]] Reading<std::string> ReadText() const;
+
+  /// The whole text as ReadText gives it, for a look at what another build may have written since the last read: a
+  /// failure leaves the file's state as it was.
+  [[nodiscard]] Reading<std::string> Peek() const;
 
   /// What `decode` makes of a text that ReadText gave, as Read does.
   template <class Decoder>
@@ -149,14 +198,19 @@ class StoredFile {
   /// Whether the latest read could not read the file, which is left alone since.
   [[nodiscard]] bool IsLeftAlone() const;
 
-  /// ReplaceFile, in a folder that exists. Throws std::system_error, and then leaves the old file; also while the file
-  /// is left alone.
+  /// ReplaceFile, in a folder that exists or, for Folder::IsMade, is made as a step of the write. Throws
+  /// std::system_error, and then leaves the old file; also while the file is left alone.
   void Replace(std::string_view contents) const;
 
   /// Replace, but when the disk fails the contents wait, and are written again at each later chance (the next Keep or
   /// Replace, every SaveWaiting, and the object's end) until they reach the disk; the first failure is logged as an
   /// error. False while they wait. Throws as Replace does while the file is left alone.
   bool Keep(std::string_view contents) const;
+
+  /// Keep, of contents that need something else on the disk first, such as the key that they are sealed with or a copy
+  /// of what they replace: `make` puts that down and gives them. It is called now and at each later chance until it
+  /// does, and whatever it throws leaves them waiting. Until they are made, the file holds what it held.
+  bool Keep(std::function<std::string()> make) const;
 
   /// Writes what waits of every stored file; the stored settings call it whenever they save.
   static void SaveWaiting();
@@ -176,19 +230,26 @@ class StoredFile {
   /// Throws, while the file is left alone. Called with the lock held.
   void RefuseUnlessItCanChange() const;
   void LeaveAlone(std::string_view reason) const;
+  /// ReplaceFile, with the folder's step. Called with the lock held.
+  void Write(std::string_view contents) const;
+  /// Registers what waits and tries to write it.
+  bool WriteNowOrLater() const;
   /// What to tell of the attempt, if anything.
   [[nodiscard]] std::optional<std::string> WriteWaiting(bool& isWritten) const;
   bool WriteWaitingAndTell() const;
   static void Tell(const std::string& line, bool isWritten);
 
   std::filesystem::path path;
+  Folder folder;
   mutable std::recursive_mutex mutex;
   mutable State state = State::Unread;
   mutable std::optional<std::string> waiting;
+  /// Makes the contents that wait, before they are written.
+  mutable std::function<std::string()> making;
   mutable bool hasLoggedWaiting = false;
 };
 
-/// The system calls that ReplaceFile makes, so that a test can fail each in turn.
+/// The system calls that reading, ReplaceFile and CreateFolder make, so that a test can fail each in turn.
 class FileCalls {
  public:
   virtual ~FileCalls() = default;
@@ -201,6 +262,8 @@ class FileCalls {
   virtual int Sync(int file);
   virtual int Close(int file);
   virtual int Rename(const char* from, const char* to);
+  virtual int MakeFolder(const char* path, mode_t mode);
+  virtual ssize_t Read(int file, char* bytes, std::size_t size);
 };
 
 /// Claims a folder among processes until it is destroyed or the process ends.

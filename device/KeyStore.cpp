@@ -52,7 +52,7 @@ void Transform(Direction direction, std::string key, std::string nonce, std::str
 class KeyStore {
  public:
   explicit KeyStore(const std::optional<std::filesystem::path>& folder) {
-    if (folder) keyFile.emplace(*folder / "key_store.key");
+    if (folder) keyFile.emplace(*folder / "key_store.key", Base::Folder::IsMade);
   }
 
   std::string Encrypt(std::string text) {
@@ -82,7 +82,8 @@ class KeyStore {
     return key;
   }
 
-  /// A key that can't be read now is no reason for a new one, which would make every sealed text useless.
+  /// A key that can't be read now is no reason for a new one, which would make every sealed text useless. A new key is
+  /// on the disk before anything is sealed with it; when it can't be saved, nothing is, and a later call makes another.
   static std::string LoadOrCreateKey(const Base::StoredFile& file) {
     const auto stored = file.Read([](const std::string& text) {
       if (text.size() != KeySize) throw std::length_error("it is not a key");
@@ -91,7 +92,6 @@ class KeyStore {
     if (stored.Value) return *stored.Value;
     if (stored.Outcome == Base::Found::LeftAlone) throw JavaIOException(stored.Why);
     std::string created = RandomBytes(KeySize);
-    Base::CreateFolder(file.Path().parent_path());
     file.Replace(created);
     return created;
   }

@@ -50,7 +50,7 @@ std::optional<SandboxStore> SandboxStore::Open(const Engine::DeploymentSettings&
 SandboxStore::SandboxStore(std::vector<Product> catalogue, const std::optional<std::filesystem::path>& folder)
     : catalogue(std::move(catalogue)) {
   if (!folder) return;
-  file = std::make_unique<const Base::StoredFile>(*folder / "sandbox_store.json");
+  file = std::make_unique<const Base::StoredFile>(*folder / "sandbox_store.json", Base::Folder::IsMade);
   auto stored = file->Read([](const std::string& text) { return std::optional(Base::FromJsonText<Books>(text)); });
   if (stored.Value) orders = std::move(*stored.Value);
 }
@@ -80,10 +80,7 @@ std::vector<SandboxStore::Order> SandboxStore::OrdersWithout(std::string_view sk
 }
 
 void SandboxStore::Save(std::vector<Order> changed) {
-  if (file) {
-    Base::CreateFolder(file->Path().parent_path());
-    file->Replace(Base::ToJsonText(changed));
-  }
+  if (file) file->Replace(Base::ToJsonText(changed));
   orders = std::move(changed);
 }
 

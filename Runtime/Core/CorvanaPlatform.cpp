@@ -30,7 +30,11 @@ CorvanaPlatform::CorvanaPlatform(ICorvanaPlatformOptions& options, ServiceSet se
   sharedInstance = this;
 }
 
-CorvanaPlatform::~CorvanaPlatform() { ReleaseSharedInstance(); }
+CorvanaPlatform::~CorvanaPlatform() {
+  // A sign-in in flight outlives a dropped build, and must not write over the next build's account.
+  if (Services.Account) Services.Account->Dispose();
+  ReleaseSharedInstance();
+}
 
 bool CorvanaPlatform::HasSharedInstance() { return sharedInstance != nullptr; }
 
@@ -59,6 +63,7 @@ Metagame::IMetagameConnection* CorvanaPlatform::MetagameConnection() const { ret
 
 void CorvanaPlatform::Dispose() {
   if (std::exchange(isDisposed, true)) return;
+  if (Services.Account) Services.Account->Dispose();
   if (Services.Analytics) Services.Analytics->Dispose();
   if (Services.NotificationCenter) Services.NotificationCenter->Dispose();
   if (Services.RemoteConfig) Services.RemoteConfig->Dispose();

@@ -29,10 +29,17 @@ void StoredRecord::SetAside(const std::string& text, std::string_view reason) co
     return there == text ? Base::Name::HoldsTheseContents : Base::Name::HoldsOthers;
   };
   const auto copy = Base::CopyName(key, Base::Copy::Damaged, held);
-  if (copy) settings.Set(*copy, text);
+  if (copy) {
+    for (const std::string& oldest : copy->Removed) settings.Delete(oldest);
+    for (const auto& [from, to] : copy->Moved) {
+      settings.Set(to, settings.GetText(from).value_or(""));
+      settings.Delete(from);
+    }
+    settings.Set(copy->Name, text);
+  }
   settings.Delete(key);
   if (copy) {
-    Base::Console::Warning("The stored \"{}\" can't be read, and is kept as \"{}\": {}", key, *copy, reason);
+    Base::Console::Warning("The stored \"{}\" can't be read, and is kept as \"{}\": {}", key, copy->Name, reason);
   } else {
     Base::Console::Warning("The stored \"{}\" can't be read, and an earlier copy holds it already: {}", key, reason);
   }

@@ -13,10 +13,6 @@ bool IsToken(std::string_view text) {
   return !text.empty() && text.find_first_not_of(Letters) == std::string_view::npos;
 }
 
-bool IsOneLine(std::string_view text) {
-  return std::ranges::none_of(text, [](char letter) { return letter == '\r' || letter == '\n' || letter == '\0'; });
-}
-
 bool IsWellFormed(const WebRequest& request) {
   return IsToken(request.Method) && IsOneLine(request.Url) &&
          std::ranges::all_of(request.Headers.Fields(),
@@ -24,6 +20,10 @@ bool IsWellFormed(const WebRequest& request) {
 }
 
 }  // namespace
+
+bool IsOneLine(std::string_view text) {
+  return std::ranges::none_of(text, [](char letter) { return letter == '\r' || letter == '\n' || letter == '\0'; });
+}
 
 Task<WebResponse> WebClient::Send(WebRequest request) {
   const CompletionSource<WebResponse> outcome;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/Ambient.h"
 #include "engine/tasks/Task.h"
@@ -20,6 +21,9 @@ class IWebTransport {
   /// Does not block. The completion is called once, on any thread.
   virtual void Send(WebRequest request, Completion completion) = 0;
 };
+
+/// Whether a text can be a header's value or a URL: one line, without a null character.
+[[nodiscard]] bool IsOneLine(std::string_view text);
 
 class WebClient : public Ambient<WebClient> {
  public:

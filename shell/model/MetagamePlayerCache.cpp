@@ -97,6 +97,14 @@ std::string MetagamePlayerCache::ToJson() const { return Base::ToJsonText(progre
 
 void MetagamePlayerCache::Populate(std::string_view json) {
   Base::PopulateFromJsonText(json, progress);
+  // Every stored field that has a range is brought into it here: a level below the first could never be started, and
+  // no count is below zero.
+  progress.CurrentLevel = std::max(progress.CurrentLevel, 1);
+  progress.Coins = std::max(progress.Coins, 0);
+  progress.Stars = std::max(progress.Stars, 0);
+  for (const auto& [id, count] : progress.Items) {
+    if (count < 0) progress.Items.Set(id, 0);
+  }
   // Lives out of range, or short of the maximum with no refill running, would never refill.
   progress.Lives = std::clamp(progress.Lives, 0, MaxLives);
   if (progress.Lives == MaxLives) {

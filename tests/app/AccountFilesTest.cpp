@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
+#include "API/Core/ICorvanaPlatform.h"
+#include "API/Identification/IPlatformIdentification.h"
+#include "shell/startup/GameInitializer.h"
 #include "tests/support/AppTest.h"
 
 namespace App {
@@ -63,6 +66,46 @@ class AccountFilesTest : public AppTest {
   /// The account's id with one digit changed.
   static inline const std::string DamagedId = "11111111-2222-4333-8444-555555555565";
 };
+
+TEST_F(AccountFilesTest, AFirstStartThatAnyFileOperationFailsInKeepsTheFirstAccount) {
+  int failures = 0;
+  for (int steps = 0;; ++steps) {
+    SCOPED_TRACE(steps);
+    application.reset();
+    phone.reset();
+    for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
+    backEnd = ScriptedBackEnd();
+    ServeTheTestAccount(backEnd);
+
+    std::string failed;
+    {
+      const FailingStep disk(steps, dataFolder.Path());
+      Open();
+      RunFor(2s);
+      application->Quit();
+      failed = disk.Failed();
+    }
+    std::ignore = console.TakeErrors();
+    std::ignore = console.TakeWarnings();
+    if (failed.empty()) break;
+    SCOPED_TRACE(failed);
+    ++failures;
+    const std::size_t createdAtFirst = backEnd.RequestsTo("POST /accounts").size();
+
+    Open();
+    RunFor(2s);
+    EXPECT_EQ(backEnd.RequestsTo("POST /accounts").size(), 1) << "a new account";
+    EXPECT_EQ(GameInitializer::Platform.lock()->Identification().Player().AccountId, AccountId);
+    if (createdAtFirst == 1) {
+      const auto signIns = backEnd.RequestsTo("POST /accounts:authenticate");
+      ASSERT_THAT(signIns, Not(IsEmpty()));
+      EXPECT_THAT(signIns.back().Body, AllOf(HasSubstr(AccountId), HasSubstr(Token)));
+    }
+    EXPECT_THAT(console.TakeErrors(), IsEmpty());
+    std::ignore = console.TakeWarnings();
+  }
+  EXPECT_GT(failures, 50);
+}
 
 TEST_F(AccountFilesTest, AnAccountWhoseSaveFailedIsSavedAtTheNextChance) {
   {

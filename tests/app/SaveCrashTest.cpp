@@ -1,3 +1,6 @@
+#include "API/Core/ICorvanaPlatform.h"
+#include "API/Identification/IPlatformIdentification.h"
+#include "shell/startup/GameInitializer.h"
 #include "tests/support/AppTest.h"
 
 namespace App {
@@ -125,6 +128,46 @@ TEST_F(SaveCrashTest, AKillWhileStartingKeepsTheProgressAndTheAccount) {
                                     });
 
   EXPECT_THAT(found, AllOf(SizeIs(Gt(20)), Each(old)));
+}
+
+TEST_F(SaveCrashTest, AKillAtAnyStepOfTheFirstStartKeepsTheAccountThatTheServerMade) {
+  // The back end answers the creation with an id of its own, not the one that the player record proposed.
+  const fs::path account = fs::path("Development-Data") / "platform_account_manager.json";
+  int kills = 0;
+  int killsWithTheAccount = 0;
+  for (int steps = 0;; ++steps) {
+    SCOPED_TRACE(steps);
+    Replace(before.Path());
+    backEnd = ScriptedBackEnd();
+    ServeTheTestAccount(backEnd);
+    const TemporaryFolder wreck;
+    bool hasDied = false;
+    {
+      const FailingDisk disk(steps, dataFolder.Path(), wreck.Path());
+      Open();
+      RunToHomeOrDeath(disk);
+      RunFor(2s);
+      hasDied = disk.HasFailed();
+    }
+    std::ignore = console.TakeErrors();
+    if (!hasDied) break;
+    ++kills;
+
+    const bool wasStored = Base::ReadFile(wreck / account).value_or("").find(AccountId) != std::string::npos;
+    Replace(wreck.Path());
+    backEnd = ScriptedBackEnd();
+    ServeTheTestAccount(backEnd);
+    Start();
+    EXPECT_EQ(GameInitializer::Platform.lock()->Identification().Player().AccountId, AccountId);
+    if (!wasStored) continue;
+    ++killsWithTheAccount;
+    EXPECT_THAT(backEnd.RequestsTo("POST /accounts"), IsEmpty()) << "a new account";
+    const auto signIns = backEnd.RequestsTo("POST /accounts:authenticate");
+    ASSERT_THAT(signIns, SizeIs(1));
+    EXPECT_THAT(signIns.back().Body, AllOf(HasSubstr(AccountId), HasSubstr(Token)));
+  }
+  EXPECT_GT(kills, 10);
+  EXPECT_GT(killsWithTheAccount, 0);
 }
 
 TEST_F(SaveCrashTest, AKillAtAnyStepOfASaveLeavesTheOldProgressOrTheNew) {

@@ -1,5 +1,7 @@
 #include <functional>
+#include <utility>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -51,11 +53,55 @@ TEST(FilesTest, WhatIsWrittenIsForTheOwnerOnly) {
   EXPECT_THAT(folder.Files(), ElementsAre("a/b/save"));
 }
 
-TEST(FilesTest, AMissingFileIsAbsentButAnUnreadableOneIsAnError) {
+/// A file that holds nothing on the disk, and reads as more than the bound.
+void MakeTooLarge(const fs::path& path) {
+  ReplaceFile(path, "");
+  fs::resize_file(path, std::uintmax_t{1} << 30);
+}
+
+void MakePipe(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); }
+
+TEST(FilesTest, AMissingFileIsAbsentButAnUnreadableOneIsAnErrorThatNeverBlocks) {
   const Testing::TemporaryFolder folder;
 
   EXPECT_EQ(ReadFile(folder / "missing"), std::nullopt);
-  EXPECT_THROW(std::ignore = ReadFile(folder.Path()), std::system_error);
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a pipe", MakePipe},
+      {"a device without end", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+      {"a file over the bound", MakeTooLarge},
+  };
+  for (const auto& [name, prepare] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path path = folder / name;
+    prepare(path);
+    EXPECT_THROW(std::ignore = ReadFile(path), std::system_error);
+  }
+  ReplaceFile(folder / "at the bound", std::string(MaxFileSize, 'x'));
+  EXPECT_EQ(ReadFile(folder / "at the bound")->size(), MaxFileSize);
+}
+
+TEST(FilesTest, WhateverStandsAtTheTemporaryNameGivesWayToTheSave) {
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"a file", [](const fs::path& path) { ReplaceFile(path, "left by a killed process"); }},
+      {"an empty folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a folder with a file",
+       [](const fs::path& path) {
+         fs::create_directory(path);
+         ReplaceFile(path / "inside", "x");
+       }},
+      {"a pipe", MakePipe},
+  };
+  for (const auto& [name, prepare] : cases) {
+    SCOPED_TRACE(name);
+    const Testing::TemporaryFolder folder;
+    prepare(folder / "save.new");
+
+    ReplaceFile(folder / "save", "new");
+    ReplaceFile(folder / "save", "newer");
+    EXPECT_EQ(ReadFile(folder / "save"), "newer");
+    EXPECT_THAT(folder.Files(), ElementsAre("save"));
+  }
 }
 
 /// A decoder of numbers, which can't use "later" now.
@@ -89,6 +135,7 @@ TEST(FilesTest, AStoredFileThatCantBeReadIsLeftAloneAndOnlyDamageIsMovedAside) {
        std::nullopt,
        Found::LeftAlone,
        {}},
+      {"over the bound", MakeTooLarge, std::nullopt, Found::SetAside, {"save.damaged"}},
   };
   for (const auto& [name, prepare, value, outcome, files] : cases) {
     SCOPED_TRACE(name);
@@ -180,11 +227,45 @@ TEST(FilesTest, ACopyIsNamedAfterEarlierCopiesAndNeverTwiceForTheSameContents) {
   EXPECT_THAT(folder.Files(), ElementsAre("save.damaged", "save.damaged.2", "save.damaged.3"));
   EXPECT_EQ(ReadFile(folder / "save.damaged.3"), "c");
 
+  // What can't be compared counts as another copy, and is never read to its end.
+  fs::remove(folder / "save.damaged.2");
+  fs::create_symlink("/dev/zero", folder / "save.damaged.2");
+  fs::remove(folder / "save.damaged.3");
+  MakePipe(folder / "save.damaged.3");
+  ReplaceFile(path, "c");
+  MoveAside(path, "test");
+  EXPECT_EQ(fs::symlink_status(folder / "save.damaged").type(), fs::file_type::symlink);
+  EXPECT_EQ(fs::symlink_status(folder / "save.damaged.2").type(), fs::file_type::fifo);
+  EXPECT_EQ(ReadFile(folder / "save.damaged.3"), "c");
+
   ReplaceFile(path, "d");
   const StoredFile file(path);
   file.KeepACopy(Copy::Replaced, "test");
   EXPECT_EQ(ReadFile(folder / "save.replaced"), "d");
   EXPECT_EQ(ReadFile(path), "d");
+}
+
+TEST(FilesTest, OnlyTheNewestCopiesAreKeptInTheirOrder) {
+  const Testing::TemporaryFolder folder;
+  const fs::path path = folder / "save";
+  // As an earlier version left them.
+  for (int copy = 1; copy <= 25; ++copy) {
+    ReplaceFile(fs::path(path) += copy == 1 ? ".damaged" : fmt::format(".damaged.{}", copy), std::to_string(copy));
+  }
+  const StoredFile file(path);
+  for (int copy = 26; copy <= 30; ++copy) {
+    ReplaceFile(path, std::to_string(copy));
+    if (copy % 2 == 0) {
+      MoveAside(path, "test");
+    } else {
+      file.KeepACopy(Copy::Damaged, "test");
+    }
+    EXPECT_THAT(folder.Files(), testing::IsSupersetOf({"save.damaged", "save.damaged.2", "save.damaged.3"}));
+    EXPECT_THAT(folder.Files(), testing::SizeIs(copy % 2 == 0 ? 3 : 4));
+    EXPECT_EQ(ReadFile(folder / "save.damaged.3"), std::to_string(copy));
+    EXPECT_EQ(ReadFile(folder / "save.damaged.2"), std::to_string(copy - 1));
+    EXPECT_EQ(ReadFile(folder / "save.damaged"), std::to_string(copy - 2));
+  }
 }
 
 }  // namespace

@@ -72,9 +72,8 @@ TEST_F(StoredSettingsTest, AFullDiskGivesOneErrorKeepsTheOldFileAndLosesNothing)
 }
 
 TEST_F(StoredSettingsTest, ADamagedFileIsMovedAsideWithAWarning) {
-  // Each copy beside the earlier ones.
-  std::string aside = "stored_settings.json.damaged";
-  int copy = 1;
+  // Each copy beside the earlier ones, and only the newest three.
+  std::vector<std::string> kept;
   for (const std::string contents : {"", R"({"coins":)", "[]", "null", R"({"coins":1,"lives":[]})"}) {
     SCOPED_TRACE(contents);
     Base::ReplaceFile(file, contents);
@@ -84,8 +83,13 @@ TEST_F(StoredSettingsTest, ADamagedFileIsMovedAsideWithAWarning) {
     EXPECT_FALSE(Stored().Contains("coins"));
     EXPECT_THAT(console.TakeWarnings(), SizeIs(1));
     EXPECT_FALSE(OnDisk());
-    EXPECT_EQ(Base::ReadFile(dataFolder / aside), contents);
-    aside = "stored_settings.json.damaged." + std::to_string(++copy);
+    kept.push_back(contents);
+    if (kept.size() > Base::KeptCopies) kept.erase(kept.begin());
+    std::string aside = "stored_settings.json.damaged";
+    for (std::size_t copy = 0; copy < kept.size(); ++copy) {
+      EXPECT_EQ(Base::ReadFile(dataFolder / (copy == 0 ? aside : aside + "." + std::to_string(copy + 1))), kept[copy]);
+    }
+    EXPECT_THAT(dataFolder.Files(), SizeIs(kept.size()));
   }
 }
 
@@ -152,6 +156,17 @@ TEST_F(StoredSettingsTest, AStoredValueThatDoesntDecodeIsKeptAsideBesideEarlierC
   EXPECT_EQ(record.Read<Record>().Outcome, Base::Found::SetAside);
   EXPECT_FALSE(Stored().Contains("record.damaged.4"));
   EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("an earlier copy holds it already")));
+
+  // Only the newest three stay, in their order.
+  for (const std::string damaged : {"{fourth", "{fifth"}) {
+    Stored().Set("record", damaged);
+    EXPECT_EQ(record.Read<Record>().Outcome, Base::Found::SetAside);
+  }
+  EXPECT_EQ(Stored().GetText("record.damaged"), "{\"Count\": \"third\"}");
+  EXPECT_EQ(Stored().GetText("record.damaged.2"), "{fourth");
+  EXPECT_EQ(Stored().GetText("record.damaged.3"), "{fifth");
+  EXPECT_FALSE(Stored().Contains("record.damaged.4"));
+  EXPECT_THAT(console.TakeWarnings(), Each(HasSubstr("record.damaged.3")));
 
   record.Write(Record{3});
   EXPECT_EQ(record.Read<Record>().Value->Count, 3);

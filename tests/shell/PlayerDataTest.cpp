@@ -136,6 +136,27 @@ TEST_F(PlayerDataTest, StoredLivesOutOfRangeAreBroughtIntoItAndRefill) {
   }
 }
 
+TEST_F(PlayerDataTest, StoredLevelsAndCountsOutOfRangeAreBroughtIntoItAndPlayStarts) {
+  struct Case {
+    const char* Stored;
+    int Level;
+    int Coins;
+  };
+  const Case cases[] = {{R"({"CurrentLevel": 0})", 1, 1000},
+                        {R"({"CurrentLevel": -3})", 1, 1000},
+                        {R"({"CurrentLevel": 2, "Coins": -50, "Stars": -2, "Items": {"item_1": -4}})", 2, 0}};
+  for (const auto& [stored, level, coins] : cases) {
+    SCOPED_TRACE(stored);
+    Start(stored);
+    EXPECT_EQ(Player().CurrentLevel(), level);
+    EXPECT_EQ(Player().Coins(), coins);
+    EXPECT_EQ(Player().Stars(), 0);
+    EXPECT_THAT(Player().Items(), Each(Field(&std::pair<std::string, int>::second, Ge(0))));
+    Play();
+    EXPECT_THAT(console.TakeErrors(), IsEmpty());
+  }
+}
+
 TEST_F(PlayerDataTest, TheClockFollowsAServersTime) {
   Utils::SafeClock clock;
   const std::int64_t device = clock.Now();

@@ -8,6 +8,7 @@
 
 #include "API/Account/PlayerAccount.h"
 #include "Runtime/Core/Persistency/FilePersistency.h"
+#include "base/Guarded.h"
 
 namespace Corvana::Platform {
 
@@ -15,6 +16,13 @@ namespace Corvana::Platform {
 class UnreadableAccount : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+/// Why an account that a sign-in brought can't be taken: its id is no UUID, or its id or token could not travel in a
+/// request's header. Nothing of it is stored.
+class UnusableAccount : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
 };
 
 /// The stored account, "platform_account_manager.json", with its token encrypted by the device's key store. There is
@@ -27,19 +35,28 @@ class AccountFile {
   /// aside; one that can't be read now, or whose key store key can't be, is left alone.
   [[nodiscard]] Base::Reading<PlayerAccount> Read() const;
 
-  /// Writes the account; an account of another id that the file holds is copied first, and nothing is written when
-  /// the copy fails. When the disk
-  /// fails, the account waits and is written again at each later chance (see Base::StoredFile::Keep), and this returns
-  /// false. Throws std::runtime_error when the key store fails or the file is left alone, and then leaves the old file.
+  /// The id of the account that the file holds now, without decrypting it and without a failure changing what the
+  /// file is known to be; nothing when there is none or it can't be told.
+  [[nodiscard]] std::optional<std::string> StoredId() const;
+
+  /// Writes the account, which every sign-in (a creation, an authentication, a recovery) stores through this or Write;
+  /// either throws UnusableAccount first for an account that can't be used, and stores nothing. The key store's key
+  /// reaches the disk before it, and an account of another id that the file holds is copied first. When any of these
+  /// fails, the account waits, is what Read gives, and is sealed and written again at each later chance (see
+  /// Base::StoredFile::Keep); this then returns false. Throws std::runtime_error while the file is left alone, and then
+  /// leaves the old file.
   bool Keep(PlayerAccount account) const;
 
-  /// As Keep, but a failure throws std::runtime_error and nothing waits.
+  /// As Keep, but a failure throws std::runtime_error (or UnusableAccount) and nothing waits.
   void Write(PlayerAccount account) const;
 
  private:
   [[nodiscard]] PlayerAccount Sealed(PlayerAccount account) const;
+  [[nodiscard]] Base::Reading<PlayerAccount> ReadFromDisk() const;
 
   FilePersistency file;
+  /// The account that Keep was last given, until Write.
+  mutable Base::Guarded<std::optional<PlayerAccount>> waiting;
 };
 
 }  // namespace Corvana::Platform

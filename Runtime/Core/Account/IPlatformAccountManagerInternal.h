@@ -34,6 +34,10 @@ class IPlatformAccountManagerInternal : public IPlatformAccountManager {
   virtual void Authenticate(Callback<AuthenticateResponseCallbackParams> success,
                             Callback<PlatformAccountAuthenticationErrorCallbackParams> fail) = 0;
 
+  /// Of a build that is disposed or dropped: from then on nothing of it writes the account or the player record, also
+  /// when a sign-in that it began is answered later.
+  virtual void Dispose() = 0;
+
   /// For the login providers that wait for the tracking consent.
   virtual void SetupAnalytics(std::shared_ptr<IAnalytics> analytics) = 0;
   virtual void EnableAnalytics(std::shared_ptr<IAccountManagerAnalytics> analytics) = 0;

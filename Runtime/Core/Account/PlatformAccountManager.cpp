@@ -17,6 +17,7 @@ using PlatformServices::AuthenticationHost;
 constexpr int RetryTimes = 2;
 constexpr PlatformNetworkingOptions SignInOptions{0, 0, RetryTimes};
 constexpr int NotFound = 404;
+constexpr std::string_view DisposedText = "The SDK was disposed before the account was stored (0)";
 
 ServiceRoute CreateAccountRoute() { return {HTTPMethod::Post, AuthenticationHost.Url("/accounts")}; }
 ServiceRoute AuthenticateAccountRoute() { return {HTTPMethod::Post, AuthenticationHost.Url("/accounts:authenticate")}; }
@@ -106,7 +107,7 @@ void PlatformAccountManager::CreateOrAuthenticate(Callback<PlatformAuthenticatio
     stored = ReadStored();
   } catch (const UnreadableAccount& error) {
     status = Platform::AuthenticationStatus::Authenticating;
-    return FailUnreadable({success, fail, authentications, recoveryCount}, error);
+    return FailUnreadable({success, fail, authentications, std::nullopt}, error);
   }
   if (stored && stored->Id == identification->Player().AccountId) return Authenticate(success, fail);
   // An account of another id stays in the file until the new one has been created.
@@ -125,7 +126,7 @@ void PlatformAccountManager::SendSignIn(SignIn signIn, RouteRequest request, Rea
 void PlatformAccountManager::Create(Callback<CreateResponseCallbackParams> success,
                                     Callback<PlatformAccountCreationErrorCallbackParams> fail) {
   status = Platform::AuthenticationStatus::Authenticating;
-  const SignIn signIn{std::move(success), std::move(fail), creations, recoveryCount};
+  const SignIn signIn{std::move(success), std::move(fail), creations, persistence->StoredId()};
   const CreateRequest body{identification->TenantId(), identification->Player().AccountId, CurrentAccountData()};
   SendSignIn<CreateResponse>(signIn, {.Route = CreateAccountRoute(), .Body = body, .Options = SignInOptions},
                              ReadCreation);
@@ -134,13 +135,14 @@ void PlatformAccountManager::Create(Callback<CreateResponseCallbackParams> succe
 void PlatformAccountManager::Authenticate(Callback<AuthenticateResponseCallbackParams> success,
                                           Callback<PlatformAccountAuthenticationErrorCallbackParams> fail) {
   status = Platform::AuthenticationStatus::Authenticating;
-  const SignIn signIn{std::move(success), std::move(fail), authentications, recoveryCount};
+  SignIn signIn{std::move(success), std::move(fail), authentications, std::nullopt};
   std::optional<PlayerAccount> stored;
   try {
     stored = ReadStored();
   } catch (const UnreadableAccount& error) {
     return FailUnreadable(signIn, error);
   }
+  if (stored) signIn.StoredIdAtStart = stored->Id;
   if (!stored) return Fail(signIn, {400, "Account not found in device, it must be created prior to authentication."});
 
   const AuthenticateRequest body{identification->TenantId(), stored->Id, stored->SecurityToken, CurrentAccountData()};
@@ -170,11 +172,29 @@ PlayerAccountData PlatformAccountManager::CurrentAccountData() const {
 }
 
 void PlatformAccountManager::Succeed(const SignIn& signIn, PlayerAccount account) {
-  // A slow answer must not undo a recovery that has overtaken it.
-  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a recovery sets the account, and nothing clears it.
-  if (recoveryCount != signIn.RecoveriesAtStart) account = *Account();
-  KeepPlayerAccount(account);
+  // Every operation answers, but nothing of a disposed build is stored.
+  if (isDisposed) {
+    PlatformAccountError error{0, std::string(DisposedText)};
+    return Fail(signIn, error);
+  }
+  // A slow answer must not undo what has overtaken it: a recovery, or another build's sign-in. Then the sign-in takes
+  // the stored account, and writes nothing.
+  if (const auto now = persistence->StoredId(); now && now != signIn.StoredIdAtStart) {
+    if (auto stored = StoredAccount()) {
+      logger->LogWarning("[Account Manager] The stored account changed during the sign-in, which takes it.");
+      currentAccount.Set(stored);
+      return Complete(signIn, *stored);
+    }
+  }
+  if (const auto refusal = KeepPlayerAccount(account)) {
+    PlatformAccountError error{500, *refusal};
+    return Fail(signIn, error);
+  }
   currentAccount.Set(account);
+  Complete(signIn, account);
+}
+
+void PlatformAccountManager::Complete(const SignIn& signIn, const PlayerAccount& account) {
   CallApp(*logger, [&] { Notify(signIn.Success, PlatformAccountResponse{account}); });
   status = Platform::AuthenticationStatus::Authenticated;
   CallApp(*logger, [&] { authenticated.Raise(); });
@@ -211,20 +231,30 @@ void PlatformAccountManager::Fail(const SignIn& signIn, IPlatformAccountError& e
   signIn.Counters.Failures->Add(1, {{"status_code", std::to_string(error.Code)}});
 }
 
-void PlatformAccountManager::KeepPlayerAccount(const PlayerAccount& account) const {
+std::optional<std::string> PlatformAccountManager::KeepPlayerAccount(const PlayerAccount& account) const {
   // Without the file the next start would create the account again, which the back end refuses: it waits instead,
   // and the file says when it could not be saved.
   try {
     persistence->Keep(account);
+  } catch (const UnusableAccount& error) {
+    return Refused(error);
   } catch (const std::runtime_error& error) {
     logger->LogError("[Account Manager] Failed to save player account data due to IO error: {0}", error.what());
   }
+  return std::nullopt;
+}
+
+std::string PlatformAccountManager::Refused(const UnusableAccount& error) const {
+  logger->LogError("[Account Manager] The account of the sign-in can't be used, and is not stored: {0}", error.what());
+  return fmt::format("{0} Account was not persisted.", error.what());
 }
 
 std::optional<std::string> PlatformAccountManager::SavePlayerAccount(IPlayerAccount& account) const {
   try {
     persistence->Write(account);
     return std::nullopt;
+  } catch (const UnusableAccount& error) {
+    return Refused(error);
   } catch (const std::runtime_error& error) {
     logger->LogError("[Account Manager] Failed to save player account data due to IO error: {0}", error.what());
     return error.what();
@@ -296,6 +326,7 @@ Task<> PlatformAccountManager::Recover(ProviderType type, Callback<PlatformPlaye
   }
 
   const auto oldAccount = StoredAccount();
+  if (isDisposed) co_return fail(InternalError, {ToStatusCode(InternalError), std::string(DisposedText)});
   if (const auto reason = SavePlayerAccount(account)) {
     co_return fail(InternalError, {ToStatusCode(InternalError), *reason});
   }
@@ -335,7 +366,6 @@ Task<> PlatformAccountManager::ReportRecovery(PlayerAccount oldAccount, std::str
 }
 
 void PlatformAccountManager::SwitchTo(IPlayerAccount& account) {
-  ++recoveryCount;
   currentAccount.Set(account);
   networkClient->SetPlatformHeader(PlayerHeaders(account), /*isEnabledOnNative=*/false);
   identification->UpdatePlayer(account);

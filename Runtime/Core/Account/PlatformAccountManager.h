@@ -61,6 +61,8 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
   [[nodiscard]] Platform::AuthenticationStatus AuthenticationStatus() const override { return status; }
   [[nodiscard]] std::optional<PlayerAccount> Account() const override { return currentAccount.Get(); }
 
+  void Dispose() override { isDisposed = true; }
+
   void SetupAnalytics(std::shared_ptr<IAnalytics> analytics) override { loginController->SetupAnalytics(analytics); }
   void EnableAnalytics(std::shared_ptr<IAccountManagerAnalytics> analytics) override {
     accountManagerAnalytics = std::move(analytics);
@@ -77,7 +79,8 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
     Callback<PlatformAccountResponse> Success;
     Callback<PlatformAccountError> Fail;
     OutcomeCounters Counters;
-    int RecoveriesAtStart = 0;
+    /// The id of the account that the file held when the sign-in began: the file is what every build shares.
+    std::optional<std::string> StoredIdAtStart;
   };
 
   [[nodiscard]] PlayerAccountData CurrentAccountData() const;
@@ -85,6 +88,8 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
   template <class Answer, class Read>
   void SendSignIn(SignIn signIn, RouteRequest request, Read read);
   void Succeed(const SignIn& signIn, PlayerAccount account);
+  /// Tells of a sign-in's success.
+  void Complete(const SignIn& signIn, const PlayerAccount& account);
   void Fail(const SignIn& signIn, IPlatformAccountError& error);
   /// Fails on the next frame, without a request, and leaves the file.
   void FailUnreadable(SignIn signIn, const UnreadableAccount& error);
@@ -92,8 +97,11 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
   [[nodiscard]] std::optional<PlayerAccount> ReadStored() const;
   /// Absent also when it can't be read now.
   [[nodiscard]] std::optional<PlayerAccount> StoredAccount() const;
-  /// Saves the account of a sign-in, or keeps it to be saved at the next chance.
-  void KeepPlayerAccount(const PlayerAccount& account) const;
+  /// Saves the account of a sign-in, or keeps it to be saved at the next chance; returns why it refused an account that
+  /// can't be used.
+  [[nodiscard]] std::optional<std::string> KeepPlayerAccount(const PlayerAccount& account) const;
+  /// Logs the refusal of an account, and gives the sign-in's error text.
+  [[nodiscard]] std::string Refused(const UnusableAccount& error) const;
   /// Returns why it failed, if it did.
   std::optional<std::string> SavePlayerAccount(IPlayerAccount& account) const;
 
@@ -117,7 +125,7 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
 
   std::atomic<Platform::AuthenticationStatus> status = Platform::AuthenticationStatus::Unauthenticated;
   Base::Guarded<std::optional<PlayerAccount>> currentAccount;
-  int recoveryCount = 0;
+  std::atomic<bool> isDisposed = false;
 
   Base::Event<> authenticated;
   Base::Event<IPlatformAccountError&> failedToAuthenticate;

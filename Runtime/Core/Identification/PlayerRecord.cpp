@@ -52,7 +52,7 @@ PlayerRecord::PlayerRecord(const std::optional<std::string>& accountId,
     Generate(*accountId, nativeBinding.PlayerName());
     return;
   }
-  const Base::Found found = Load();
+  const Base::Found found = Load(accountFile);
   if (found == Base::Found::Value || found == Base::Found::LeftAlone) return;
 
   // The stored account's token is for its own id: a new id would make a second account and lose the first.
@@ -79,13 +79,17 @@ void PlayerRecord::UpdatePlayer(IPlayerAccount& playerAccount) {
   Save();
 }
 
-Base::Found PlayerRecord::Load() {
+Base::Found PlayerRecord::Load(const AccountFile& accountFile) {
   std::optional<std::string> givenUp;
   auto stored = file.Read<PlatformPlayer>([&givenUp](PlatformPlayer& read) { givenUp = VerifyPlayerData(read); });
   if (stored.Value) {
     player.Set(*stored.Value);
     // The account file of the id given up stays until a new account is created, which keeps it under a copy.
-    if (givenUp) Save();
+    if (givenUp) {
+      Save();
+    } else {
+      FollowStoredAccount(accountFile);
+    }
   } else if (stored.Outcome == Base::Found::LeftAlone) {
     // A new id would lose the account for good, so this start goes without one; the next start that can read the
     // file has it back.
@@ -94,6 +98,16 @@ Base::Found PlayerRecord::Load() {
     Console::Log("[Player] No data found on storage. Generating new player data.");
   }
   return stored.Outcome;
+}
+
+void PlayerRecord::FollowStoredAccount(const AccountFile& accountFile) {
+  // A sign-in stores its account before the record takes the id, so a process killed between the two leaves the
+  // record behind; the stored account is the one that the server made, and its token is for it.
+  const auto account = accountFile.Read();
+  if (!account.Value || !IsValidUUID(account.Value->Id) || account.Value->Id == player.Get().AccountId) return;
+  Console::Log("[Player] The player takes the id of the stored account.");
+  player.With([&account](PlatformPlayer& record) { record.AccountId = record.PublicId = account.Value->Id; });
+  Save();
 }
 
 void PlayerRecord::Generate(const std::string& accountId, std::string name) {

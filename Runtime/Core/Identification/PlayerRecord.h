@@ -22,8 +22,9 @@ class PlayerRecord final : public IPlatformPrivatePlayer {
 
   /// A given account id replaces the stored record, so it must already be known to be a UUID. A stored record that
   /// can't be read is left for a later start, and the player has no account id until then. One that is missing or
-  /// damaged (also one that fails its check) takes the id of the stored account, whose token is for it. The account
-  /// file is never deleted here: one of another id stays until a new account takes its place, under a copy.
+  /// damaged (also one that fails its check) takes the id of the stored account, whose token is for it, and so does a
+  /// stored record of another id, unless that record has just moved to its public id. The account file is never
+  /// deleted here: one of another id stays until a new account takes its place, under a copy.
   PlayerRecord(const std::optional<std::string>& accountId, const std::filesystem::path& persistentStoragePath,
                const AccountFile& accountFile, const IPlayerNativeBinding& nativeBinding = PlayerAndroidBinding(),
                const IPlayerPrefsProvider& playerPrefs = PlayerPrefsProvider());
@@ -34,7 +35,9 @@ class PlayerRecord final : public IPlatformPrivatePlayer {
 
  private:
   /// What the stored record was found to be.
-  [[nodiscard]] Base::Found Load();
+  [[nodiscard]] Base::Found Load(const AccountFile& accountFile);
+  /// Takes the id of a stored account of another id.
+  void FollowStoredAccount(const AccountFile& accountFile);
   void Generate(const std::string& accountId, std::string name);
   void Save() const;
 

@@ -11,13 +11,9 @@ InvalidFilePersistencyParametersException::InvalidFilePersistencyParametersExcep
                       filepath.c_str(), "JsonSerializer")) {}
 
 FilePersistency::FilePersistency(std::filesystem::path filepath, JsonSerializer serializer, Folder folder)
-    : file(std::move(filepath)), serializer(std::move(serializer)), folder(folder) {
+    : file(std::move(filepath), folder), serializer(std::move(serializer)) {
   const std::string& text = Path().native();
   if (text.empty() || text.find('\0') != std::string::npos) throw InvalidFilePersistencyParametersException(Path());
-}
-
-void FilePersistency::PrepareFolder() const {
-  if (folder == Folder::IsMade) Base::CreateFolder(Path().parent_path());
 }
 
 }  // namespace Corvana::Platform

@@ -5,6 +5,7 @@
 
 #include "Runtime/Core/Persistency/IFilePersistency.h"
 #include "Runtime/Core/Persistency/JsonSerializer.h"
+#include "base/Files.h"
 
 namespace Corvana::Platform {
 
@@ -13,8 +14,9 @@ class InvalidFilePersistencyParametersException : public std::invalid_argument {
   explicit InvalidFilePersistencyParametersException(const std::filesystem::path& filepath);
 };
 
-/// Whether a write makes the file's folder, for the records that are written first.
-enum class Folder { MustExist, IsMade };
+/// Whether a write makes the file's folder, for the records that are written first; the folder's step waits and is
+/// tried again with the file's.
+using Folder = Base::Folder;
 
 /// The one stored file of the SDK: the account, the player record, identification, the dummy login and the caches.
 class FilePersistency final : public IFilePersistency {
@@ -26,11 +28,9 @@ class FilePersistency final : public IFilePersistency {
  private:
   [[nodiscard]] const Base::StoredFile& File() const override { return file; }
   [[nodiscard]] const ISerializer& Serializer() const override { return serializer; }
-  void PrepareFolder() const override;
 
   Base::StoredFile file;
   JsonSerializer serializer;
-  Folder folder;
 };
 
 }  // namespace Corvana::Platform

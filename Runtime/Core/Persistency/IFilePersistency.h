@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,9 @@ class IFilePersistency {
   /// The file's whole text, for a reader that looks at it before it decodes it; see Base::StoredFile::ReadText.
   [[nodiscard]] Base::Reading<std::string> ReadText() const { return File().ReadText(); }
 
+  /// See Base::StoredFile::Peek.
+  [[nodiscard]] Base::Reading<std::string> PeekText() const { return File().Peek(); }
+
   /// The T of a text that ReadText gave, as Read makes it.
   template <class T>
   [[nodiscard]] Base::Reading<T> Decode(const Base::Reading<std::string>& text) const {
@@ -54,6 +58,13 @@ class IFilePersistency {
     return File().Keep(Text(object));
   }
 
+  /// Keep, of the object that `make` gives once what it needs is on the disk; see Base::StoredFile::Keep. `make` is
+  /// called again at each later chance until it gives it.
+  template <class Make>
+  bool KeepWhenMade(Make make) const {
+    return File().Keep(std::function<std::string()>([this, make = std::move(make)] { return Text(make()); }));
+  }
+
   /// False, after a warning, when the file is still there.
   bool Delete() const { return File().Delete(); }
 
@@ -65,13 +76,11 @@ class IFilePersistency {
   [[nodiscard]] std::string Text(const T& object) const {
     std::string text = Serializer().SerializeObject(object);
     Base::CheckReadsBack(text);
-    PrepareFolder();
     return text;
   }
 
   [[nodiscard]] virtual const Base::StoredFile& File() const = 0;
   [[nodiscard]] virtual const ISerializer& Serializer() const = 0;
-  virtual void PrepareFolder() const = 0;
 };
 
 }  // namespace Corvana::Platform

@@ -63,6 +63,57 @@ TEST_F(AccountTest, ABadCreateAnswerFailsOnceAndStoresNothing) {
   }
 }
 
+TEST_F(AccountTest, AnAccountWhoseIdOrTokenCantBeSentFailsEverySignInAndIsNotStored) {
+  const auto file = StorageFile("platform_account_manager.json");
+  const std::pair<std::string, std::string> accounts[] = {
+      {"player-1", Token},
+      {AccountId + "\r\nX-Injected: yes", Token},
+      {AccountId, "tok\r\nX-Injected: yes"},
+      {AccountId, std::string("tok\0en", 6)},
+  };
+  for (const auto& [id, token] : accounts) {
+    SCOPED_TRACE(Base::JsonText(id) + " " + Base::JsonText(token));
+    const auto answer = Http(200, Base::JsonText({{"account", {{"id", id}, {"securityToken", token}}}}));
+    std::vector<PlatformAuthenticationResult> results;
+    const auto into = [&](auto&, auto& result) { results.push_back(result); };
+
+    // A creation.
+    Restart();
+    std::filesystem::remove_all(dataFolder.Path() / "Development-Data");
+    backEnd.On("POST /accounts", answer);
+    Start(NewBuilder().WithAuthenticationResultHandler(into));
+    ASSERT_THAT(results, ElementsAre(Field(&PlatformAuthenticationResult::Error,
+                                           Optional(Field(&PlatformAccountError::Code, 500)))));
+    EXPECT_EQ(Manager().AuthenticationStatus(), AuthenticationStatus::Unauthenticated);
+    EXPECT_FALSE(exists(file));
+    EXPECT_NE(platform->Identification().Player().AccountId, id);
+
+    // A recovery, once the player has an account.
+    Restart();
+    backEnd.On("POST /accounts", AccountAnswer(AccountId, Token));
+    StartWithAnalytics();
+    const std::string stored = *Base::ReadFile(file);
+    backEnd.On(LookUp, answer);
+    Recover();
+    EXPECT_THAT(recoveryErrors,
+                ElementsAre(FieldsAre(AccountRecoveryErrorType::InternalError, HasSubstr("not persisted"))));
+    recoveryErrors.clear();
+    EXPECT_EQ(Base::ReadFile(file), stored);
+    EXPECT_EQ(platform->Identification().Player().AccountId, AccountId);
+
+    // An authentication of such an account, as an older version may have stored it.
+    if (id != AccountId) continue;
+    Restart();
+    Base::ReplaceFile(file, Base::JsonText({{"securityToken", token}, {"id", id}}));
+    results.clear();
+    Start(NewBuilder().WithAuthenticationResultHandler(into));
+    ASSERT_THAT(results, ElementsAre(Field(&PlatformAuthenticationResult::Error,
+                                           Optional(Field(&PlatformAccountError::Code, 500)))));
+    EXPECT_FALSE(Manager().Account());
+  }
+  std::ignore = console.TakeAll();
+}
+
 TEST_F(AccountTest, TheServersAndTheProvidersWordsReachTheLogOnLinesOfOurs) {
   for (const auto& text : OutsideTexts()) {
     SCOPED_TRACE(text.substr(0, 10));
@@ -235,6 +286,50 @@ TEST_F(AccountTest, ASlowCreationDoesNotUndoARecovery) {
   backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
   Settle();
   EXPECT_EQ(Manager().Account()->Id, OtherId);
+}
+
+TEST_F(AccountTest, ASignInOfADisposedBuildOrOneOvertakenByAnotherBuildsRecoveryWritesNothing) {
+  for (const bool isDisposed : {true, false}) {
+    SCOPED_TRACE(isDisposed ? "disposed" : "reset");
+    Restart();
+    std::filesystem::remove_all(dataFolder.Path() / "Development-Data");
+    // The first build's creation waits; the next build's is answered.
+    backEnd.On("POST /accounts", NoAnswerYet(), AccountAnswer(AccountId, Token));
+    std::vector<PlatformAuthenticationResult> firstResults;
+    platform = NewBuilder()
+                   .WithAuthenticationResultHandler([&](auto&, auto& result) { firstResults.push_back(result); })
+                   .Build();
+    RunFrames();
+    // A build that is disposed and dropped, or one that a reset let another build stand beside.
+    if (isDisposed) {
+      std::exchange(platform, nullptr)->Dispose();
+    } else {
+      Builder::ResetState();
+    }
+    const auto first = std::exchange(platform, nullptr);
+    backEnd.On(LookUp, AccountAnswer(OtherId, "other-token"));
+    StartWithAnalytics();
+    Recover();
+    ASSERT_THAT(recovered, ElementsAre(Field(&PlatformPlayer::AccountId, OtherId)));
+    recovered.clear();
+
+    backEnd.Answer("POST /accounts", AccountAnswer(AccountId, Token));
+    Settle();
+    EXPECT_EQ(Manager().Account()->Id, OtherId);
+    // The build that stands takes the stored account; a dropped one's handlers are gone with it.
+    if (!isDisposed) {
+      ASSERT_THAT(firstResults, SizeIs(1));
+      EXPECT_FALSE(firstResults[0].Error);
+      EXPECT_EQ(dynamic_cast<IPlatformAccountManagerInternal&>(first->Account()).AuthenticationStatus(),
+                AuthenticationStatus::Authenticated);
+    }
+    Restart();
+    backEnd.On("POST /accounts", AccountAnswer(AccountId, Token));
+    Start();
+    EXPECT_THAT(backEnd.Requests().back().Body, HasSubstr("other-token"));
+    EXPECT_EQ(platform->Identification().Player().AccountId, OtherId);
+  }
+  std::ignore = console.TakeAll();
 }
 
 TEST_F(AccountTest, EveryLoginThatCannotSucceedAnswers) {

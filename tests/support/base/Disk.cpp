@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <fcntl.h>
+#include <fmt/format.h>
+
 namespace Testing {
 
 namespace fs = std::filesystem;
@@ -39,7 +42,9 @@ FailingDisk::FailingDisk(int stepsThatSucceed, fs::path folder, fs::path wreck)
 FailingDisk::~FailingDisk() { Substitute(nullptr); }
 
 int FailingDisk::Open(const char* path, int flags, mode_t mode) {
-  return Fails() ? -1 : FileCalls::Open(path, flags, mode);
+  // A full disk still reads.
+  const bool isARead = (flags & O_ACCMODE) == O_RDONLY && (flags & O_DIRECTORY) == 0;
+  return !isARead && Fails() ? -1 : FileCalls::Open(path, flags, mode);
 }
 
 ssize_t FailingDisk::Write(int file, std::string_view bytes) {
@@ -62,11 +67,75 @@ int FailingDisk::Close(int file) {
 
 int FailingDisk::Rename(const char* from, const char* to) { return Fails() ? -1 : FileCalls::Rename(from, to); }
 
+int FailingDisk::MakeFolder(const char* path, mode_t mode) { return Fails() ? -1 : FileCalls::MakeFolder(path, mode); }
+
 bool FailingDisk::Fails() {
   if (--stepsLeft >= 0) return false;
   if (crash && !hasDied.exchange(true)) fs::copy(crash->Folder, crash->Wreck, fs::copy_options::recursive);
   errno = crash ? EIO : ENOSPC;
   return true;
+}
+
+FailingStep::FailingStep(int stepsThatSucceed, fs::path folder) : stepsLeft(stepsThatSucceed), folder(folder / "") {
+  Substitute(this);
+}
+
+FailingStep::~FailingStep() { Substitute(nullptr); }
+
+std::string FailingStep::Failed() const {
+  const std::scoped_lock lock(mutex);
+  return failed;
+}
+
+int FailingStep::Open(const char* path, int flags, mode_t mode) {
+  if (Fails("open", path)) return -1;
+  const int file = FileCalls::Open(path, flags, mode);
+  const std::scoped_lock lock(mutex);
+  if (file >= 0) openFiles[file] = path;
+  return file;
+}
+
+ssize_t FailingStep::Read(int file, char* bytes, std::size_t size) {
+  return Fails("read", PathOf(file)) ? -1 : FileCalls::Read(file, bytes, size);
+}
+
+ssize_t FailingStep::Write(int file, std::string_view bytes) {
+  return Fails("write", PathOf(file)) ? -1 : FileCalls::Write(file, bytes);
+}
+
+int FailingStep::Sync(int file) { return Fails("fsync", PathOf(file)) ? -1 : FileCalls::Sync(file); }
+
+int FailingStep::Close(int file) {
+  const std::string path = PathOf(file);
+  {
+    const std::scoped_lock lock(mutex);
+    openFiles.erase(file);
+  }
+  // As the system's, the descriptor is closed whatever the result.
+  const int result = FileCalls::Close(file);
+  return Fails("close", path) ? -1 : result;
+}
+
+int FailingStep::Rename(const char* from, const char* to) {
+  return Fails("rename", from) ? -1 : FileCalls::Rename(from, to);
+}
+
+int FailingStep::MakeFolder(const char* path, mode_t mode) {
+  return Fails("mkdir", path) ? -1 : FileCalls::MakeFolder(path, mode);
+}
+
+bool FailingStep::Fails(std::string_view operation, const std::string& path) {
+  if (!path.starts_with(folder) || --stepsLeft != -1) return false;
+  const std::scoped_lock lock(mutex);
+  failed = fmt::format("{} of {}", operation, path);
+  errno = EIO;
+  return true;
+}
+
+std::string FailingStep::PathOf(int file) const {
+  const std::scoped_lock lock(mutex);
+  const auto open = openFiles.find(file);
+  return open == openFiles.end() ? "?" : open->second;
 }
 
 }  // namespace Testing

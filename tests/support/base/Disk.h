@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +30,8 @@ class TemporaryFolder {
   std::filesystem::path path;
 };
 
-/// While it lives, the disk is full after that many steps of saving. Writes are short, so a file takes several.
+/// While it lives, the disk is full after that many steps of saving. Writes are short, so a file takes several. Reads
+/// are no steps, and never fail.
 class FailingDisk : private Base::FileCalls {
  public:
   explicit FailingDisk(int stepsThatSucceed = 0);
@@ -50,12 +53,46 @@ class FailingDisk : private Base::FileCalls {
   int Sync(int file) override;
   int Close(int file) override;
   int Rename(const char* from, const char* to) override;
+  int MakeFolder(const char* path, mode_t mode) override;
 
   bool Fails();
 
   std::atomic<int> stepsLeft;
   std::optional<Crash> crash;
   std::atomic<bool> hasDied = false;
+};
+
+/// While it lives, the one operation on a file in the folder (at any depth) after that many fails with EIO, as a bad
+/// sector would, and every other succeeds: an open, a read, a write, a sync, a close, a rename or a folder's creation.
+class FailingStep : private Base::FileCalls {
+ public:
+  FailingStep(int stepsThatSucceed, std::filesystem::path folder);
+  FailingStep(const FailingStep&) = delete;
+  FailingStep& operator=(const FailingStep&) = delete;
+  ~FailingStep() override;
+
+  [[nodiscard]] bool HasFailed() const { return stepsLeft < 0; }
+  /// The operation that failed and the path that it was on, once one has.
+  [[nodiscard]] std::string Failed() const;
+
+ private:
+  int Open(const char* path, int flags, mode_t mode) override;
+  ssize_t Read(int file, char* bytes, std::size_t size) override;
+  ssize_t Write(int file, std::string_view bytes) override;
+  int Sync(int file) override;
+  int Close(int file) override;
+  int Rename(const char* from, const char* to) override;
+  int MakeFolder(const char* path, mode_t mode) override;
+
+  /// Whether this step fails; then errno is set.
+  bool Fails(std::string_view operation, const std::string& path);
+  [[nodiscard]] std::string PathOf(int file) const;
+
+  std::atomic<int> stepsLeft;
+  std::string folder;
+  mutable std::mutex mutex;
+  std::map<int, std::string> openFiles;
+  std::string failed;
 };
 
 }  // namespace Testing

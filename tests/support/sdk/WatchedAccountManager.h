@@ -44,6 +44,7 @@ class WatchedAccountManager final : public Corvana::Platform::IPlatformAccountMa
       Corvana::Platform::Callback<Corvana::Platform::PlatformAccountAuthenticationErrorCallbackParams> fail) override {
     real->Authenticate(std::move(success), std::move(fail));
   }
+  void Dispose() override { real->Dispose(); }
   void SetupAnalytics(std::shared_ptr<Corvana::Platform::IAnalytics> analytics) override {
     real->SetupAnalytics(std::move(analytics));
   }
