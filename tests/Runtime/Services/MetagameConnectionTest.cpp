@@ -766,6 +766,8 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
   std::function<void(Quenza::QuenzaNetWorkState)> BeforeReport;
   /// Runs when the SDK asks to connect, before the library decides.
   std::function<void()> BeforeConnect;
+  /// Runs on the sending thread once the library has taken a request.
+  std::function<void(const std::string& route)> AfterRequest;
 
   [[nodiscard]] std::shared_ptr<Quenza::IQuenzaQueueDispatcher> QueueDispatcher() const override { return dispatcher; }
   void SetQueueDispatcher(std::shared_ptr<Quenza::IQuenzaQueueDispatcher> value) override {
@@ -789,8 +791,11 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
   void Disconnect(Quenza::NativeClient) override { CurrentState = Quenza::QuenzaClientState::Inited; }
   void Request(Quenza::NativeClient, const std::string& route, const Quenza::Bytes& msg, std::uint32_t id,
                std::int32_t) override {
-    const std::scoped_lock lock(mutex);
-    sent.push_back({route, id, msg});
+    {
+      const std::scoped_lock lock(mutex);
+      sent.push_back({route, id, msg});
+    }
+    if (AfterRequest) AfterRequest(route);
   }
   [[nodiscard]] Quenza::QuenzaClientState State(Quenza::NativeClient) override { return CurrentState; }
   void Dispose(Quenza::NativeClient) override {}
@@ -809,6 +814,13 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
   /// The server's answer to each: the request's own body.
   void Answer(const std::vector<Sent>& requests) {
     for (const Sent& request : requests) listener.lock()->OnRequestResponse(request.Id, request.Body);
+  }
+
+  /// As the library fails a request that it could not send.
+  void FailToSend(const std::vector<Sent>& requests) {
+    for (const Sent& request : requests) {
+      listener.lock()->OnRequestError(request.Id, {.Code = "QZN-LIB-INT", .Msg = "Failed to send request"});
+    }
   }
 
  private:
@@ -922,6 +934,45 @@ TEST_F(MetagameReconnectionTest, AConnectionThatTheNativeClientMadeByItselfIsRep
 
   EXPECT_EQ(connected, 1);
   connection->Dispose();
+}
+
+TEST_F(MetagameReconnectionTest, ARequestThatWasAnsweredOrFailedAsTheRequestsResumeIsNotSentAgain) {
+  using enum Quenza::QuenzaNetWorkState;
+  Start(NewBuilder().WithPlayer(AccountId));
+  for (const bool isAnswered : {true, false}) {
+    SCOPED_TRACE(isAnswered ? "answered" : "failed to send");
+    library->CurrentState = Quenza::QuenzaClientState::Inited;
+    const auto connection = NewConnection();
+    ASSERT_TRUE(Connects(connection->Connect()));
+
+    // The link goes and the native client reconnects by itself. One request waits for the connection; another
+    // goes out once the native client is back, before its report reaches the SDK.
+    library->CurrentState = Quenza::QuenzaClientState::Connecting;
+    library->Report(Disconnected);
+    const auto waiting = connection->Request<Greeting>("waiting", Greeting{.LevelCount = 1});
+    library->CurrentState = Quenza::QuenzaClientState::Connected;
+    const auto out = connection->Request<Greeting>("out", Greeting{.LevelCount = 2});
+    const auto first = library->TakeSent();
+    ASSERT_EQ(first.size(), 1);
+
+    // As the report resumes the requests, the library's thread settles the one that is out.
+    library->AfterRequest = [&](const std::string& route) {
+      if (route != "waiting") return;
+      std::jthread([&] { isAnswered ? library->Answer(first) : library->FailToSend(first); }).join();
+    };
+    library->Report(Connected);
+    library->AfterRequest = nullptr;
+
+    const auto sent = library->TakeSent();
+    std::vector<std::string> routes;
+    for (const auto& request : sent) routes.push_back(request.Route);
+    EXPECT_THAT(routes, ElementsAre("waiting"));
+    library->Answer(sent);
+    EXPECT_EQ(Await(waiting).Value().LevelCount, 1);
+    const Result<Greeting> settled = Await(out);
+    EXPECT_EQ(settled.IsSuccessful(), isAnswered);
+    connection->Dispose();
+  }
 }
 
 using MetagameDisposalTest = MetagameReconnectionTest;

@@ -279,14 +279,20 @@ void MetagameRequestHandler::StartIndependent(const std::shared_ptr<IMetagameReq
   });
   if (!isAdmitted) return;
   logger->LogDebug("<MetagameRequestHandler> Start new request {0}. List size: {1}.", request->ToString(), size);
-  if (client->IsConnected()) ExecuteIndependent(request);
+  if (client->IsConnected()) ExecuteIndependent(request->Identifier());
 }
 
-void MetagameRequestHandler::ExecuteIndependent(const std::shared_ptr<IMetagameRequest>& request) {
-  {
-    const std::scoped_lock lock(mutex);
-    if (!independentInFlight.insert(request->Identifier()).second) return;
-  }
+std::shared_ptr<IMetagameRequest> MetagameRequestHandler::TakeWaitingIndependent(std::int32_t identifier) {
+  const std::scoped_lock lock(mutex);
+  // One that was answered, failed or abandoned has left the table, and one that is out is in flight.
+  const auto found = independentRequests.find(identifier);
+  if (found == independentRequests.end() || !independentInFlight.insert(identifier).second) return nullptr;
+  return found->second;
+}
+
+void MetagameRequestHandler::ExecuteIndependent(std::int32_t identifier) {
+  const auto request = TakeWaitingIndependent(identifier);
+  if (!request) return;
   logger->LogDebug("<MetagameRequestHandler> Requesting {0}", request->ToString());
   try {
     request->Execute(*client, Weakly(weak_from_this(), &MetagameRequestHandler::IndependentAnswered, request));
@@ -393,13 +399,13 @@ void MetagameRequestHandler::ResumeRequests() {
     }
   }
   TriggerNextQueuedRequest();
-  std::map<std::int32_t, std::shared_ptr<IMetagameRequest>> independents;
+  std::vector<std::int32_t> independents;
   {
     const std::scoped_lock lock(mutex);
-    independents = independentRequests;
+    for (const auto& [id, request] : independentRequests) independents.push_back(id);
   }
   if (!client->IsConnected()) return;
-  for (const auto& [id, request] : independents) ExecuteIndependent(request);
+  for (const std::int32_t id : independents) ExecuteIndependent(id);
 }
 
 void MetagameRequestHandler::Dispose() {

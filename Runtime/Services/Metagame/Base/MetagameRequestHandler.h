@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "API/Logging/IPlatformLogger.h"
 #include "API/Metagame/MetagameRequests.h"
@@ -130,7 +131,10 @@ class MetagameRequestHandler final : public IMetagameRequestHandler,
   void ExecuteQueued(const std::shared_ptr<IMetagameQueueRequest>& request);
   void QueuedAnswered(const std::shared_ptr<IMetagameQueueRequest>& request, const MetagameErrorPtr& error);
   void StartIndependent(const std::shared_ptr<IMetagameRequest>& request);
-  void ExecuteIndependent(const std::shared_ptr<IMetagameRequest>& request);
+  /// Sends the independent request of that number if it still waits: in the table and not out.
+  void ExecuteIndependent(std::int32_t identifier);
+  /// The request of that number, now marked in flight, when it still waits; else null. Every send takes it here.
+  [[nodiscard]] std::shared_ptr<IMetagameRequest> TakeWaitingIndependent(std::int32_t identifier);
   void IndependentAnswered(const std::shared_ptr<IMetagameRequest>& request, const MetagameErrorPtr& error);
   /// Runs `admit` under the lock, unless the handler is disposed: then the request fails with "quenza exited" instead,
   /// and the result is false. The check and the admission hold one lock, so that a Dispose on another thread can't
