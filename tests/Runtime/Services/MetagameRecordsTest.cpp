@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 #include <unordered_set>
 
@@ -12,6 +13,7 @@
 #include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
 #include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
 #include "device/quenza/Frame.h"
 #include "device/quenza/Native.h"
 #include "tests/support/EngineTest.h"
@@ -114,6 +116,23 @@ TEST(HookTest, AHookNamesAMethodThatFitsItsKind) {
   ASSERT_EQ(pools.ResponseAuthenticate.Hooks().size(), 1);
   EXPECT_EQ(pools.ResponseAuthenticate.Hooks()[0].MethodName(), "Pair");
   EXPECT_EQ(pools.ResponseAuthenticate.Hooks()[0].Target(), target);
+}
+
+TEST(EventManagerTest, ARequestNumberedAsTheCounterWrapsIsAnsweredLikeAnyOther) {
+  constexpr std::uint32_t Last = std::numeric_limits<std::uint32_t>::max();
+  Quenza::EventManager events(Last - 1);
+  std::vector<std::string> heard;
+  const auto add = [&](const std::string& name) {
+    return events.AddCallBack([&heard, name](const Quenza::Bytes&) { heard.push_back(name + " answered"); },
+                              [&heard, name](const Quenza::QuenzaError& error) { heard.push_back(name + " " + error.Msg); });
+  };
+  const std::vector<std::uint32_t> ids{add("first"), add("second"), add("third")};
+  EXPECT_THAT(ids, ElementsAre(Last, 1, 2));
+  events.InvokeCallBack(ids[1], {});
+  events.InvokeCallBack(ids[1], {});
+  events.Dispose();
+  EXPECT_THAT(heard, UnorderedElementsAre("second answered", "first quenza exited", "third quenza exited"));
+  EXPECT_EQ(add("late"), 0);
 }
 
 class MainQueueDispatcherTest : public EngineTest {};

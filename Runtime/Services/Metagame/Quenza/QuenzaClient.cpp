@@ -15,13 +15,18 @@ const QuenzaError Malformed{.Code = "QZN-LIB-INT", .Msg = "Malformed answer"};
 
 }  // namespace
 
-bool EventManager::AddCallBack(std::uint32_t id, AnswerCallback callback, ErrorCallback errorCallBack) {
+std::uint32_t EventManager::AddCallBack(AnswerCallback callback, ErrorCallback errorCallBack) {
   const std::scoped_lock lock(mutex);
-  if (isDisposed) return false;
-  if (id == 0) return true;
+  if (isDisposed) return 0;
+  // Wrapping is meant; with every number but 0 waiting there would be no room, and the library would be out long before.
+  std::uint32_t id = lastId;
+  do {
+    ++id;
+  } while (id == 0 || callBackMap.contains(id) || errorCallBackMap.contains(id));
+  lastId = id;
   if (callback) callBackMap[id] = std::move(callback);
   if (errorCallBack) errorCallBackMap[id] = std::move(errorCallBack);
-  return true;
+  return id;
 }
 
 void EventManager::InvokeCallBack(std::uint32_t id, const Bytes& data) {
@@ -139,7 +144,6 @@ void QuenzaClient::Request(const std::string& route, const Encodable& msg, Answe
                            std::function<void(const QuenzaError&)> errorAction, std::int32_t timeout) {
   const auto serializer = SerializerFor(msg.Message() != nullptr);
   const Bytes bytes = serializer->Encode(msg);
-  const std::uint32_t id = ++reqUid;
   auto answered = [serializer, decode = std::move(decode), action = std::move(action), errorAction](const Bytes& body) {
     AnswerBox answer;
     try {
@@ -149,7 +153,8 @@ void QuenzaClient::Request(const std::string& route, const Encodable& msg, Answe
     }
     action(answer);
   };
-  if (!eventManager.AddCallBack(id, std::move(answered), errorAction)) return errorAction(Exited);
+  const std::uint32_t id = eventManager.AddCallBack(std::move(answered), errorAction);
+  if (id == 0) return errorAction(Exited);
   binding->Request(handle, route, bytes, id, timeout);
 }
 
@@ -175,7 +180,6 @@ void QuenzaClient::Dispose() {
   Base::Console::Log("QuenzaClient Disposed {0}", fmt::ptr(handle.load()));
   if (isDisposed.exchange(true)) return;
   eventManager.Dispose();
-  reqUid = 0;
   if (const NativeClient native = handle.exchange(nullptr)) {
     binding->Disconnect(native);
     binding->Dispose(native);

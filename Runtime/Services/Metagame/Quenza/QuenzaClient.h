@@ -27,8 +27,13 @@ class EventManager {
   using AnswerCallback = std::function<void(const Bytes&)>;
   using ErrorCallback = std::function<void(const QuenzaError&)>;
 
-  /// False, and nothing kept, once disposed.
-  bool AddCallBack(std::uint32_t id, AnswerCallback callback, ErrorCallback errorCallBack);
+  /// Numbers from the one after `lastId`; a client's first request is 1.
+  explicit EventManager(std::uint32_t lastId = 0) : lastId(lastId) {}
+
+  /// Keeps the callbacks under the request's new number, which it returns: the next one that is neither 0 nor held by
+  /// a request that waits, chosen in the same step that takes it, so that no request goes unanswered. 0, and nothing
+  /// kept, once disposed.
+  [[nodiscard]] std::uint32_t AddCallBack(AnswerCallback callback, ErrorCallback errorCallBack);
   /// The first report for an id calls back; later ones find nothing.
   void InvokeCallBack(std::uint32_t id, const Bytes& data);
   void InvokeErrorCallBack(std::uint32_t id, const QuenzaError& error);
@@ -47,6 +52,7 @@ class EventManager {
   std::map<std::uint32_t, AnswerCallback> callBackMap;
   std::map<std::uint32_t, ErrorCallback> errorCallBackMap;
   std::map<std::string, std::vector<AnswerCallback>, std::less<>> eventMap;
+  std::uint32_t lastId;
   bool isDisposed = false;
 };
 
@@ -120,7 +126,6 @@ class QuenzaClient final : public IQuenzaClient,
   std::atomic<NativeClient> handle = nullptr;
   EventManager eventManager;
   std::atomic<bool> isDisposed = false;
-  std::atomic<std::uint32_t> reqUid = 0;
   const std::shared_ptr<IQuenzaBinding> binding;
 };
 
