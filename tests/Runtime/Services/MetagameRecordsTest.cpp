@@ -123,8 +123,9 @@ TEST(EventManagerTest, ARequestNumberedAsTheCounterWrapsIsAnsweredLikeAnyOther) 
   Quenza::EventManager events(Last - 1);
   std::vector<std::string> heard;
   const auto add = [&](const std::string& name) {
-    return events.AddCallBack([&heard, name](const Quenza::Bytes&) { heard.push_back(name + " answered"); },
-                              [&heard, name](const Quenza::QuenzaError& error) { heard.push_back(name + " " + error.Msg); });
+    return events.AddCallBack(
+        [&heard, name](const Quenza::Bytes&) { heard.push_back(name + " answered"); },
+        [&heard, name](const Quenza::QuenzaError& error) { heard.push_back(name + " " + error.Msg); });
   };
   const std::vector<std::uint32_t> ids{add("first"), add("second"), add("third")};
   EXPECT_THAT(ids, ElementsAre(Last, 1, 2));

@@ -18,7 +18,7 @@ const QuenzaError Malformed{.Code = "QZN-LIB-INT", .Msg = "Malformed answer"};
 std::uint32_t EventManager::AddCallBack(AnswerCallback callback, ErrorCallback errorCallBack) {
   const std::scoped_lock lock(mutex);
   if (isDisposed) return 0;
-  // Wrapping is meant; with every number but 0 waiting there would be no room, and the library would be out long before.
+  // Wrapping is meant. The library runs out of room for waiting requests long before every number waits.
   std::uint32_t id = lastId;
   do {
     ++id;
