@@ -81,16 +81,14 @@ bool MetagameConnection::IsConnected() const { return client->IsConnected(); }
 
 std::shared_ptr<Metagame::IMetagameConnectionQueueServerErrorHandler> MetagameConnection::QueueServerErrorHandler()
     const {
-  const std::scoped_lock lock(mutex);
-  return queueServerErrorHandler;
+  // Kept once, in the policy that the queue runs, so that what the getter says is what is told.
+  const auto wrapper = std::dynamic_pointer_cast<Metagame::MetagameConnectionQueueServerErrorHandlerWrapper>(
+      requestHandler->QueueServerErrorHandler());
+  return wrapper ? wrapper->Handler() : nullptr;
 }
 
 void MetagameConnection::SetQueueServerErrorHandler(
     std::shared_ptr<Metagame::IMetagameConnectionQueueServerErrorHandler> handler) {
-  {
-    const std::scoped_lock lock(mutex);
-    queueServerErrorHandler = handler;
-  }
   requestHandler->SetQueueServerErrorHandler(
       std::make_shared<Metagame::MetagameConnectionQueueServerErrorHandlerWrapper>(std::move(handler), requestHandler));
 }
@@ -112,30 +110,26 @@ void MetagameConnection::CancelQueuedRequest(std::int32_t requestIdentifier) {
   requestHandler->CancelRequest(requestIdentifier);
 }
 
+// The routes and the client's subscriptions change together, so that a clear sees every route that is subscribed.
 void MetagameConnection::SubscribeDecoded(const std::string& route, Metagame::AnswerDecoder decode,
                                           Metagame::IMetagameClient::Success callback) {
-  {
-    const std::scoped_lock lock(mutex);
-    subscribedRoutes.insert(route);
-  }
-  client->Subscribe(route, std::move(decode), std::move(callback));
+  subscribedRoutes.With([&](std::set<std::string>& routes) {
+    routes.insert(route);
+    client->Subscribe(route, std::move(decode), std::move(callback));
+  });
 }
 
 void MetagameConnection::ClearRouteSubscriptions(const std::string& route) {
-  {
-    const std::scoped_lock lock(mutex);
-    subscribedRoutes.erase(route);
-  }
-  client->Unsubscribe(route);
+  subscribedRoutes.With([&](std::set<std::string>& routes) {
+    routes.erase(route);
+    client->Unsubscribe(route);
+  });
 }
 
 void MetagameConnection::ClearAllSubscriptions() {
-  std::set<std::string> routes;
-  {
-    const std::scoped_lock lock(mutex);
-    routes = std::exchange(subscribedRoutes, {});
-  }
-  for (const auto& route : routes) client->Unsubscribe(route);
+  subscribedRoutes.With([&](std::set<std::string>& routes) {
+    for (const auto& route : std::exchange(routes, {})) client->Unsubscribe(route);
+  });
 }
 
 Engine::Task<Result<>> MetagameConnection::Connect() { return Connecting(weak_from_this()); }

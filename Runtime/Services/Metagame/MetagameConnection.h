@@ -15,6 +15,7 @@
 #include "API/Telemetry/IPlatformTelemetry.h"
 #include "API/Threading/IPlatformThreading.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "base/Guarded.h"
 
 namespace Quenza {
 class IQuenzaBinding;
@@ -122,12 +123,12 @@ class MetagameConnection final : public Metagame::IMetagameConnection,
   std::shared_ptr<ICounter> disconnectionsCounter;
   std::vector<Base::Subscription> logSubscriptions;
 
+  /// Held while the client subscribes or unsubscribes, which calls nobody back.
+  Base::Guarded<std::set<std::string>> subscribedRoutes;
   mutable std::mutex mutex;
-  std::shared_ptr<Metagame::IMetagameConnectionQueueServerErrorHandler> queueServerErrorHandler;
   /// One for each Connect that waits for the sign-in.
   std::vector<AuthenticationWait> authenticationWaits;
   std::optional<Engine::CompletionSource<Result<>>> pendingConnect;
-  std::set<std::string> subscribedRoutes;
   bool isDisposed = false;
 };
 

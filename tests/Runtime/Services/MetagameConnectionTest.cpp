@@ -766,6 +766,7 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
   std::function<void(Quenza::QuenzaNetWorkState)> BeforeReport;
   /// Runs when the SDK asks to connect, before the library decides.
   std::function<void()> BeforeConnect;
+  std::atomic<bool> IsDisposed = false;
   /// Runs on the sending thread once the library has taken a request.
   std::function<void(const std::string& route)> AfterRequest;
 
@@ -798,7 +799,7 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
     if (AfterRequest) AfterRequest(route);
   }
   [[nodiscard]] Quenza::QuenzaClientState State(Quenza::NativeClient) override { return CurrentState; }
-  void Dispose(Quenza::NativeClient) override {}
+  void Dispose(Quenza::NativeClient) override { IsDisposed = true; }
   [[nodiscard]] Quenza::SerializationFormat ClientSerializer(Quenza::NativeClient) override {
     return Quenza::SerializationFormat::Json;
   }
@@ -814,6 +815,10 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
   /// The server's answer to each: the request's own body.
   void Answer(const std::vector<Sent>& requests) {
     for (const Sent& request : requests) listener.lock()->OnRequestResponse(request.Id, request.Body);
+  }
+
+  void Push(const std::string& route, const std::string& body) {
+    listener.lock()->OnUserDefinedPush(route, Quenza::Bytes(body.begin(), body.end()));
   }
 
   /// As the library fails a request that it could not send.
@@ -975,7 +980,88 @@ TEST_F(MetagameReconnectionTest, ARequestThatWasAnsweredOrFailedAsTheRequestsRes
   }
 }
 
+TEST_F(MetagameReconnectionTest, ARouteSubscribedAsAllAreClearedIsClearedThenOrByTheNextClear) {
+  // Each round subscribes on one thread as another clears every route, so that the two meet in every order.
+  constexpr int Rounds = 2000;
+  Start(NewBuilder().WithPlayer(AccountId));
+  const auto connection = NewConnection();
+  std::atomic<int> heard = 0;
+  int stayed = 0;
+  for (int round = 0; round < Rounds; ++round) {
+    std::barrier both(2);
+    std::jthread subscriber([&] {
+      both.arrive_and_wait();
+      connection->Subscribe<Greeting>("pushed", [&heard](const Greeting&) { ++heard; });
+    });
+    both.arrive_and_wait();
+    connection->ClearAllSubscriptions();
+    subscriber.join();
+    connection->ClearAllSubscriptions();
+    library->Push("pushed", "{}");
+    if (heard.exchange(0) != 0) ++stayed;
+  }
+  EXPECT_EQ(stayed, 0) << "A route stayed subscribed past every clear.";
+  connection->Dispose();
+}
+
 using MetagameDisposalTest = MetagameReconnectionTest;
+
+TEST_F(MetagameDisposalTest, AReportUnderWayAsTheConnectionIsDisposedEndsBeforeTheDisposalDoes) {
+  using enum Quenza::QuenzaNetWorkState;
+  using State = Quenza::QuenzaClientState;
+  struct Case {
+    Quenza::QuenzaNetWorkState Report;
+    bool IsConnectedFirst;
+    std::function<Base::Subscription(IMetagameConnection&, std::function<void()>)> Hear;
+  };
+  const std::vector<Case> cases{
+      {Connected, false, [](auto& on, auto heard) { return on.OnConnectedEvent().Subscribe(heard); }},
+      {FailToConnect, false,
+       [](auto& on, auto heard) { return on.OnFailedToConnectEvent().Subscribe([heard](const auto&) { heard(); }); }},
+      {Disconnected, true,
+       [](auto& on, auto heard) { return on.OnDisconnectedEvent().Subscribe([heard](const auto*) { heard(); }); }},
+      {Kicked, true, [](auto& on, auto heard) { return on.OnKickedEvent().Subscribe(heard); }},
+  };
+  Start(NewBuilder().WithPlayer(AccountId));
+  // A few rounds each, since the disposal that doesn't wait returns at once, and ends a moment later too.
+  for (int round = 0; round < 10; ++round) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(Base::EnumName(test.Report));
+      library->CurrentState = State::Inited;
+      library->IsDisposed = false;
+      const auto connection = NewConnection();
+      if (test.IsConnectedFirst) {
+        ASSERT_TRUE(Connects(connection->Connect()));
+      } else {
+        std::ignore = connection->Connect();
+        ASSERT_TRUE(RunUntil([&] { return library->CurrentState == State::Connecting; }));
+      }
+      library->CurrentState = test.Report == Connected ? State::Connected : State::Inited;
+
+      // The event is being raised on the library's thread when the app disposes of the connection on another.
+      std::latch raising(1);
+      std::latch resumed(1);
+      std::atomic<bool> isDisposed = false;
+      std::vector<bool> disposedWhenRaised;
+      const Base::Subscription hearing = test.Hear(*connection, [&] {
+        raising.count_down();
+        resumed.wait();
+        disposedWhenRaised.push_back(isDisposed);
+      });
+      std::jthread native([&] { library->Report(test.Report); });
+      raising.wait();
+      std::jthread app([&] {
+        connection->Dispose();
+        isDisposed = true;
+      });
+      while (!library->IsDisposed) std::this_thread::yield();
+      resumed.count_down();
+      native.join();
+      app.join();
+      EXPECT_THAT(disposedWhenRaised, ElementsAre(false));
+    }
+  }
+}
 
 TEST_F(MetagameDisposalTest, ARequestMadeOnAnotherThreadAsTheConnectionIsDisposedFailsOnceAsTheConnectionPromises) {
   // Each round disposes a connection while other threads are making requests on it, queued and independent in turn,

@@ -1,6 +1,8 @@
 #include "Runtime/Services/Metagame/Base/MetagameClient.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
@@ -13,6 +15,10 @@ using Quenza::QuenzaClientState;
 using Quenza::QuenzaNetWorkState;
 
 const std::shared_ptr<IMetagameClientStatusHandler> NullHandler = std::make_shared<NullMetagameClientStatusHandler>();
+
+/// The clients whose reports this thread is inside, innermost last: a Destroy from a status handler doesn't wait for
+/// the report that called it.
+thread_local std::vector<const MetagameClient*> reportsOfThisThread;
 
 }  // namespace
 
@@ -149,13 +155,30 @@ bool MetagameClient::IsListening() const {
   return listener.IsListening;
 }
 
+template <class Call>
+void MetagameClient::Report(Call call) {
+  if (!reporting.TryEnter()) return;
+  struct Inside {
+    Base::EntryGate& Gate;
+    ~Inside() {
+      reportsOfThisThread.pop_back();
+      Gate.Leave();
+    }
+  };
+  reportsOfThisThread.push_back(this);
+  const Inside inside{reporting};
+  call(*StatusHandler());
+}
+
 void MetagameClient::ReportConnected(Mode mode) {
   {
     const std::scoped_lock lock(mutex);
     if (std::exchange(isConnectionReported, true)) return;
   }
-  if (mode == Mode::Connect) return StatusHandler()->OnConnected(*this);
-  StatusHandler()->OnReconnected(*this);
+  Report([this, mode](IMetagameClientStatusHandler& handler) {
+    if (mode == Mode::Connect) return handler.OnConnected(*this);
+    handler.OnReconnected(*this);
+  });
 }
 
 void MetagameClient::StateChanged(QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error) {
@@ -188,24 +211,30 @@ void MetagameClient::StateChanged(QuenzaNetWorkState state, const std::optional<
         const std::scoped_lock lock(mutex);
         shouldRetry = remainingAttempts > 0;
       }
-      if (!shouldRetry) return StatusHandler()->OnFailedToConnect(*this, error.value_or(Quenza::NetworkError{}));
+      if (!shouldRetry) {
+        return Report([this, &error](IMetagameClientStatusHandler& handler) {
+          handler.OnFailedToConnect(*this, error.value_or(Quenza::NetworkError{}));
+        });
+      }
       try {
         return Attempt(heard.Handling);
       } catch (const std::exception& refused) {
         // Unless an attempt of the app's has begun meanwhile, which reports for itself.
-        if (!IsListening()) StatusHandler()->OnFailedToConnect(*this, {"QZN-LIB-INT", refused.what()});
-        return;
+        if (IsListening()) return;
+        return Report([this, &refused](IMetagameClientStatusHandler& handler) {
+          handler.OnFailedToConnect(*this, {"QZN-LIB-INT", refused.what()});
+        });
       }
     }
     case QuenzaNetWorkState::Connected: return ReportConnected(heard.Handling);
     case QuenzaNetWorkState::Disconnected:
       if (!isClosed()) return;
       StopListening(heard.Number);
-      return StatusHandler()->OnDisconnected(*this, error);
+      return Report([this, &error](IMetagameClientStatusHandler& handler) { handler.OnDisconnected(*this, error); });
     case QuenzaNetWorkState::Kicked:
       if (!isClosed()) return;
       StopListening(heard.Number);
-      return StatusHandler()->OnKicked(*this);
+      return Report([this](IMetagameClientStatusHandler& handler) { handler.OnKicked(*this); });
     case QuenzaNetWorkState::Closed:
     case QuenzaNetWorkState::Connecting:
     case QuenzaNetWorkState::Timeout:
@@ -248,6 +277,8 @@ void MetagameClient::Destroy() {
     listener = {.Number = ++lastListener};
   }
   if (native) native->Dispose();
+  // A report under way on another thread ends before Destroy returns; those of this thread are its caller's.
+  reporting.Close(static_cast<int>(std::ranges::count(reportsOfThisThread, this)));
 }
 
 void MetagameClient::Request(const std::string& route, const Quenza::Encodable& parameters, AnswerDecoder decode,

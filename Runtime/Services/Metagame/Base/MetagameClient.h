@@ -13,6 +13,7 @@
 #include "API/Metagame/IMetagameClient.h"
 #include "API/Telemetry/IPlatformMetrics.h"
 #include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
+#include "base/EntryGate.h"
 
 namespace Corvana::Platform::Metagame {
 
@@ -68,10 +69,16 @@ class MetagameClient final : public IMetagameClient, public std::enable_shared_f
   [[nodiscard]] bool TakeRefusal(const Listener& attempt, const Listener& before, Quenza::IQuenzaClient& native);
   void StateChanged(Quenza::QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error);
   void ReportConnected(Mode mode);
+  /// Calls the status handler with `call`, unless the client is destroyed. The handler is read and called inside the
+  /// gate that Destroy closes, so that once Destroy has returned nothing is reported.
+  template <class Call>
+  void Report(Call call);
   void StopListening(std::uint64_t number);
   [[nodiscard]] bool IsListening() const;
   [[nodiscard]] std::shared_ptr<Quenza::IQuenzaClient> Native() const;
 
+  /// Closed by Destroy, which waits for the reports under way on other threads.
+  Base::EntryGate reporting{true};
   mutable std::mutex mutex;
   std::shared_ptr<Quenza::IQuenzaClient> client;
   const std::shared_ptr<IPlatformLogger> logger;

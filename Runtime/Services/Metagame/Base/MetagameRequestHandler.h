@@ -79,6 +79,8 @@ class MetagameConnectionQueueServerErrorHandlerWrapper final : public IMetagameQ
   void HandleQueuedRequestFailed(const std::shared_ptr<IMetagameQueueRequest>& request,
                                  const MetagameErrorPtr& error) override;
 
+  [[nodiscard]] const std::shared_ptr<IMetagameConnectionQueueServerErrorHandler>& Handler() const { return handler; }
+
  private:
   const std::shared_ptr<IMetagameConnectionQueueServerErrorHandler> handler;
   const std::weak_ptr<IMetagameClientQueueWriteAccess> queue;
