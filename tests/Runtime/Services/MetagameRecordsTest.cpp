@@ -13,6 +13,7 @@
 #include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
 #include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaBinding.h"
 #include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
 #include "device/quenza/Frame.h"
 #include "device/quenza/Native.h"
@@ -153,6 +154,34 @@ TEST_F(MainQueueDispatcherTest, ActionsRunOnTheNextFrameInOrderPastOneThatThrows
   EXPECT_THAT(console.TakeErrors(), ElementsAre("Exception ocurred on dispatcher list: broken"));
   RunFrames(1);
   EXPECT_THAT(ran, ElementsAre(1, 3));
+}
+
+TEST_F(MainQueueDispatcherTest, ADispatcherEndsWithItsEngineAndTheImmediateOneComesBack) {
+  // As a client made without a dispatcher installs it for every client of the process.
+  const auto dispatcher = Quenza::MainQueueDispatcher::Create(true);
+  Quenza::StaticQuenzaBinding::SetQueueDispatcher(dispatcher);
+  auto held = std::make_shared<int>(0);
+  const std::weak_ptr<int> watched = held;
+  std::thread([&dispatcher, held = std::move(held)]() mutable {
+    dispatcher->Dispatch([held = std::move(held)] {});
+  }).join();
+
+  Restart();
+  EXPECT_TRUE(watched.expired()) << "What waited went with the engine.";
+  const auto current = Quenza::StaticQuenzaBinding::QueueDispatcher();
+  EXPECT_NE(current, dispatcher);
+  std::vector<std::string> ran;
+  std::thread([&] {
+    current->Dispatch([&ran] { ran.emplace_back("the binding's"); });
+    dispatcher->Dispatch([&ran] { ran.emplace_back("the ended one's"); });
+  }).join();
+  EXPECT_THAT(ran, ElementsAre("the binding's", "the ended one's")) << "Both run at once.";
+
+  const auto next = Quenza::MainQueueDispatcher::Create(true);
+  EXPECT_NE(next, dispatcher);
+  next->Dispatch([&ran] { ran.emplace_back("the next engine's"); });
+  RunFrames(1);
+  EXPECT_THAT(ran, Contains("the next engine's"));
 }
 
 TEST(QuenzaLibraryTest, ACallAfterTheLibraryHasEndedFailsAtOnce) {

@@ -262,6 +262,14 @@ void SetQueueDispatcher(std::shared_ptr<IQuenzaQueueDispatcher> dispatcher) {
   registry.Dispatcher = std::move(dispatcher);
 }
 
+void WithdrawQueueDispatcher(const IQuenzaQueueDispatcher& dispatcher) {
+  std::shared_ptr<IQuenzaQueueDispatcher> withdrawn;
+  Registry& registry = Shared();
+  const std::scoped_lock lock(registry.Mutex);
+  if (registry.Dispatcher.get() != &dispatcher) return;
+  withdrawn = std::exchange(registry.Dispatcher, std::make_shared<NullQuenzaQueueDispatcher>());
+}
+
 bool IsNativeLibInitialized() { return isNativeLibInitialized; }
 
 NativeClient CreateClient(bool enableTls, bool enablePolling, bool enableReconnect, std::int32_t connTimeout,
