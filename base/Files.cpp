@@ -174,9 +174,9 @@ void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
 
 namespace {
 
-std::mutex waitingMutex;
+Mutex waitingMutex;
 /// The stored files whose contents wait to be written.
-std::vector<const StoredFile*>& WaitingFiles() {
+std::vector<const StoredFile*>& WaitingFiles() REQUIRES(waitingMutex) {
   static std::vector<const StoredFile*> files;
   return files;
 }
@@ -201,7 +201,7 @@ std::optional<std::string> ReadRegularFile(const fs::path& path) {
 StoredFile::~StoredFile() {
   bool isWaiting = false;
   {
-    const std::scoped_lock lock(waitingMutex);
+    const MutexLock lock(waitingMutex);
     isWaiting = std::erase(WaitingFiles(), this) > 0;
   }
   // Its owner's end, such as the quit, is the last chance.
@@ -210,12 +210,12 @@ StoredFile::~StoredFile() {
 
 Reading<std::string> StoredFile::ReadText() const {
   {
-    const std::scoped_lock lock(mutex);
+    const BasicMutexLock lock(mutex);
     if (waiting) return Reading<std::string>::Of(waiting);
   }
   try {
     auto text = ReadRegularFile(path);
-    const std::scoped_lock lock(mutex);
+    const BasicMutexLock lock(mutex);
     state = State::Readable;
     return Reading<std::string>::Of(std::move(text));
   } catch (const std::system_error& error) {
@@ -225,13 +225,13 @@ Reading<std::string> StoredFile::ReadText() const {
 }
 
 bool StoredFile::IsLeftAlone() const {
-  const std::scoped_lock lock(mutex);
+  const BasicMutexLock lock(mutex);
   return state == State::LeftAlone;
 }
 
 void StoredFile::LeaveAlone(std::string_view reason) const {
   {
-    const std::scoped_lock lock(mutex);
+    const BasicMutexLock lock(mutex);
     state = State::LeftAlone;
   }
   Console::Warning("{} can't be read now, and is left as it is for a later start: {}", path.string(), reason);
@@ -252,7 +252,7 @@ void StoredFile::RefuseUnlessItCanChange() const {
 }
 
 void StoredFile::Replace(std::string_view contents) const {
-  std::unique_lock lock(mutex);
+  const BasicMutexLock lock(mutex);
   RefuseUnlessItCanChange();
   ReplaceFile(path, contents);
   waiting.reset();
@@ -260,23 +260,23 @@ void StoredFile::Replace(std::string_view contents) const {
 
 bool StoredFile::Keep(std::string_view contents) const {
   {
-    std::unique_lock lock(mutex);
+    const BasicMutexLock lock(mutex);
     RefuseUnlessItCanChange();
     waiting = std::string(contents);
   }
   {
-    const std::scoped_lock lock(waitingMutex);
+    const MutexLock lock(waitingMutex);
     if (std::ranges::find(WaitingFiles(), this) == WaitingFiles().end()) WaitingFiles().push_back(this);
   }
   if (!WriteWaitingAndTell()) return false;
-  const std::scoped_lock lock(waitingMutex);
-  const std::scoped_lock own(mutex);
+  const MutexLock lock(waitingMutex);
+  const BasicMutexLock own(mutex);
   if (!waiting) std::erase(WaitingFiles(), this);
   return true;
 }
 
 std::optional<std::string> StoredFile::WriteWaiting(bool& isWritten) const {
-  const std::scoped_lock lock(mutex);
+  const BasicMutexLock lock(mutex);
   isWritten = true;
   if (!waiting) return std::nullopt;
   try {
@@ -311,7 +311,7 @@ void StoredFile::Tell(const std::string& line, bool isWritten) {
 void StoredFile::SaveWaiting() {
   std::vector<std::pair<std::string, bool>> lines;
   {
-    const std::scoped_lock lock(waitingMutex);
+    const MutexLock lock(waitingMutex);
     std::erase_if(WaitingFiles(), [&lines](const StoredFile* file) {
       bool isWritten = false;
       if (auto line = file->WriteWaiting(isWritten)) lines.emplace_back(std::move(*line), isWritten);
@@ -322,7 +322,7 @@ void StoredFile::SaveWaiting() {
 }
 
 bool StoredFile::Delete() const {
-  std::unique_lock lock(mutex);
+  const BasicMutexLock lock(mutex);
   if (!CanChange()) {
     Console::Warning("{} is not deleted: it could not be read, and is kept for a later start", path.string());
     return false;
@@ -335,7 +335,7 @@ bool StoredFile::Delete() const {
 }
 
 void StoredFile::KeepACopy(Copy why, std::string_view reason) const {
-  const std::scoped_lock lock(mutex);
+  const BasicMutexLock lock(mutex);
   if (!CanChange()) throw std::system_error(EBUSY, std::generic_category(), "it could not be read");
   const auto contents = waiting ? waiting : ReadRegularFile(path);
   if (!contents) return;

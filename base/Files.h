@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +10,8 @@
 #include <utility>
 
 #include <sys/types.h>
+
+#include "base/Mutex.h"
 
 // Whole files, for their owner only. Failures are thrown as std::system_error, with the path in the message.
 namespace Base {
@@ -171,10 +172,9 @@ class StoredFile {
  private:
   enum class State { Unread, Readable, LeftAlone };
 
-  /// Called with the lock held.
-  [[nodiscard]] bool CanChange() const;
-  /// Throws, while the file is left alone. Called with the lock held.
-  void RefuseUnlessItCanChange() const;
+  [[nodiscard]] bool CanChange() const REQUIRES(mutex);
+  /// Throws, while the file is left alone.
+  void RefuseUnlessItCanChange() const REQUIRES(mutex);
   void LeaveAlone(std::string_view reason) const;
   /// What to tell of the attempt, if anything.
   [[nodiscard]] std::optional<std::string> WriteWaiting(bool& isWritten) const;
@@ -182,10 +182,10 @@ class StoredFile {
   static void Tell(const std::string& line, bool isWritten);
 
   std::filesystem::path path;
-  mutable std::recursive_mutex mutex;
-  mutable State state = State::Unread;
-  mutable std::optional<std::string> waiting;
-  mutable bool hasLoggedWaiting = false;
+  mutable RecursiveMutex mutex;
+  mutable State state GUARDED_BY(mutex) = State::Unread;
+  mutable std::optional<std::string> waiting GUARDED_BY(mutex);
+  mutable bool hasLoggedWaiting GUARDED_BY(mutex) = false;
 };
 
 /// The system calls that ReplaceFile makes, so that a test can fail each in turn.
