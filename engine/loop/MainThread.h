@@ -1,8 +1,8 @@
 #pragma once
 
-#include <mutex>
 #include <vector>
 
+#include "base/Mutex.h"
 #include "engine/Ambient.h"
 #include "engine/Basics.h"
 
@@ -34,10 +34,10 @@ class MainThread : public Ambient<MainThread> {
  private:
   std::vector<Job> TakePosted();
 
-  std::mutex mutex;
-  std::vector<Job> posted;
-  std::vector<Job> abandoned;
-  bool isClosed = false;
+  Base::Mutex mutex;
+  std::vector<Job> posted GUARDED_BY(mutex);
+  std::vector<Job> abandoned GUARDED_BY(mutex);
+  bool isClosed GUARDED_BY(mutex) = false;
 };
 
 }  // namespace Engine

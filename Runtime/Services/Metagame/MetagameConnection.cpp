@@ -189,7 +189,7 @@ MetagameConnection::AuthenticationState MetagameConnection::WatchAuthentication(
   // Those of earlier sign-ins that have ended go outside the lock.
   std::vector<AuthenticationWait> earlier;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (isDisposed) return state;
     earlier = std::exchange(authenticationWaits, {});
     for (auto& waiting : earlier) {
@@ -203,7 +203,7 @@ MetagameConnection::AuthenticationState MetagameConnection::WatchAuthentication(
 Engine::Task<Result<>> MetagameConnection::Attempt() {
   Engine::CompletionSource<Result<>> source;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (isDisposed) {
       source.TrySetResult(Result<>::Error(MetagameConnectionError("TBD", Disposed)));
       return source.GetTask();
@@ -227,7 +227,7 @@ Engine::Task<Result<>> MetagameConnection::Attempt() {
 void MetagameConnection::Finish(const Result<>& result) {
   std::optional<Engine::CompletionSource<Result<>>> pending;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     pending = std::exchange(pendingConnect, std::nullopt);
   }
   if (pending) pending->TrySetResult(result);
@@ -248,7 +248,7 @@ void MetagameConnection::Disconnect(bool isForceful) {
 void MetagameConnection::Dispose() {
   std::vector<AuthenticationWait> abandoned;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (std::exchange(isDisposed, true)) return;
     abandoned = std::exchange(authenticationWaits, {});
   }

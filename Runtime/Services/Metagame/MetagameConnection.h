@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +15,7 @@
 #include "API/Threading/IPlatformThreading.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
 #include "base/Guarded.h"
+#include "base/Mutex.h"
 
 namespace Quenza {
 class IQuenzaBinding;
@@ -125,11 +125,11 @@ class MetagameConnection final : public Metagame::IMetagameConnection,
 
   /// Held while the client subscribes or unsubscribes, which calls nobody back.
   Base::Guarded<std::set<std::string>> subscribedRoutes;
-  mutable std::mutex mutex;
+  mutable Base::Mutex mutex;
   /// One for each Connect that waits for the sign-in.
-  std::vector<AuthenticationWait> authenticationWaits;
-  std::optional<Engine::CompletionSource<Result<>>> pendingConnect;
-  bool isDisposed = false;
+  std::vector<AuthenticationWait> authenticationWaits GUARDED_BY(mutex);
+  std::optional<Engine::CompletionSource<Result<>>> pendingConnect GUARDED_BY(mutex);
+  bool isDisposed GUARDED_BY(mutex) = false;
 };
 
 }  // namespace Corvana::Platform

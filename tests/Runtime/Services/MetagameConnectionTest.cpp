@@ -4,7 +4,6 @@
 #include <iterator>
 #include <latch>
 #include <map>
-#include <mutex>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +19,7 @@
 #include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Mutex.h"
 #include "base/Text.h"
 #include "device/quenza/Native.h"
 #include "engine/scene/Assets.h"
@@ -51,11 +51,11 @@ struct Greeting {
 class Recorder {
  public:
   void Add(std::string line) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     lines.push_back(std::move(line));
   }
   [[nodiscard]] std::vector<std::string> Lines() const {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     return lines;
   }
   [[nodiscard]] std::size_t Count(const std::string& line) const {
@@ -64,7 +64,7 @@ class Recorder {
   }
 
  private:
-  mutable std::mutex mutex;
+  mutable Base::Mutex mutex;
   std::vector<std::string> lines;
 };
 
@@ -793,7 +793,7 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
   void Request(Quenza::NativeClient, const std::string& route, const Quenza::Bytes& msg, std::uint32_t id,
                std::int32_t) override {
     {
-      const std::scoped_lock lock(mutex);
+      const Base::MutexLock lock(mutex);
       sent.push_back({route, id, msg});
     }
     if (AfterRequest) AfterRequest(route);
@@ -808,7 +808,7 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
 
   /// What was sent since the last call.
   [[nodiscard]] std::vector<Sent> TakeSent() {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     return std::exchange(sent, {});
   }
 
@@ -832,7 +832,7 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
   std::shared_ptr<Quenza::IQuenzaQueueDispatcher> dispatcher = std::make_shared<Quenza::NullQuenzaQueueDispatcher>();
   std::weak_ptr<Quenza::IQuenzaListener> listener;
   Base::Subscription first;
-  std::mutex mutex;
+  Base::Mutex mutex;
   std::vector<Sent> sent;
 };
 

@@ -44,18 +44,18 @@ MetagameClient::MetagameClient(std::string host, std::int32_t port, std::shared_
 }
 
 std::shared_ptr<IMetagameClientStatusHandler> MetagameClient::StatusHandler() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   auto handler = statusHandler.lock();
   return handler ? handler : NullHandler;
 }
 
 void MetagameClient::SetStatusHandler(const std::shared_ptr<IMetagameClientStatusHandler>& handler) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   statusHandler = handler;
 }
 
 std::shared_ptr<Quenza::IQuenzaClient> MetagameClient::Native() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return client;
 }
 
@@ -65,12 +65,12 @@ bool MetagameClient::IsConnected() const {
 }
 
 std::optional<PlayerAccount> MetagameClient::Account() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return account;
 }
 
 void MetagameClient::SetAccount(std::optional<PlayerAccount> value) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   account = std::move(value);
 }
 
@@ -78,7 +78,7 @@ void MetagameClient::Connect() {
   if (!Native()) return;
   std::optional<PlayerAccount> credentials;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     remainingAttempts = connectionRetries + 1;
     credentials = account;
   }
@@ -86,10 +86,10 @@ void MetagameClient::Connect() {
     logger->LogWarning(
         "Account was not set on MetagameClient so authentication handshake parameters will not be sent.");
   } else {
-    const std::scoped_lock lock(mutex);
-    handshakeOpts->Set("tenantID", credentials->TenantId);
-    handshakeOpts->Set("accountID", credentials->Id);
-    handshakeOpts->Set("securityToken", credentials->SecurityToken);
+    const Base::MutexLock lock(mutex);
+    Handshake().Set("tenantID", credentials->TenantId);
+    Handshake().Set("accountID", credentials->Id);
+    Handshake().Set("securityToken", credentials->SecurityToken);
   }
   Attempt(Mode::Connect);
 }
@@ -97,7 +97,7 @@ void MetagameClient::Connect() {
 void MetagameClient::Reconnect() {
   if (!Native()) return;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     remainingAttempts = connectionRetries + 1;
   }
   Attempt(Mode::Reconnect);
@@ -110,8 +110,8 @@ void MetagameClient::Attempt(Mode mode) {
   Listener before;
   Listener attempt;
   {
-    const std::scoped_lock lock(mutex);
-    handshake = *handshakeOpts;
+    const Base::MutexLock lock(mutex);
+    handshake = Handshake();
     --remainingAttempts;
     if (!std::exchange(isSubscribed, true)) {
       stateSubscription =
@@ -133,7 +133,7 @@ void MetagameClient::Attempt(Mode mode) {
 bool MetagameClient::TakeRefusal(const Listener& attempt, const Listener& before, Quenza::IQuenzaClient& native) {
   const QuenzaClientState state = native.State();
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     // A later attempt has taken over, and hears for both.
     if (listener.Number != attempt.Number) return false;
     if (before.IsListening || (state != QuenzaClientState::Connecting && state != QuenzaClientState::Connected)) {
@@ -146,12 +146,12 @@ bool MetagameClient::TakeRefusal(const Listener& attempt, const Listener& before
 }
 
 void MetagameClient::StopListening(std::uint64_t number) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   if (listener.Number == number) listener.IsListening = false;
 }
 
 bool MetagameClient::IsListening() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return listener.IsListening;
 }
 
@@ -172,7 +172,7 @@ void MetagameClient::Report(Call call) {
 
 void MetagameClient::ReportConnected(Mode mode) {
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (std::exchange(isConnectionReported, true)) return;
   }
   Report([this, mode](IMetagameClientStatusHandler& handler) {
@@ -184,7 +184,7 @@ void MetagameClient::ReportConnected(Mode mode) {
 void MetagameClient::StateChanged(QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error) {
   Listener heard;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     // Whoever hears it, the connection is over, and the next one is reported again.
     if (state == QuenzaNetWorkState::FailToConnect || state == QuenzaNetWorkState::Disconnected ||
         state == QuenzaNetWorkState::Kicked) {
@@ -208,7 +208,7 @@ void MetagameClient::StateChanged(QuenzaNetWorkState state, const std::optional<
       StopListening(heard.Number);
       bool shouldRetry = false;
       {
-        const std::scoped_lock lock(mutex);
+        const Base::MutexLock lock(mutex);
         shouldRetry = remainingAttempts > 0;
       }
       if (!shouldRetry) {
@@ -247,7 +247,7 @@ void MetagameClient::Disconnect() {
   if (!native) return;
   logger->LogDebug("MetagameClient will disconnect");
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     listener = {.Number = ++lastListener};
     isConnectionReported = false;
   }
@@ -262,7 +262,7 @@ void MetagameClient::ForceDisconnect() {
 }
 
 void MetagameClient::ClearCallbacks() {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   statusHandler.reset();
 }
 
@@ -271,7 +271,7 @@ void MetagameClient::Destroy() {
   std::shared_ptr<Quenza::IQuenzaClient> native;
   Base::Subscription removed;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     native = std::exchange(client, nullptr);
     removed = std::move(stateSubscription);
     listener = {.Number = ++lastListener};

@@ -37,7 +37,7 @@ std::shared_ptr<MainQueueDispatcher> MainQueueDispatcher::Create(bool dontDestro
 
 void MainQueueDispatcher::Dispatch(std::function<void()> action) {
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (!isEnded) return actions.push_back(std::move(action));
   }
   action();
@@ -46,7 +46,7 @@ void MainQueueDispatcher::Dispatch(std::function<void()> action) {
 void MainQueueDispatcher::End() {
   std::vector<std::function<void()>> dropped;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     isEnded = true;
     dropped = std::exchange(actions, {});
   }
@@ -56,7 +56,7 @@ void MainQueueDispatcher::End() {
 
 void MainQueueDispatcher::RunActions() {
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     actionsCopy.clear();
     std::swap(actionsCopy, actions);
   }

@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "API/Metagame/Quenza.h"
+#include "base/Mutex.h"
 #include "engine/scene/Component.h"
 
 namespace Quenza {
@@ -35,10 +35,11 @@ class MainQueueDispatcher final : public IQuenzaQueueDispatcher {
   void End();
 
  private:
-  std::mutex mutex;
-  std::vector<std::function<void()>> actions;
+  Base::Mutex mutex;
+  std::vector<std::function<void()>> actions GUARDED_BY(mutex);
+  /// The main thread's own.
   std::vector<std::function<void()>> actionsCopy;
-  bool isEnded = false;
+  bool isEnded GUARDED_BY(mutex) = false;
 };
 
 }  // namespace Quenza

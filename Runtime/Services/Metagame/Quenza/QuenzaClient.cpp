@@ -16,7 +16,7 @@ const QuenzaError Malformed{.Code = "QZN-LIB-INT", .Msg = "Malformed answer"};
 }  // namespace
 
 std::uint32_t EventManager::AddCallBack(AnswerCallback callback, ErrorCallback errorCallBack) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   if (isDisposed) return 0;
   // Wrapping is meant. The library runs out of room for waiting requests long before every number waits.
   std::uint32_t id = lastId;
@@ -32,7 +32,7 @@ std::uint32_t EventManager::AddCallBack(AnswerCallback callback, ErrorCallback e
 void EventManager::InvokeCallBack(std::uint32_t id, const Bytes& data) {
   AnswerCallback callback;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (const auto found = callBackMap.find(id); found != callBackMap.end()) callback = std::move(found->second);
     callBackMap.erase(id);
     errorCallBackMap.erase(id);
@@ -43,7 +43,7 @@ void EventManager::InvokeCallBack(std::uint32_t id, const Bytes& data) {
 void EventManager::InvokeErrorCallBack(std::uint32_t id, const QuenzaError& error) {
   ErrorCallback callback;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (const auto found = errorCallBackMap.find(id); found != errorCallBackMap.end()) {
       callback = std::move(found->second);
     }
@@ -54,25 +54,25 @@ void EventManager::InvokeErrorCallBack(std::uint32_t id, const QuenzaError& erro
 }
 
 void EventManager::ClearCallbacks(std::uint32_t id) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   callBackMap.erase(id);
   errorCallBackMap.erase(id);
 }
 
 void EventManager::AddOnRouteEvent(const std::string& routeName, AnswerCallback callback) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   eventMap[routeName].push_back(std::move(callback));
 }
 
 void EventManager::RemoveOnRouteEvent(const std::string& routeName) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   eventMap.erase(routeName);
 }
 
 void EventManager::InvokeOnEvent(const std::string& route, const Bytes& msg) {
   std::vector<AnswerCallback> callbacks;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     const auto found = eventMap.find(route);
     if (found == eventMap.end()) return;
     callbacks = found->second;
@@ -83,7 +83,7 @@ void EventManager::InvokeOnEvent(const std::string& route, const Bytes& msg) {
 void EventManager::Dispose() {
   std::map<std::uint32_t, ErrorCallback> waiting;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     isDisposed = true;
     waiting = std::exchange(errorCallBackMap, {});
     callBackMap.clear();
@@ -101,7 +101,7 @@ std::shared_ptr<QuenzaClient> QuenzaClient::Create(bool enableReconnect,
   if (!queueDispatcher) queueDispatcher = MainQueueDispatcher::Create(true);
   binding->SetQueueDispatcher(std::move(queueDispatcher));
   const std::shared_ptr<QuenzaClient> client(new QuenzaClient(binding));
-  client->serializerFactory = std::make_shared<Quenza::SerializerFactory>();
+  client->SetSerializerFactory(std::make_shared<Quenza::SerializerFactory>());
   // Always TLS: the handshake carries the player's token.
   client->handle =
       binding->CreateClient(/*enableTls=*/true, false, enableReconnect, connectionTimeout, certificateName, client);
@@ -111,12 +111,12 @@ std::shared_ptr<QuenzaClient> QuenzaClient::Create(bool enableReconnect,
 QuenzaClient::~QuenzaClient() { Dispose(); }
 
 std::shared_ptr<ISerializerFactory> QuenzaClient::SerializerFactory() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return serializerFactory;
 }
 
 void QuenzaClient::SetSerializerFactory(std::shared_ptr<ISerializerFactory> factory) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   serializerFactory = std::move(factory);
 }
 

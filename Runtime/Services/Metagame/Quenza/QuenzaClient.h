@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "API/Metagame/IMetagameClient.h"
 #include "Runtime/Services/Metagame/Quenza/QuenzaBinding.h"
 #include "base/Event.h"
+#include "base/Mutex.h"
 
 namespace Quenza {
 
@@ -48,12 +48,12 @@ class EventManager {
   void Dispose();
 
  private:
-  std::mutex mutex;
-  std::map<std::uint32_t, AnswerCallback> callBackMap;
-  std::map<std::uint32_t, ErrorCallback> errorCallBackMap;
-  std::map<std::string, std::vector<AnswerCallback>, std::less<>> eventMap;
-  std::uint32_t lastId;
-  bool isDisposed = false;
+  Base::Mutex mutex;
+  std::map<std::uint32_t, AnswerCallback> callBackMap GUARDED_BY(mutex);
+  std::map<std::uint32_t, ErrorCallback> errorCallBackMap GUARDED_BY(mutex);
+  std::map<std::string, std::vector<AnswerCallback>, std::less<>> eventMap GUARDED_BY(mutex);
+  std::uint32_t lastId GUARDED_BY(mutex);
+  bool isDisposed GUARDED_BY(mutex) = false;
 };
 
 class IQuenzaClient {
@@ -121,8 +121,8 @@ class QuenzaClient final : public IQuenzaClient,
   [[nodiscard]] std::shared_ptr<IQuenzaSerializer> SerializerFor(bool isMessage);
 
   StateChanged netWorkStateChanged;
-  mutable std::mutex mutex;
-  std::shared_ptr<ISerializerFactory> serializerFactory;
+  mutable Base::Mutex mutex;
+  std::shared_ptr<ISerializerFactory> serializerFactory GUARDED_BY(mutex);
   std::atomic<NativeClient> handle = nullptr;
   EventManager eventManager;
   std::atomic<bool> isDisposed = false;
