@@ -17,6 +17,7 @@
 #include "Runtime/Services/Store/IStoreInternal.h"
 #include "Runtime/Services/Wallet/IWalletInternal.h"
 #include "base/Console.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -58,6 +59,7 @@ Clans::IClansCenter* CorvanaPlatform::Clans() const { return Services.Clans.get(
 Metagame::IMetagameConnection* CorvanaPlatform::MetagameConnection() const { return Services.MetagameConnection.get(); }
 
 void CorvanaPlatform::Dispose() {
+  Engine::RequireMainThread();
   if (std::exchange(isDisposed, true)) return;
   if (Services.Analytics) Services.Analytics->Dispose();
   if (Services.NotificationCenter) Services.NotificationCenter->Dispose();

@@ -1,5 +1,8 @@
 #include "engine/loop/MainThread.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "base/Console.h"
 
 namespace Engine {
@@ -67,6 +70,15 @@ void MainThread::DropAbandoned() {
 std::vector<Job> MainThread::TakePosted() {
   const Base::MutexLock lock(mutex);
   return std::exchange(posted, {});
+}
+
+void RequireMainThread([[maybe_unused]] std::source_location where) {
+#ifndef NDEBUG
+  if (MainThread::IsCurrent() || !MainThread::CurrentOrNull()) return;
+  // Straight to the terminal, since a listener of the console may itself be for the main thread only.
+  std::fprintf(stderr, "%s is for the main thread only, and was called on another\n", where.function_name());
+  std::abort();
+#endif
 }
 
 }  // namespace Engine

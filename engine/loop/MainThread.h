@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <vector>
 
 #include "base/Mutex.h"
@@ -39,5 +40,9 @@ class MainThread : public Ambient<MainThread> {
   std::vector<Job> abandoned GUARDED_BY(mutex);
   bool isClosed GUARDED_BY(mutex) = false;
 };
+
+/// The check of an entry point whose contract says "main thread only": while the loop runs, a debug build stops at
+/// once, naming the entry, when another thread calls it.
+void RequireMainThread(std::source_location where = std::source_location::current());
 
 }  // namespace Engine
