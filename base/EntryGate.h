@@ -30,9 +30,10 @@ class EntryGate {
   /// Whoever closes it opens it again, and not while closing.
   void Open() { isOpen.store(true); }
 
-  void Close() {
+  /// `ownEntries` are those of the closing thread, which has not left them yet and does not wait for itself.
+  void Close(int ownEntries = 0) {
     isOpen.store(false);
-    for (int held = inside.load(); held != 0; held = inside.load()) inside.wait(held);
+    for (int held = inside.load(); held > ownEntries; held = inside.load()) inside.wait(held);
   }
 
  private:

@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
+
+#include "base/Mutex.h"
 
 namespace Base {
 
@@ -43,12 +44,12 @@ class Event {
 
   Subscription Subscribe(Handler handler) {
     const auto slot = std::make_shared<Slot>(std::move(handler));
-    const std::scoped_lock lock(shared->Mutex);
+    const MutexLock lock(shared->Mutex);
     shared->Slots.push_back(slot);
     return Subscription([weakShared = std::weak_ptr(shared), slot] {
       slot->IsSubscribed = false;
       if (const auto event = weakShared.lock()) {
-        const std::scoped_lock removal(event->Mutex);
+        const MutexLock removal(event->Mutex);
         std::erase(event->Slots, slot);
       }
     });
@@ -63,7 +64,7 @@ class Event {
   }
 
   [[nodiscard]] std::size_t HandlerCount() const {
-    const std::scoped_lock lock(shared->Mutex);
+    const MutexLock lock(shared->Mutex);
     return shared->Slots.size();
   }
 
@@ -74,12 +75,12 @@ class Event {
     std::atomic<bool> IsSubscribed = true;
   };
   struct Shared {
-    std::mutex Mutex;
-    std::vector<std::shared_ptr<Slot>> Slots;
+    Base::Mutex Mutex;
+    std::vector<std::shared_ptr<Slot>> Slots GUARDED_BY(Mutex);
   };
 
   std::vector<std::shared_ptr<Slot>> CopyOfSlots() const {
-    const std::scoped_lock lock(shared->Mutex);
+    const MutexLock lock(shared->Mutex);
     return shared->Slots;
   }
 

@@ -214,9 +214,9 @@ void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
 
 namespace {
 
-std::mutex waitingMutex;
+Mutex waitingMutex;
 /// The stored files whose contents wait to be written.
-std::vector<const StoredFile*>& WaitingFiles() {
+std::vector<const StoredFile*>& WaitingFiles() REQUIRES(waitingMutex) {
   static std::vector<const StoredFile*> files;
   return files;
 }
@@ -226,7 +226,7 @@ std::vector<const StoredFile*>& WaitingFiles() {
 StoredFile::~StoredFile() {
   bool isWaiting = false;
   {
-    const std::scoped_lock lock(waitingMutex);
+    const MutexLock lock(waitingMutex);
     isWaiting = std::erase(WaitingFiles(), this) > 0;
   }
   // Its owner's end, such as the quit, is the last chance.
@@ -235,18 +235,18 @@ StoredFile::~StoredFile() {
 
 Reading<std::string> StoredFile::ReadText() const {
   {
-    const std::scoped_lock lock(mutex);
+    const BasicMutexLock lock(mutex);
     if (waiting) return Reading<std::string>::Of(waiting);
   }
   try {
     auto text = ReadFile(path);
-    const std::scoped_lock lock(mutex);
+    const BasicMutexLock lock(mutex);
     state = State::Readable;
     return Reading<std::string>::Of(std::move(text));
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::file_too_large) {
       MoveAside(path, error.what());
-      const std::scoped_lock lock(mutex);
+      const BasicMutexLock lock(mutex);
       state = State::Readable;
       return Reading<std::string>::Not(Found::SetAside, error.what());
     }
@@ -257,7 +257,7 @@ Reading<std::string> StoredFile::ReadText() const {
 
 Reading<std::string> StoredFile::Peek() const {
   {
-    const std::scoped_lock lock(mutex);
+    const BasicMutexLock lock(mutex);
     if (waiting) return Reading<std::string>::Of(waiting);
   }
   try {
@@ -268,13 +268,13 @@ Reading<std::string> StoredFile::Peek() const {
 }
 
 bool StoredFile::IsLeftAlone() const {
-  const std::scoped_lock lock(mutex);
+  const BasicMutexLock lock(mutex);
   return state == State::LeftAlone;
 }
 
 void StoredFile::LeaveAlone(std::string_view reason) const {
   {
-    const std::scoped_lock lock(mutex);
+    const BasicMutexLock lock(mutex);
     state = State::LeftAlone;
   }
   Console::Warning("{} can't be read now, and is left as it is for a later start: {}", path.string(), reason);
@@ -300,7 +300,7 @@ void StoredFile::Write(std::string_view contents) const {
 }
 
 void StoredFile::Replace(std::string_view contents) const {
-  std::unique_lock lock(mutex);
+  const BasicMutexLock lock(mutex);
   RefuseUnlessItCanChange();
   Write(contents);
   waiting.reset();
@@ -309,7 +309,7 @@ void StoredFile::Replace(std::string_view contents) const {
 
 bool StoredFile::Keep(std::string_view contents) const {
   {
-    std::unique_lock lock(mutex);
+    const BasicMutexLock lock(mutex);
     RefuseUnlessItCanChange();
     waiting = std::string(contents);
     making = nullptr;
@@ -319,7 +319,7 @@ bool StoredFile::Keep(std::string_view contents) const {
 
 bool StoredFile::Keep(std::function<std::string()> make) const {
   {
-    std::unique_lock lock(mutex);
+    const BasicMutexLock lock(mutex);
     RefuseUnlessItCanChange();
     waiting.reset();
     making = std::move(make);
@@ -329,18 +329,18 @@ bool StoredFile::Keep(std::function<std::string()> make) const {
 
 bool StoredFile::WriteNowOrLater() const {
   {
-    const std::scoped_lock lock(waitingMutex);
+    const MutexLock lock(waitingMutex);
     if (std::ranges::find(WaitingFiles(), this) == WaitingFiles().end()) WaitingFiles().push_back(this);
   }
   if (!WriteWaitingAndTell()) return false;
-  const std::scoped_lock lock(waitingMutex);
-  const std::scoped_lock own(mutex);
+  const MutexLock lock(waitingMutex);
+  const BasicMutexLock own(mutex);
   if (!waiting && !making) std::erase(WaitingFiles(), this);
   return true;
 }
 
 std::optional<std::string> StoredFile::WriteWaiting(bool& isWritten) const {
-  const std::scoped_lock lock(mutex);
+  const BasicMutexLock lock(mutex);
   isWritten = true;
   try {
     // Whatever the contents need reaches the disk here, before they do; what throws leaves them to be made again.
@@ -380,7 +380,7 @@ void StoredFile::Tell(const std::string& line, bool isWritten) {
 void StoredFile::SaveWaiting() {
   std::vector<std::pair<std::string, bool>> lines;
   {
-    const std::scoped_lock lock(waitingMutex);
+    const MutexLock lock(waitingMutex);
     std::erase_if(WaitingFiles(), [&lines](const StoredFile* file) {
       bool isWritten = false;
       if (auto line = file->WriteWaiting(isWritten)) lines.emplace_back(std::move(*line), isWritten);
@@ -391,7 +391,7 @@ void StoredFile::SaveWaiting() {
 }
 
 bool StoredFile::Delete() const {
-  std::unique_lock lock(mutex);
+  const BasicMutexLock lock(mutex);
   if (!CanChange()) {
     Console::Warning("{} is not deleted: it could not be read, and is kept for a later start", path.string());
     return false;
@@ -405,7 +405,7 @@ bool StoredFile::Delete() const {
 }
 
 void StoredFile::KeepACopy(Copy why, std::string_view reason) const {
-  const std::scoped_lock lock(mutex);
+  const BasicMutexLock lock(mutex);
   if (!CanChange()) throw std::system_error(EBUSY, std::generic_category(), "it could not be read");
   const auto contents = waiting ? waiting : ReadFile(path);
   if (!contents) return;

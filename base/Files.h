@@ -4,7 +4,6 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +13,8 @@
 #include <vector>
 
 #include <sys/types.h>
+
+#include "base/Mutex.h"
 
 // Whole files, for their owner only. Failures are thrown as std::system_error, with the path in the message.
 namespace Base {
@@ -225,13 +226,12 @@ class StoredFile {
  private:
   enum class State { Unread, Readable, LeftAlone };
 
-  /// Called with the lock held.
-  [[nodiscard]] bool CanChange() const;
-  /// Throws, while the file is left alone. Called with the lock held.
-  void RefuseUnlessItCanChange() const;
+  [[nodiscard]] bool CanChange() const REQUIRES(mutex);
+  /// Throws, while the file is left alone.
+  void RefuseUnlessItCanChange() const REQUIRES(mutex);
   void LeaveAlone(std::string_view reason) const;
-  /// ReplaceFile, with the folder's step. Called with the lock held.
-  void Write(std::string_view contents) const;
+  /// ReplaceFile, with the folder's step.
+  void Write(std::string_view contents) const REQUIRES(mutex);
   /// Registers what waits and tries to write it.
   bool WriteNowOrLater() const;
   /// What to tell of the attempt, if anything.
@@ -241,12 +241,12 @@ class StoredFile {
 
   std::filesystem::path path;
   Folder folder;
-  mutable std::recursive_mutex mutex;
-  mutable State state = State::Unread;
-  mutable std::optional<std::string> waiting;
+  mutable RecursiveMutex mutex;
+  mutable State state GUARDED_BY(mutex) = State::Unread;
+  mutable std::optional<std::string> waiting GUARDED_BY(mutex);
   /// Makes the contents that wait, before they are written.
-  mutable std::function<std::string()> making;
-  mutable bool hasLoggedWaiting = false;
+  mutable std::function<std::string()> making GUARDED_BY(mutex);
+  mutable bool hasLoggedWaiting GUARDED_BY(mutex) = false;
 };
 
 /// The system calls that reading, ReplaceFile and CreateFolder make, so that a test can fail each in turn.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <mutex>
 #include <utility>
+
+#include "base/Mutex.h"
 
 namespace Base {
 
@@ -13,26 +14,27 @@ class Guarded {
   explicit Guarded(T initial) : value(std::move(initial)) {}
 
   [[nodiscard]] T Get() const {
-    const std::scoped_lock lock(mutex);
+    const MutexLock lock(mutex);
     return value;
   }
 
   /// Returns the old value.
   T Set(T newValue) {
-    const std::scoped_lock lock(mutex);
+    const MutexLock lock(mutex);
     return std::exchange(value, std::move(newValue));
   }
 
-  /// Calls the function with the value, under the lock: keep it short, and call nobody back from it.
+  /// Calls the function with the value, under the lock: keep it short, and call nobody back from it. A check and the
+  /// act that depends on it go into one such call.
   template <class Function>
   auto With(Function function) {
-    const std::scoped_lock lock(mutex);
+    const MutexLock lock(mutex);
     return function(value);
   }
 
  private:
-  mutable std::mutex mutex;
-  T value{};
+  mutable Mutex mutex;
+  T value GUARDED_BY(mutex){};
 };
 
 }  // namespace Base

@@ -20,7 +20,9 @@ add_compile_options(
   # This standard library's stable_sort calls a function that the library itself marks as deprecated.
   -U__DEPRECATED
   # No fused multiply-add, so that x86-64 and arm64 play the same game.
-  -ffp-contract=off)
+  -ffp-contract=off
+  # Every member that a mutex guards says so, and clang refuses a use without the lock (base/Mutex.h).
+  $<$<CXX_COMPILER_ID:Clang>:-Wthread-safety>)
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 add_link_options($<$<CXX_COMPILER_ID:Clang>:-fuse-ld=lld>)
 
@@ -33,4 +35,4 @@ endif()
 
 # An app compiles the SDK's headers under flags of its own: the usual warnings as errors, and none of this project's
 # suppressions above. The sanitizers stay, as the program links their runtime.
-set(CROSSTOWN_APP_COMPILE_OPTIONS -Wall -Wextra -Werror ${sanitizer_options})
+set(CROSSTOWN_APP_COMPILE_OPTIONS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:Clang>:-Wthread-safety> ${sanitizer_options})

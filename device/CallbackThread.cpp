@@ -5,15 +5,15 @@
 namespace Device {
 
 void CallbackThread::Post(Engine::Job job) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   if (stopped.stop_requested()) return;
   jobs.push_back(std::move(job));
   changed.notify_all();
 }
 
 void CallbackThread::WaitUntilIdle() {
-  std::unique_lock lock(mutex);
-  changed.wait(lock, [this] { return jobs.empty(); });
+  Base::MutexLock lock(mutex);
+  changed.wait(lock, [this]() REQUIRES(mutex) { return jobs.empty(); });
 }
 
 void CallbackThread::Stop() {
@@ -22,8 +22,8 @@ void CallbackThread::Stop() {
 }
 
 void CallbackThread::Run(const std::stop_token& stop) {
-  std::unique_lock lock(mutex);
-  while (changed.wait(lock, stop, [this] { return !jobs.empty(); })) {
+  Base::MutexLock lock(mutex);
+  while (changed.wait(lock, stop, [this]() REQUIRES(mutex) { return !jobs.empty(); })) {
     Engine::Job& job = jobs.front();
     lock.unlock();
     Base::Console::CallAndReport(std::exchange(job, nullptr));

@@ -2,9 +2,9 @@
 
 #include <condition_variable>
 #include <deque>
-#include <mutex>
 #include <thread>
 
+#include "base/Mutex.h"
 #include "engine/Basics.h"
 
 namespace Device {
@@ -23,10 +23,10 @@ class CallbackThread {
  private:
   void Run(const std::stop_token& stop);
 
-  std::mutex mutex;
+  Base::Mutex mutex;
   std::condition_variable_any changed;
   /// A job stays at the front while it runs.
-  std::deque<Engine::Job> jobs;
+  std::deque<Engine::Job> jobs GUARDED_BY(mutex);
   std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};
   const std::stop_token stopped = thread.get_stop_token();
 };

@@ -1,13 +1,13 @@
 #include "device/KeyStore.h"
 
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 
 #include <openssl/evp.h>
 
 #include "base/Base64.h"
 #include "base/Files.h"
+#include "base/Mutex.h"
 #include "engine/host/Host.h"
 #include "engine/java/JavaBridge.h"
 
@@ -73,7 +73,7 @@ class KeyStore {
 
  private:
   std::string Key() {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     try {
       if (key.empty()) key = keyFile ? LoadOrCreateKey(*keyFile) : RandomBytes(KeySize);
     } catch (const std::system_error& error) {
@@ -97,8 +97,8 @@ class KeyStore {
   }
 
   std::optional<Base::StoredFile> keyFile;
-  std::mutex mutex;
-  std::string key;
+  Base::Mutex mutex;
+  std::string key GUARDED_BY(mutex);
 };
 
 }  // namespace

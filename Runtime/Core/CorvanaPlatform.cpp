@@ -17,6 +17,7 @@
 #include "Runtime/Services/Store/IStoreInternal.h"
 #include "Runtime/Services/Wallet/IWalletInternal.h"
 #include "base/Console.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -62,6 +63,7 @@ Clans::IClansCenter* CorvanaPlatform::Clans() const { return Services.Clans.get(
 Metagame::IMetagameConnection* CorvanaPlatform::MetagameConnection() const { return Services.MetagameConnection.get(); }
 
 void CorvanaPlatform::Dispose() {
+  Engine::RequireMainThread();
   if (std::exchange(isDisposed, true)) return;
   if (Services.Account) Services.Account->Dispose();
   if (Services.Analytics) Services.Analytics->Dispose();

@@ -6,6 +6,7 @@
 
 #include "Runtime/Core/Build/BuildPlan.h"
 #include "engine/Application.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform {
 
@@ -159,6 +160,9 @@ CorvanaPlatformBuilder& CorvanaPlatformBuilder::WithMetagameConnection(
   return *this;
 }
 
-std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() { return BuildPlatform(*plan); }
+std::shared_ptr<ICorvanaPlatform> CorvanaPlatformBuilder::Build() {
+  Engine::RequireMainThread();
+  return BuildPlatform(*plan);
+}
 
 }  // namespace Corvana::Platform

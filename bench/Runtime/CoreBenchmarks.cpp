@@ -1,7 +1,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
-#include <mutex>
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -11,6 +10,7 @@
 #include "API/Networking/IPlatformNetworking.h"
 #include "API/SafeDateTime/SafeDateTime.h"
 #include "API/Telemetry/IPlatformTelemetry.h"
+#include "base/Mutex.h"
 #include "device/Phone.h"
 #include "engine/Application.h"
 #include "engine/host/Host.h"
@@ -87,10 +87,10 @@ BENCHMARK(LogBelowTheLevel);
 
 void LockAndAdd(benchmark::State& state) {
   const RunningSdk sdk;
-  std::mutex mutex;
+  Base::Mutex mutex;
   std::int64_t sum = 0;
   for (auto _ : state) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     benchmark::DoNotOptimize(++sum);
   }
 }

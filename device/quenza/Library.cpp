@@ -5,7 +5,6 @@
 #include <atomic>
 #include <future>
 #include <map>
-#include <mutex>
 #include <thread>
 
 #include <asio/executor_work_guard.hpp>
@@ -13,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/EntryGate.h"
+#include "base/Mutex.h"
 #include "device/quenza/Connection.h"
 #include "device/quenza/Log.h"
 #include "device/quenza/Native.h"
@@ -61,13 +61,13 @@ class Library {
 
   /// Null for a handle that is not, or no longer, a client.
   std::shared_ptr<Connection> Find(void* handle) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     const auto found = clients.find(handle);
     return found == clients.end() ? nullptr : found->second;
   }
 
   void* Create(bool tls, bool reconnect, int connectTimeoutSeconds) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): a count, never dereferenced; unlike an address, never given twice.
     void* const handle = reinterpret_cast<void*>(++lastHandle);
     clients.emplace(
@@ -76,7 +76,7 @@ class Library {
   }
 
   std::shared_ptr<Connection> Remove(void* handle) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     const auto found = clients.find(handle);
     if (found == clients.end()) return nullptr;
     auto removed = std::move(found->second);
@@ -85,7 +85,7 @@ class Library {
   }
 
   void SetCaFile(std::string file) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     caFile = std::move(file);
   }
 
@@ -108,11 +108,11 @@ class Library {
   asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);
   std::thread thread{[this] { context.run(); }};
   LibrarySettings settings{.ClientInfo = "{}"};
-  std::mutex mutex;
+  Base::Mutex mutex;
   /// The authority of the clients made from now on; empty for the system's trust store.
-  std::string caFile;
-  std::map<void*, std::shared_ptr<Connection>> clients;
-  std::uintptr_t lastHandle = 0;
+  std::string caFile GUARDED_BY(mutex);
+  std::map<void*, std::shared_ptr<Connection>> clients GUARDED_BY(mutex);
+  std::uintptr_t lastHandle GUARDED_BY(mutex) = 0;
 };
 
 /// Held by an entry point for as long as it uses the library, so that the library's end can't come between its check

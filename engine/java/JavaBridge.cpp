@@ -39,12 +39,12 @@ JavaValue JavaObject::Read(std::string_view field) const {
 JavaClass::JavaClass(std::string_view name) : statics(JavaBridge::Current().Find(name)) {}
 
 void JavaBridge::Register(std::string_view className, JavaMembers statics) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   classes.insert_or_assign(std::string(className), JavaObject(std::string(className), std::move(statics)));
 }
 
 JavaObject JavaBridge::Find(std::string_view className) const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   const auto found = classes.find(className);
   if (found == classes.end()) throw JavaException(fmt::format("There is no Java class {}.", className));
   return found->second;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -15,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/Mutex.h"
 #include "engine/Ambient.h"
 
 // Calls between our code and the phone's Java classes, by class and method name. On a desktop the classes are C++
@@ -204,8 +204,8 @@ class JavaBridge : public Ambient<JavaBridge> {
 
   [[nodiscard]] JavaObject Find(std::string_view className) const;
 
-  mutable std::mutex mutex;
-  std::map<std::string, JavaObject, std::less<>> classes;
+  mutable Base::Mutex mutex;
+  std::map<std::string, JavaObject, std::less<>> classes GUARDED_BY(mutex);
 };
 
 /// Attaches a thread of our own to the Java virtual machine while it lives. The desktop's classes don't require it.

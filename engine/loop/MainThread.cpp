@@ -1,5 +1,8 @@
 #include "engine/loop/MainThread.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "base/Console.h"
 
 namespace Engine {
@@ -22,7 +25,7 @@ bool MainThread::IsCurrent() { return isMainThread; }
 void MainThread::Post(Job job) {
   const Pinned self = PinOrNull();
   if (!self) return;
-  const std::scoped_lock lock(self->mutex);
+  const Base::MutexLock lock(self->mutex);
   if (!self->isClosed) {
     self->posted.push_back(std::move(job));
   } else if (!IsCurrent()) {
@@ -34,7 +37,7 @@ void MainThread::Abandon(Job job) {
   if (IsCurrent()) return;
   const Pinned self = PinOrNull();
   if (!self) return;
-  const std::scoped_lock lock(self->mutex);
+  const Base::MutexLock lock(self->mutex);
   self->abandoned.push_back(std::move(job));
 }
 
@@ -45,7 +48,7 @@ void MainThread::RunPosted() {
 
 void MainThread::Close() {
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     isClosed = true;
   }
   // Outside the lock, because dropping a job can post another.
@@ -57,7 +60,7 @@ void MainThread::DropAbandoned() {
   for (;;) {
     std::vector<Job> dropped;
     {
-      const std::scoped_lock lock(mutex);
+      const Base::MutexLock lock(mutex);
       dropped = std::exchange(abandoned, {});
     }
     if (dropped.empty()) return;
@@ -65,8 +68,17 @@ void MainThread::DropAbandoned() {
 }
 
 std::vector<Job> MainThread::TakePosted() {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return std::exchange(posted, {});
+}
+
+void RequireMainThread([[maybe_unused]] std::source_location where) {
+#ifndef NDEBUG
+  if (MainThread::IsCurrent() || !MainThread::CurrentOrNull()) return;
+  // Straight to the terminal, since a listener of the console may itself be for the main thread only.
+  std::fprintf(stderr, "%s is for the main thread only, and was called on another\n", where.function_name());
+  std::abort();
+#endif
 }
 
 }  // namespace Engine

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <mutex>
+#include <source_location>
 #include <vector>
 
+#include "base/Mutex.h"
 #include "engine/Ambient.h"
 #include "engine/Basics.h"
 
@@ -34,10 +35,14 @@ class MainThread : public Ambient<MainThread> {
  private:
   std::vector<Job> TakePosted();
 
-  std::mutex mutex;
-  std::vector<Job> posted;
-  std::vector<Job> abandoned;
-  bool isClosed = false;
+  Base::Mutex mutex;
+  std::vector<Job> posted GUARDED_BY(mutex);
+  std::vector<Job> abandoned GUARDED_BY(mutex);
+  bool isClosed GUARDED_BY(mutex) = false;
 };
+
+/// The check of an entry point whose contract says "main thread only": while the loop runs, a debug build stops at
+/// once, naming the entry, when another thread calls it.
+void RequireMainThread(std::source_location where = std::source_location::current());
 
 }  // namespace Engine

@@ -16,7 +16,7 @@ TimedCall Timeline::Every(Seconds firstDelay, Seconds interval, Job job, Lifelin
 }
 
 void Timeline::Advance(std::chrono::nanoseconds elapsed) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   now += elapsed;
 }
 
@@ -28,7 +28,7 @@ void Timeline::RunDue() {
 
 TimedCall Timeline::Add(Seconds delay, std::optional<std::chrono::nanoseconds> interval, Job job, Lifeline owner) {
   const auto call = std::make_shared<Call>(std::move(job), std::move(owner), interval);
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   call->Due = now + ToNanoseconds(delay);
   calls.push_back(call);
   return TimedCall(std::shared_ptr<std::atomic<bool>>(call, &call->IsPending));
@@ -37,10 +37,11 @@ TimedCall Timeline::Add(Seconds delay, std::optional<std::chrono::nanoseconds> i
 std::vector<std::shared_ptr<Timeline::Call>> Timeline::TakeDue() {
   // Unwanted calls are handed out too, so that what they captured is released outside the lock.
   std::vector<std::shared_ptr<Call>> due;
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
+  const std::chrono::nanoseconds current = now;
   std::erase_if(calls, [&](const std::shared_ptr<Call>& call) {
     const bool isWanted = call->IsWanted();
-    if (isWanted && call->Due > now) return false;
+    if (isWanted && call->Due > current) return false;
     due.push_back(call);
     return !isWanted || !call->Interval;
   });

@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
+#include "base/Mutex.h"
 #include "engine/Ambient.h"
 #include "engine/Basics.h"
 #include "engine/loop/TimedCall.h"
@@ -38,9 +38,9 @@ class Timeline {
   TimedCall Add(Seconds delay, std::optional<std::chrono::nanoseconds> interval, Job job, Lifeline owner);
   std::vector<std::shared_ptr<Call>> TakeDue();
 
-  std::mutex mutex;
-  std::chrono::nanoseconds now{0};
-  std::vector<std::shared_ptr<Call>> calls;
+  Base::Mutex mutex;
+  std::chrono::nanoseconds now GUARDED_BY(mutex){0};
+  std::vector<std::shared_ptr<Call>> calls GUARDED_BY(mutex);
 };
 
 class Scheduler : public Ambient<Scheduler> {

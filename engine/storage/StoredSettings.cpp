@@ -27,7 +27,7 @@ StoredSettings::StoredSettings(const std::optional<std::filesystem::path>& folde
 
 template <class T>
 std::optional<T> StoredSettings::Get(std::string_view key) const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   const auto found = values.find(key);
   const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
   return value ? std::optional(*value) : std::nullopt;
@@ -38,12 +38,12 @@ std::optional<std::string> StoredSettings::GetText(std::string_view key) const {
 std::optional<std::int32_t> StoredSettings::GetInteger(std::string_view key) const { return Get<std::int32_t>(key); }
 
 bool StoredSettings::Contains(std::string_view key) const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return values.contains(key);
 }
 
 void StoredSettings::Set(std::string_view key, Value value) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   const auto [entry, isNew] = values.try_emplace(std::string(key));
   if (!isNew && entry->second == value) return;
   entry->second = std::move(value);
@@ -51,19 +51,19 @@ void StoredSettings::Set(std::string_view key, Value value) {
 }
 
 void StoredSettings::Delete(std::string_view key) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   if (values.erase(std::string(key)) > 0) disk = Disk::Behind;
 }
 
 void StoredSettings::DeleteAll() {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   values.clear();
   disk = Disk::Behind;
 }
 
 bool StoredSettings::Flush() {
   Base::StoredFile::SaveWaiting();
-  std::unique_lock lock(mutex);
+  Base::MutexLock lock(mutex);
   try {
     if (file && disk != Disk::UpToDate) file->Replace(Base::ToJsonText(values));
     disk = Disk::UpToDate;

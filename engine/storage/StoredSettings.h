@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "base/Files.h"
+#include "base/Mutex.h"
 #include "engine/Ambient.h"
 
 namespace Engine {
@@ -55,8 +55,8 @@ class StoredSettings : public Ambient<StoredSettings> {
   std::optional<T> Get(std::string_view key) const;
 
   std::optional<Base::StoredFile> file;
-  mutable std::mutex mutex;
-  Map values;
+  mutable Base::Mutex mutex;
+  Map values GUARDED_BY(mutex);
   std::atomic<Disk> disk = Disk::UpToDate;
 };
 

@@ -70,7 +70,7 @@ void TaskStateBase::Attach(Continuation continuation) {
 }
 
 std::vector<TaskStateBase::Waiter> TaskStateBase::Publish(std::exception_ptr failure) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   exception = std::move(failure);
   isCompleted = true;
   return std::move(waiters);

@@ -3,13 +3,13 @@
 #include <atomic>
 #include <coroutine>
 #include <exception>
-#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "base/Mutex.h"
 #include "engine/Basics.h"
 
 // The workings of Task; nothing outside this folder needs them.
@@ -50,7 +50,7 @@ class TaskStateBase {
   /// Takes the coroutine over, unless the task has completed.
   template <class Promise>
   [[nodiscard]] bool TryAttach(std::coroutine_handle<Promise> coroutine) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (!isCompleted) Attach(Continuation(coroutine));
     return !isCompleted;
   }
@@ -66,11 +66,12 @@ class TaskStateBase {
     bool WasOnMainThread;
   };
 
-  void Attach(Continuation continuation);
+  void Attach(Continuation continuation) REQUIRES(mutex);
   std::vector<Waiter> Publish(std::exception_ptr failure);
 
-  std::mutex mutex;
-  std::vector<Waiter> waiters;
+  Base::Mutex mutex;
+  std::vector<Waiter> waiters GUARDED_BY(mutex);
+  /// Set once under the lock as the task completes, and read only once isCompleted says so.
   std::exception_ptr exception;
   std::atomic<bool> isClaimed = false;
   std::atomic<bool> isCompleted = false;

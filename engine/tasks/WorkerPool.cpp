@@ -1,12 +1,12 @@
 #include "engine/tasks/WorkerPool.h"
 
 #include <condition_variable>
-#include <mutex>
 
 #include <asio/post.hpp>
 #include <asio/thread_pool.hpp>
 
 #include "base/Console.h"
+#include "base/Mutex.h"
 #include "engine/loop/MainThread.h"
 
 namespace Engine {
@@ -14,10 +14,10 @@ namespace Engine {
 struct WorkerPool::Threads {
   static constexpr std::size_t Count = 4;
 
-  std::mutex Mutex;
-  std::condition_variable BecameIdle;
-  int Unfinished = 0;
-  bool IsStopped = false;
+  Base::Mutex Mutex;
+  std::condition_variable_any BecameIdle;
+  int Unfinished GUARDED_BY(Mutex) = 0;
+  bool IsStopped GUARDED_BY(Mutex) = false;
   asio::thread_pool Pool{Count};
 };
 
@@ -26,7 +26,7 @@ WorkerPool::WorkerPool() : threads(std::make_unique<Threads>()) {}
 WorkerPool::~WorkerPool() { Stop(); }
 
 void WorkerPool::Post(Job job) {
-  std::unique_lock lock(threads->Mutex);
+  Base::MutexLock lock(threads->Mutex);
   if (threads->IsStopped) {
     lock.unlock();
     return MainThread::Abandon(std::move(job));
@@ -35,19 +35,19 @@ void WorkerPool::Post(Job job) {
   asio::post(threads->Pool, [this, job = std::move(job)]() mutable {
     Base::Console::CallAndReport(job);
     job = nullptr;
-    const std::scoped_lock finishing(threads->Mutex);
+    const Base::MutexLock finishing(threads->Mutex);
     if (--threads->Unfinished == 0) threads->BecameIdle.notify_all();
   });
 }
 
 void WorkerPool::WaitUntilIdle() {
-  std::unique_lock lock(threads->Mutex);
-  threads->BecameIdle.wait(lock, [this] { return threads->Unfinished == 0; });
+  Base::MutexLock lock(threads->Mutex);
+  threads->BecameIdle.wait(lock, [this]() REQUIRES(threads->Mutex) { return threads->Unfinished == 0; });
 }
 
 void WorkerPool::Stop() {
   {
-    const std::scoped_lock lock(threads->Mutex);
+    const Base::MutexLock lock(threads->Mutex);
     threads->IsStopped = true;
   }
   threads->Pool.join();

@@ -1,11 +1,11 @@
 #include "engine/web/CurlTransport.h"
 
 #include <map>
-#include <mutex>
 #include <thread>
 
 #include <fmt/core.h>
 
+#include "base/Mutex.h"
 #include "engine/storage/DeploymentSettings.h"
 #include "engine/web/CurlTransfer.h"
 
@@ -21,7 +21,7 @@ class CurlTransport final : public IWebTransport {
   void Send(WebRequest request, Completion completion) override {
     auto transfer = std::make_unique<CurlTransfer>(options, std::move(request), std::move(completion));
     {
-      const std::scoped_lock lock(mutex);
+      const Base::MutexLock lock(mutex);
       waiting.push_back(std::move(transfer));
       if (!thread.joinable()) thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
@@ -45,7 +45,7 @@ class CurlTransport final : public IWebTransport {
   }
 
   Transfers TakeWaiting() {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     return std::exchange(waiting, {});
   }
 
@@ -71,11 +71,11 @@ class CurlTransport final : public IWebTransport {
 
   const CurlOptions options;
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
-  std::mutex mutex;
-  Transfers waiting;
+  Base::Mutex mutex;
+  Transfers waiting GUARDED_BY(mutex);
   std::map<CURL*, std::unique_ptr<CurlTransfer>> running;
   // Last, so that it is joined before anything it uses is destroyed.
-  std::jthread thread;
+  std::jthread thread GUARDED_BY(mutex);
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <future>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 
@@ -17,6 +16,7 @@
 #include "app/Crosstown.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Mutex.h"
 #include "base/Text.h"
 #include "engine/web/CurlTransport.h"
 #include "engine/web/Url.h"
@@ -70,7 +70,7 @@ class BackEnds {
     if (route.starts_with(fmt::format("GET {}/players/", Clans))) route = "GET clans/player";
     if (route.starts_with(fmt::format("PUT {}/players/", Clans))) return Http(200, R"({"success": true})");
 
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (failing.contains(route)) return Http(500);
     if (route == "POST authentication.corvana.invalid/accounts") {
       return AccountAnswer(Base::ParseJson(request.Body).value("id", ""), "secret-token");
@@ -89,7 +89,7 @@ class BackEnds {
 
   /// From now on the route answers 500.
   void Fail(std::string route) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     failing = {std::move(route)};
   }
 
@@ -123,7 +123,7 @@ class BackEnds {
   };
 
  private:
-  std::mutex mutex;
+  Base::Mutex mutex;
   std::set<std::string> failing;
   std::map<std::string, Base::Json> links;
 };

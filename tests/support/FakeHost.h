@@ -1,11 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "base/Mutex.h"
 #include "engine/Basics.h"
 #include "engine/host/Host.h"
 
@@ -40,14 +40,14 @@ class FakeHost : public Engine::Host {
   void SetClipboardText(const std::string& text) override { ClipboardTexts.push_back(text); }
 
   void FillRandom(std::span<std::uint8_t> bytes) override {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
   }
 
  private:
   std::atomic<Base::TimeSpan> unixTime = Base::DateTime::Utc({2024, 3, 5, 7, 8, 9}).UnixTime();
   std::atomic<Base::TimeSpan> uptime{std::chrono::hours(5)};
-  std::mutex mutex;
+  Base::Mutex mutex;
   std::mt19937 random;
 };
 

@@ -53,7 +53,7 @@ class LoopbackServer::Impl {
 
   TestCertificate Self{"DNS:*.corvana.invalid"};
   int Port = 0;
-  std::mutex Mutex;
+  Base::Mutex Mutex;
   std::vector<WebRequest> Requests;
   std::set<int> ClientPorts;
 
@@ -64,7 +64,7 @@ class LoopbackServer::Impl {
                        .Body = received.body};
     for (const auto& [name, value] : received.headers) request.Headers.Set(name, value);
     {
-      const std::scoped_lock lock(Mutex);
+      const Base::MutexLock lock(Mutex);
       Requests.push_back(request);
       ClientPorts.insert(received.remote_port);
     }
@@ -115,12 +115,12 @@ int LoopbackServer::Port() const { return impl->Port; }
 std::string LoopbackServer::ConnectFrom(int port) const { return fmt::format(":{}:127.0.0.1:{}", port, impl->Port); }
 
 std::vector<WebRequest> LoopbackServer::Requests() const {
-  const std::scoped_lock lock(impl->Mutex);
+  const Base::MutexLock lock(impl->Mutex);
   return impl->Requests;
 }
 
 std::size_t LoopbackServer::ConnectionCount() const {
-  const std::scoped_lock lock(impl->Mutex);
+  const Base::MutexLock lock(impl->Mutex);
   return impl->ClientPorts.size();
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <deque>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -11,6 +10,8 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
 #include <asio/post.hpp>
+
+#include "base/Mutex.h"
 
 namespace Testing {
 
@@ -33,25 +34,25 @@ class NtpServer::Impl {
   [[nodiscard]] std::uint16_t Port() const { return socket.local_endpoint().port(); }
 
   void AnswerFromNowOn(Packet packet) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     answer = std::move(packet);
     for (const udp::endpoint& client : std::exchange(waiting, {})) Send(client, *answer);
   }
 
   void AnswerOldest(const Packet& packet) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (waiting.empty()) throw std::logic_error("No NTP request is waiting.");
     Send(waiting.front(), packet);
     waiting.pop_front();
   }
 
   [[nodiscard]] std::vector<Packet> Requests() const {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     return requests;
   }
 
   [[nodiscard]] std::size_t WaitingCount() const {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     return waiting.size();
   }
 
@@ -60,7 +61,7 @@ class NtpServer::Impl {
     socket.async_receive_from(asio::buffer(received), sender, [this](const asio::error_code& error, std::size_t count) {
       if (error) return;
       {
-        const std::scoped_lock lock(mutex);
+        const Base::MutexLock lock(mutex);
         requests.emplace_back(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(count));
         if (answer) {
           Send(sender, *answer);
@@ -83,7 +84,7 @@ class NtpServer::Impl {
   udp::socket socket;
   std::array<std::uint8_t, 512> received{};
   udp::endpoint sender;
-  mutable std::mutex mutex;
+  mutable Base::Mutex mutex;
   std::optional<Packet> answer;
   std::deque<udp::endpoint> waiting;
   std::vector<Packet> requests;

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <future>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -22,6 +21,7 @@
 #include <unistd.h>
 
 #include "base/Files.h"
+#include "base/Mutex.h"
 #include "device/quenza/Frame.h"
 #include "engine/scene/Assets.h"
 #include "tests/support/TestCertificate.h"
@@ -59,7 +59,7 @@ class RealtimeServer::Impl {
   std::set<std::shared_ptr<Peer>> peers;
   std::thread thread;
 
-  mutable std::mutex mutex;
+  mutable Base::Mutex mutex;
   std::map<std::string, Handler> handlers;
   /// In place of the acceptance; the connection closes after it.
   std::optional<std::string> handshakeAnswer;
@@ -154,7 +154,7 @@ class RealtimeServer::Impl::Peer : public std::enable_shared_from_this<Peer> {
     std::optional<std::string> handshakeAnswer;
     Handler handler;
     {
-      const std::scoped_lock lock(server.mutex);
+      const Base::MutexLock lock(server.mutex);
       if (server.isSilent) return;
       handshakeAnswer = server.handshakeAnswer;
       if (frame.Type == FrameType::Handshake) server.handshakes.push_back(frame.Body);
@@ -231,7 +231,7 @@ void RealtimeServer::Impl::Accept() {
     if (error) return;
     std::size_t number = 0;
     {
-      const std::scoped_lock lock(mutex);
+      const Base::MutexLock lock(mutex);
       number = ++connectionCount;
     }
     const auto peer = std::make_shared<Peer>(*this, std::move(socket), number);
@@ -262,7 +262,7 @@ std::string RealtimeServer::CertificateAsset(const std::filesystem::path& assets
 }
 
 void RealtimeServer::On(std::string route, Handler handler) {
-  const std::scoped_lock lock(impl->mutex);
+  const Base::MutexLock lock(impl->mutex);
   impl->handlers[std::move(route)] = std::move(handler);
 }
 
@@ -271,12 +271,12 @@ void RealtimeServer::RefuseHandshakes(int code, const std::string& message) {
 }
 
 void RealtimeServer::AnswerHandshakesWith(std::string answer) {
-  const std::scoped_lock lock(impl->mutex);
+  const Base::MutexLock lock(impl->mutex);
   impl->handshakeAnswer = std::move(answer);
 }
 
 void RealtimeServer::GoSilent() {
-  const std::scoped_lock lock(impl->mutex);
+  const Base::MutexLock lock(impl->mutex);
   impl->isSilent = true;
 }
 
@@ -301,12 +301,12 @@ void RealtimeServer::DropConnections() {
 }
 
 std::vector<std::string> RealtimeServer::Handshakes() const {
-  const std::scoped_lock lock(impl->mutex);
+  const Base::MutexLock lock(impl->mutex);
   return impl->handshakes;
 }
 
 std::vector<RealtimeServer::Request> RealtimeServer::Requests() const {
-  const std::scoped_lock lock(impl->mutex);
+  const Base::MutexLock lock(impl->mutex);
   return impl->requests;
 }
 

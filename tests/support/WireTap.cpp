@@ -1,7 +1,6 @@
 #include "tests/support/WireTap.h"
 
 #include <array>
-#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -11,6 +10,8 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/write.hpp>
+
+#include "base/Mutex.h"
 
 namespace Testing {
 
@@ -53,7 +54,7 @@ class WireTap::Impl {
                                                      const asio::error_code& error, std::size_t count) {
         if (error) return self->Close();
         {
-          const std::scoped_lock lock(self->Tap.mutex);
+          const Base::MutexLock lock(self->Tap.mutex);
           self->Tap.bytes.append(buffer.data(), count);
         }
         asio::async_write(to, asio::buffer(buffer.data(), count),
@@ -94,7 +95,7 @@ class WireTap::Impl {
   std::vector<std::shared_ptr<Pair>> pairs;
   std::thread thread;
 
-  mutable std::mutex mutex;
+  mutable Base::Mutex mutex;
   std::string bytes;
 };
 
@@ -105,7 +106,7 @@ WireTap::~WireTap() = default;
 int WireTap::Port() const { return impl->acceptor.local_endpoint().port(); }
 
 std::string WireTap::Bytes() const {
-  const std::scoped_lock lock(impl->mutex);
+  const Base::MutexLock lock(impl->mutex);
   return impl->bytes;
 }
 

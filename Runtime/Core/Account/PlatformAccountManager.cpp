@@ -89,6 +89,7 @@ PlatformAccountManager::PlatformAccountManager(std::shared_ptr<IPlatformNetworki
 }
 
 void PlatformAccountManager::CreateOrAuthenticate(Callback<PlatformAuthenticationResult> callback) {
+  Engine::RequireMainThread();
   using Outcome = PlatformAuthenticationResult;
   if (status == Platform::AuthenticationStatus::Authenticated) {
     return Notify(callback, Outcome{.Player = identification->Player()});

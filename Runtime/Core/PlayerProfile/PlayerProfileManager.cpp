@@ -1,5 +1,6 @@
 #include "Runtime/Core/PlayerProfile/PlayerProfileManager.h"
 
+#include "engine/loop/MainThread.h"
 #include "engine/storage/StoredRecord.h"
 
 namespace Corvana::Platform {
@@ -28,6 +29,7 @@ PlayerProfileManager::PlayerProfileManager(const std::filesystem::path& storageP
 }
 
 void PlayerProfileManager::FetchPlayerProfile(Callback<IPlayerProfile> success, Callback<CloudSaveError> error) {
+  Engine::RequireMainThread();
   const std::string accountId = identification->Player().AccountId;
   const auto takeOwn = [self = shared_from_this(), accountId, success, error](const ProfilesByAccount& profiles) {
     const IPlayerProfile* own = profiles.Find(accountId);
@@ -41,6 +43,7 @@ void PlayerProfileManager::FetchPlayerProfile(Callback<IPlayerProfile> success, 
 void PlayerProfileManager::FetchPublicPlayerProfiles(const std::vector<std::string>& accountIds,
                                                      Callback<ProfilesByAccount> success,
                                                      Callback<CloudSaveError> error) {
+  Engine::RequireMainThread();
   const auto byAccount = [success = std::move(success)](const auto& documents) {
     ProfilesByAccount profiles;
     for (const auto& [accountId, profile] : documents) {
@@ -54,6 +57,7 @@ void PlayerProfileManager::FetchPublicPlayerProfiles(const std::vector<std::stri
 
 void PlayerProfileManager::PublishPlayerProfile(std::optional<IPlayerProfile> profile, Callback<IPlayerProfile> success,
                                                 Callback<CloudSaveError> error) {
+  Engine::RequireMainThread();
   if (!profile) {
     return Notify(error,
                   CloudSaveError{static_cast<int>(NetworkError::InternalError), "There is no profile to publish"});

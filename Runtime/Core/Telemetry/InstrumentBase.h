@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +11,7 @@
 
 #include "API/Telemetry/IPlatformMetrics.h"
 #include "Runtime/Core/Telemetry/Serialization.h"
+#include "base/Mutex.h"
 #include "base/OrderedMap.h"
 
 namespace Corvana::Platform {
@@ -63,17 +63,17 @@ class InstrumentBase : public IInstrumentBase {
   }
 
   [[nodiscard]] bool IsDirty() const final {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     return isDirty;
   }
 
   void SetDirty(bool value) final {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     isDirty = value;
   }
 
   [[nodiscard]] Serialization::Metric GetOpenTelemetryMetric() final {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     isDirty = false;
     indexByTags.clear();
     Kind taken;
@@ -89,7 +89,7 @@ class InstrumentBase : public IInstrumentBase {
   template <class Update>
   void UpdatePoint(TagList tags, Update update) {
     const std::int64_t now = UtcNowInNanoSeconds();
-    std::unique_lock lock(mutex);
+    Base::MutexLock lock(mutex);
     auto entry = indexByTags.find(SerializeDictionary(tags));
     if (entry == indexByTags.end()) {
       // Unlocked, since it may write to the console. Another thread may add the same point meanwhile.
@@ -106,7 +106,7 @@ class InstrumentBase : public IInstrumentBase {
   }
 
  private:
-  auto FindOrAddPoint(TagList tags, std::vector<Serialization::Attribute> attributes) {
+  auto FindOrAddPoint(TagList tags, std::vector<Serialization::Attribute> attributes) REQUIRES(mutex) {
     const auto [entry, isNew] = indexByTags.emplace(SerializeDictionary(tags), recorded.DataPoints.size());
     if (isNew) {
       recorded.DataPoints.push_back({.Attributes = std::move(attributes), .StartTimeUnixNano = identity.StartTime});
@@ -115,10 +115,10 @@ class InstrumentBase : public IInstrumentBase {
   }
 
   const InstrumentIdentity identity;
-  mutable std::mutex mutex;
-  Kind recorded;
-  std::map<std::string, std::size_t, std::less<>> indexByTags;
-  bool isDirty = true;
+  mutable Base::Mutex mutex;
+  Kind recorded GUARDED_BY(mutex);
+  std::map<std::string, std::size_t, std::less<>> indexByTags GUARDED_BY(mutex);
+  bool isDirty GUARDED_BY(mutex) = true;
 };
 
 }  // namespace Corvana::Platform

@@ -33,7 +33,7 @@ Engine::Task<> FlushLoop::Run(std::weak_ptr<FlushLoop> weakSelf, std::stop_token
 }
 
 void FlushLoop::Enter(State next) {
-  std::unique_lock lock(mutex);
+  Base::MutexLock lock(mutex);
   if (state == next || state == State::Ended) return;
   state = next;
   // Each run has a token of its own, so one that is still flushing can't outlast a pause and a quick resume.

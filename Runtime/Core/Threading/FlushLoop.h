@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <stop_token>
 #include <vector>
 
 #include "Runtime/Core/ApplicationEvents/PlatformApplicationEvents.h"
+#include "base/Mutex.h"
 #include "engine/tasks/Task.h"
 
 namespace Corvana::Platform {
@@ -42,9 +42,9 @@ class FlushLoop : public std::enable_shared_from_this<FlushLoop> {
   void OnApplicationEnteredBackground();
   void OnPlatformDisposed();
 
-  std::mutex mutex;
-  State state = State::Paused;
-  std::stop_source currentRun;
+  Base::Mutex mutex;
+  State state GUARDED_BY(mutex) = State::Paused;
+  std::stop_source currentRun GUARDED_BY(mutex);
   std::vector<Base::Subscription> subscriptions;
 };
 

@@ -9,6 +9,7 @@
 #include "Runtime/Services/ABTest/DefaultLogger.h"
 #include "Runtime/Services/ABTest/DefaultSerializer.h"
 #include "base/Console.h"
+#include "engine/loop/MainThread.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform::ABTest {
@@ -70,16 +71,19 @@ ABTest::ABTest(const ABTestOptions& options, const std::shared_ptr<RemoteConfig:
 std::vector<ABTestTest> ABTest::GetTests() { return TestsOf(config->Get()); }
 
 void ABTest::DisableNewTests() {
+  Engine::RequireMainThread();
   Engine::StoredSettings::Current().Set(DisableTestsKey, 1);
   updateAllowed = false;
 }
 
 void ABTest::ResetDisableNewTests() {
+  Engine::RequireMainThread();
   Engine::StoredSettings::Current().Delete(DisableTestsKey);
   updateAllowed = true;
 }
 
 void ABTest::DisableSpecificTest(const std::string& testName) {
+  Engine::RequireMainThread();
   std::vector<ABTestTest> tests = localTestSerializer->Load();
   ABTestTest* test = Find(tests, testName);
   if (!test) test = &tests.emplace_back(ABTestTest{.Name = testName, .Group = "", .Version = 1});

@@ -1,7 +1,5 @@
 #include "Runtime/Services/Adjust/Adjust.h"
 
-#include <cassert>
-
 #include "Runtime/Services/Adjust/AdjustRelay.h"
 #include "Runtime/Services/Adjust/XiaomiValidator.h"
 #include "engine/loop/MainThread.h"
@@ -43,7 +41,7 @@ Adjust::Adjust(const AdjustOptions& options, const std::shared_ptr<IPlatformIden
                const std::shared_ptr<IPlatformThreading>& threading)
     : logger(std::move(logger)) {
   analytics.AddTrackingConsentListener(WhileAlive([this, options, identification, threading](bool /*consent*/) {
-    assert(Engine::MainThread::IsCurrent() && "A tracking-consent listener is called off the main thread.");
+    Engine::RequireMainThread();
     Initialize(options, *identification, *threading);
   }));
 }

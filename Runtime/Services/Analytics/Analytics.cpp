@@ -6,6 +6,7 @@
 #include "API/Analytics/AnalyticsConstants.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Analytics/ProtobufVexilParser.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform {
 namespace {
@@ -30,23 +31,28 @@ Analytics::Analytics(IAnalyticsOptions& options, IPlatformIdentification& identi
 }
 
 void Analytics::SendEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) {
+  Engine::RequireMainThread();
   // Over a copy, since a logger may add or remove one.
   for (const auto& logger : std::vector(loggers)) logger->LogEvent(eventId, parameters, oneTime);
 }
 
 void Analytics::SendEvent(const google::protobuf::Message& message, bool oneTime) {
+  Engine::RequireMainThread();
   SendEvent(ProtobufVexilParser::GetProtoName(message), ProtobufVexilParser::ToStringMap(message), oneTime);
 }
 
 void Analytics::SetIdentifier(const std::string& key, const Base::JsonValue& value) {
+  Engine::RequireMainThread();
   if (std::ranges::count(ReservedIdentifierKeys, key) == 0) vexil->SetHeaderModifier(key, value.ToString());
 }
 
 void Analytics::AddLogger(std::shared_ptr<IAnalyticsLogger> loggerInstance) {
+  Engine::RequireMainThread();
   if (loggerInstance && std::ranges::count(loggers, loggerInstance) == 0) loggers.push_back(std::move(loggerInstance));
 }
 
 void Analytics::Dispose() {
+  Engine::RequireMainThread();
   TriggerAllEventsUpload();
   playerSubscription.Reset();
 }

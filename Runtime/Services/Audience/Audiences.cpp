@@ -1,6 +1,7 @@
 #include "Runtime/Services/Audience/Audiences.h"
 
 #include "Runtime/Core/Networking/PlatformServices.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform::Audience {
 namespace {
@@ -23,6 +24,7 @@ AudienceException AudienceException::Unknown(const std::string& message, std::in
 }
 
 Engine::Task<Result<std::vector<Audience>>> Audiences::Fetch(std::optional<Attributes> attributes) {
+  Engine::RequireMainThread();
   return SegmentsOf(client->Evaluate(std::move(attributes)));
 }
 

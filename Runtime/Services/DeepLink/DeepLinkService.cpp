@@ -9,6 +9,7 @@
 #include "Runtime/Core/Utilities/CallApp.h"
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "engine/Application.h"
+#include "engine/loop/MainThread.h"
 #include "engine/web/Url.h"
 
 namespace Corvana::Platform::DeepLink {
@@ -172,6 +173,7 @@ DeepLinkService::DeepLinkService(std::shared_ptr<IPlatformLogger> logger, std::s
 std::optional<Platform::DeepLink::Attribution> DeepLinkService::Attribution() const { return links->Reported; }
 
 Base::Event<const Platform::DeepLink::Attribution&>& DeepLinkService::OnAttribution() {
+  Engine::RequireMainThread();
   return links->AttributionEvent;
 }
 
@@ -183,6 +185,7 @@ void DeepLinkService::Dispose() {
 }
 
 void DeepLinkService::ReadSessionParameter(const std::string& actionId, const PayloadReader& read) {
+  Engine::RequireMainThread();
   const auto found = links->SessionLinks.find(actionId);
   if (found == links->SessionLinks.end()) return;
   const std::string payload = found->second.PayloadString.value_or("");
@@ -190,6 +193,7 @@ void DeepLinkService::ReadSessionParameter(const std::string& actionId, const Pa
 }
 
 Base::Subscription DeepLinkService::SubscribeToPayloads(const std::string& actionId, PayloadReader read) {
+  Engine::RequireMainThread();
   const auto handOn = [logger = links->Logger, actionId, read = std::move(read)](const DeepLink& link) {
     if (link.ActionId == actionId) ReadPayload(*logger, link.PayloadString.value_or(""), read);
   };
@@ -200,6 +204,7 @@ Engine::Task<Result<DeepLink>> DeepLinkService::GenerateLinkFromJson(std::option
                                                                      std::string actionId,
                                                                      std::int32_t expirationTimeInSeconds,
                                                                      PayloadWriter payload) {
+  Engine::RequireMainThread();
   return Links::CreateLink(
       links->Api, links->LinkRequest(std::move(domain), std::move(actionId), expirationTimeInSeconds, payload));
 }

@@ -4,6 +4,7 @@
 
 #include "base/Console.h"
 #include "engine/host/Host.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform::Friends {
 namespace {
@@ -72,6 +73,7 @@ FriendsService::FriendsService(std::shared_ptr<IAnalytics> analytics, std::share
 }
 
 Engine::Task<Result<std::string>> FriendsService::GenerateInviteLink(bool copyToClipboard) {
+  Engine::RequireMainThread();
   return Generate(api->Invites(), deepLinkService, analytics, copyToClipboard);
 }
 

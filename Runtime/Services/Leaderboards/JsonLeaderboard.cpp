@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/loop/MainThread.h"
+
 namespace Corvana::Platform::Leaderboards {
 namespace {
 
@@ -68,19 +70,23 @@ bool Found(bool isHit, Entities found, std::optional<Entities>& entities) {
 }  // namespace
 
 Engine::Task<Result<JsonEntity>> JsonLeaderboard::FetchEntity(std::string entityId) {
+  Engine::RequireMainThread();
   return FetchMember(board, std::move(entityId));
 }
 
 bool JsonLeaderboard::TryGetCachedEntity(const std::string& entityId, JsonEntity& entity) const {
+  Engine::RequireMainThread();
   return board.Cache->TryGetMemberScoreAndRank(board.LeaderboardId, board.Type.Name, entityId, entity);
 }
 
 Engine::Task<Result<Entities>> JsonLeaderboard::FetchEntities(std::vector<std::string> entityIds) {
+  Engine::RequireMainThread();
   return FetchMembers(board, std::move(entityIds));
 }
 
 bool JsonLeaderboard::TryGetCachedEntities(const std::vector<std::string>& entityIds,
                                            std::optional<Entities>& entities) const {
+  Engine::RequireMainThread();
   Entities found;
   const bool isHit =
       board.Cache->TryGetMultipleMembersScoreAndRank(board.LeaderboardId, board.Type.Name, entityIds, found);
@@ -88,11 +94,13 @@ bool JsonLeaderboard::TryGetCachedEntities(const std::vector<std::string>& entit
 }
 
 Engine::Task<Result<Entities>> JsonLeaderboard::FetchEntitiesAroundEntity(std::string entityId, std::int32_t pageSize) {
+  Engine::RequireMainThread();
   return FetchAround(board, std::move(entityId), pageSize);
 }
 
 bool JsonLeaderboard::TryGetCachedEntitiesAroundEntity(const std::string& entityId, std::optional<Entities>& entities,
                                                        std::int32_t pageSize) const {
+  Engine::RequireMainThread();
   Entities found;
   const bool isHit =
       board.Cache->TryGetMembersAroundMember(board.LeaderboardId, board.Type.Name, entityId, pageSize, found);
@@ -100,10 +108,12 @@ bool JsonLeaderboard::TryGetCachedEntitiesAroundEntity(const std::string& entity
 }
 
 Engine::Task<Result<Entities>> JsonLeaderboard::FetchTopEntities(std::int32_t pageSize) {
+  Engine::RequireMainThread();
   return FetchTop(board, pageSize);
 }
 
 bool JsonLeaderboard::TryGetCachedTopEntities(std::optional<Entities>& entities, std::int32_t pageSize) const {
+  Engine::RequireMainThread();
   Entities found;
   const bool isHit = board.Cache->TryGetCacheTopNMembers(board.LeaderboardId, board.Type.Name, pageSize, found);
   return Found(isHit, std::move(found), entities);

@@ -1,6 +1,7 @@
 #include "Runtime/Services/Leaderboards/LeaderboardsService.h"
 
 #include "Runtime/Services/Leaderboards/JsonLeaderboard.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform::Leaderboards {
 
@@ -14,6 +15,7 @@ LeaderboardsService::LeaderboardsService(IPlatformAccountManagerInternal& accoun
 
 std::shared_ptr<ILeaderboard<Base::JsonValue>> LeaderboardsService::Handle(std::string leaderboardId,
                                                                            MetadataType type) {
+  Engine::RequireMainThread();
   return std::make_shared<JsonLeaderboard>(
       JsonLeaderboard::Board{.LeaderboardId = std::move(leaderboardId), .Type = type, .Api = api, .Cache = cache});
 }

@@ -81,16 +81,14 @@ bool MetagameConnection::IsConnected() const { return client->IsConnected(); }
 
 std::shared_ptr<Metagame::IMetagameConnectionQueueServerErrorHandler> MetagameConnection::QueueServerErrorHandler()
     const {
-  const std::scoped_lock lock(mutex);
-  return queueServerErrorHandler;
+  // Kept once, in the policy that the queue runs, so that what the getter says is what is told.
+  const auto wrapper = std::dynamic_pointer_cast<Metagame::MetagameConnectionQueueServerErrorHandlerWrapper>(
+      requestHandler->QueueServerErrorHandler());
+  return wrapper ? wrapper->Handler() : nullptr;
 }
 
 void MetagameConnection::SetQueueServerErrorHandler(
     std::shared_ptr<Metagame::IMetagameConnectionQueueServerErrorHandler> handler) {
-  {
-    const std::scoped_lock lock(mutex);
-    queueServerErrorHandler = handler;
-  }
   requestHandler->SetQueueServerErrorHandler(
       std::make_shared<Metagame::MetagameConnectionQueueServerErrorHandlerWrapper>(std::move(handler), requestHandler));
 }
@@ -112,30 +110,26 @@ void MetagameConnection::CancelQueuedRequest(std::int32_t requestIdentifier) {
   requestHandler->CancelRequest(requestIdentifier);
 }
 
+// The routes and the client's subscriptions change together, so that a clear sees every route that is subscribed.
 void MetagameConnection::SubscribeDecoded(const std::string& route, Metagame::AnswerDecoder decode,
                                           Metagame::IMetagameClient::Success callback) {
-  {
-    const std::scoped_lock lock(mutex);
-    subscribedRoutes.insert(route);
-  }
-  client->Subscribe(route, std::move(decode), std::move(callback));
+  subscribedRoutes.With([&](std::set<std::string>& routes) {
+    routes.insert(route);
+    client->Subscribe(route, std::move(decode), std::move(callback));
+  });
 }
 
 void MetagameConnection::ClearRouteSubscriptions(const std::string& route) {
-  {
-    const std::scoped_lock lock(mutex);
-    subscribedRoutes.erase(route);
-  }
-  client->Unsubscribe(route);
+  subscribedRoutes.With([&](std::set<std::string>& routes) {
+    routes.erase(route);
+    client->Unsubscribe(route);
+  });
 }
 
 void MetagameConnection::ClearAllSubscriptions() {
-  std::set<std::string> routes;
-  {
-    const std::scoped_lock lock(mutex);
-    routes = std::exchange(subscribedRoutes, {});
-  }
-  for (const auto& route : routes) client->Unsubscribe(route);
+  subscribedRoutes.With([&](std::set<std::string>& routes) {
+    for (const auto& route : std::exchange(routes, {})) client->Unsubscribe(route);
+  });
 }
 
 Engine::Task<Result<>> MetagameConnection::Connect() { return Connecting(weak_from_this()); }
@@ -195,7 +189,7 @@ MetagameConnection::AuthenticationState MetagameConnection::WatchAuthentication(
   // Those of earlier sign-ins that have ended go outside the lock.
   std::vector<AuthenticationWait> earlier;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (isDisposed) return state;
     earlier = std::exchange(authenticationWaits, {});
     for (auto& waiting : earlier) {
@@ -209,7 +203,7 @@ MetagameConnection::AuthenticationState MetagameConnection::WatchAuthentication(
 Engine::Task<Result<>> MetagameConnection::Attempt() {
   Engine::CompletionSource<Result<>> source;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (isDisposed) {
       source.TrySetResult(Result<>::Error(MetagameConnectionError("TBD", Disposed)));
       return source.GetTask();
@@ -233,7 +227,7 @@ Engine::Task<Result<>> MetagameConnection::Attempt() {
 void MetagameConnection::Finish(const Result<>& result) {
   std::optional<Engine::CompletionSource<Result<>>> pending;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     pending = std::exchange(pendingConnect, std::nullopt);
   }
   if (pending) pending->TrySetResult(result);
@@ -254,7 +248,7 @@ void MetagameConnection::Disconnect(bool isForceful) {
 void MetagameConnection::Dispose() {
   std::vector<AuthenticationWait> abandoned;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (std::exchange(isDisposed, true)) return;
     abandoned = std::exchange(authenticationWaits, {});
   }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +14,8 @@
 #include "API/Telemetry/IPlatformTelemetry.h"
 #include "API/Threading/IPlatformThreading.h"
 #include "Runtime/Core/Account/IPlatformAccountManagerInternal.h"
+#include "base/Guarded.h"
+#include "base/Mutex.h"
 
 namespace Quenza {
 class IQuenzaBinding;
@@ -122,13 +123,13 @@ class MetagameConnection final : public Metagame::IMetagameConnection,
   std::shared_ptr<ICounter> disconnectionsCounter;
   std::vector<Base::Subscription> logSubscriptions;
 
-  mutable std::mutex mutex;
-  std::shared_ptr<Metagame::IMetagameConnectionQueueServerErrorHandler> queueServerErrorHandler;
+  /// Held while the client subscribes or unsubscribes, which calls nobody back.
+  Base::Guarded<std::set<std::string>> subscribedRoutes;
+  mutable Base::Mutex mutex;
   /// One for each Connect that waits for the sign-in.
-  std::vector<AuthenticationWait> authenticationWaits;
-  std::optional<Engine::CompletionSource<Result<>>> pendingConnect;
-  std::set<std::string> subscribedRoutes;
-  bool isDisposed = false;
+  std::vector<AuthenticationWait> authenticationWaits GUARDED_BY(mutex);
+  std::optional<Engine::CompletionSource<Result<>>> pendingConnect GUARDED_BY(mutex);
+  bool isDisposed GUARDED_BY(mutex) = false;
 };
 
 }  // namespace Corvana::Platform

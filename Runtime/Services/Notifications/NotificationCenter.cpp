@@ -5,6 +5,7 @@
 #include "Runtime/Services/Notifications/AndroidNativeBridge.h"
 #include "Runtime/Services/Notifications/NotificationCache.h"
 #include "base/Console.h"
+#include "engine/loop/MainThread.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Platform {
@@ -43,17 +44,20 @@ void NotificationCenter::Initialize(INotificationCenterOptions& options, std::sh
 }
 
 void NotificationCenter::RequestAuthorization() {
+  Engine::RequireMainThread();
   Base::Console::Log("[NotificationCenter] Authorization requested.");
   bridge->RequestAuthorization();
 }
 
 Result<std::string> NotificationCenter::ScheduleLocalNotification(INotification& notification) {
+  Engine::RequireMainThread();
   const auto ids = ScheduleLocalNotifications({&notification, 1});
   return ids.IsSuccessful() ? Result<std::string>::Success(ids.Value().front())
                             : Result<std::string>::Error(ids.Exception());
 }
 
 ScheduleResult NotificationCenter::ScheduleLocalNotifications(std::span<INotification> notifications) {
+  Engine::RequireMainThread();
   Base::Console::Log("[NotificationCenter] Scheduling {0} notification{1}.", notifications.size(),
                      notifications.size() > 1 ? "s" : "");
   if (AuthorizationStatus() != AuthorizationStatus::Authorized) {
@@ -76,6 +80,7 @@ ScheduleResult NotificationCenter::ScheduleLocalNotifications(std::span<INotific
 }
 
 void NotificationCenter::CancelAllScheduledNotifications() {
+  Engine::RequireMainThread();
   bridge->CancelAllScheduledNotifications();
   const INotificationCache::Map canceled = cache->ScheduledNotifications();
   cache->Clear();
@@ -83,6 +88,7 @@ void NotificationCenter::CancelAllScheduledNotifications() {
 }
 
 Result<> NotificationCenter::CancelScheduledNotifications(const std::vector<std::string>& ids) {
+  Engine::RequireMainThread();
   std::string failures;
   for (const std::string& id : ids) {
     if (const auto failure = bridge->CancelScheduledNotification(id)) {
@@ -97,6 +103,7 @@ Result<> NotificationCenter::CancelScheduledNotifications(const std::vector<std:
 }
 
 void NotificationCenter::Dispose() {
+  Engine::RequireMainThread();
   receivedSubscription.Reset();
   bridge->Dispose();
 }

@@ -1,6 +1,7 @@
 #include "Runtime/Services/PlayerConsent/PlatformPlayerConsent.h"
 
 #include "Runtime/Core/Utilities/Weakly.h"
+#include "base/Guarded.h"
 
 namespace Corvana::Platform {
 
@@ -14,8 +15,26 @@ void PlatformPlayerConsent::Start() {
 
 Base::Subscription PlatformPlayerConsent::OnConsentStatusUpdated(Callback<DataCollectionConsentStatus> handler) {
   if (!handler) return {};
-  auto subscription = statusUpdated.Subscribe(handler);
-  if (const auto status = ConsentStatus(); status != DataCollectionConsentStatus::Unknown) handler(status);
+  // A resolution that the device reports while the status is read is what the replay tells, once: the handler hears
+  // it either live, once the replay has begun, or from the replay itself.
+  struct Replay {
+    bool HasBegun = false;
+    std::optional<DataCollectionConsentStatus> Resolved;
+  };
+  const auto replay = std::make_shared<Base::Guarded<Replay>>();
+  auto subscription = statusUpdated.Subscribe([handler, replay](const DataCollectionConsentStatus& status) {
+    const bool isLive = replay->With([&status](Replay& state) {
+      if (!state.HasBegun) state.Resolved = status;
+      return state.HasBegun;
+    });
+    if (isLive) handler(status);
+  });
+  const DataCollectionConsentStatus read = ConsentStatus();
+  const DataCollectionConsentStatus status = replay->With([read](Replay& state) {
+    state.HasBegun = true;
+    return state.Resolved.value_or(read);
+  });
+  if (status != DataCollectionConsentStatus::Unknown) handler(status);
   return subscription;
 }
 

@@ -4,6 +4,7 @@
 #include "Runtime/Services/Purchases/Binding/PurchasesAndroidBinding.h"
 #include "Runtime/Services/Purchases/ProductsCache.h"
 #include "base/Console.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform::Purchases {
 
@@ -42,6 +43,7 @@ void Purchases::Initialize(const PurchasesOptions& options, const std::vector<st
 }
 
 Base::Subscription Purchases::PendingPurchaseSucceeded(Callback<Purchase> handler) {
+  Engine::RequireMainThread();
   if (!handler) return {};
   auto subscription = pendingPurchaseProcessed.Subscribe(handler);
   const auto binding = nativePurchases;  // The handler may drop the SDK.
@@ -69,11 +71,13 @@ void Purchases::Buy(const PurchaseParams& params, const std::optional<std::strin
 }
 
 void Purchases::RestorePurchases(Callback<std::vector<Purchase>> onSuccess, Callback<PurchaseError> onFailure) {
+  Engine::RequireMainThread();
   if (!CanMakeOperations("RestorePurchases", onFailure)) return;
   nativePurchases->RestorePurchases(std::move(onSuccess), std::move(onFailure));
 }
 
 std::optional<std::vector<Product>> Purchases::GetProductsList() const {
+  Engine::RequireMainThread();
   return isNativeInitialized ? NativeProducts() : ProductsCache::GetProducts();
 }
 

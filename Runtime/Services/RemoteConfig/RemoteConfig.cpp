@@ -12,6 +12,7 @@
 #include "Runtime/Services/RemoteConfig/RemoteConfigAndroidBinding.h"
 #include "Runtime/Services/RemoteConfig/RemoteConfigEngineListener.h"
 #include "base/Console.h"
+#include "engine/loop/MainThread.h"
 #include "engine/loop/Time.h"
 #include "engine/storage/StoredSettings.h"
 
@@ -88,6 +89,7 @@ void RemoteConfig::SetData(const std::string& document) {
 
 std::shared_ptr<void> RemoteConfig::GetObject(const std::string& rootElement, const TypedReader& reader,
                                               std::shared_ptr<void> defaultValue) {
+  Engine::RequireMainThread();
   if (const auto cached = objectCache.find(rootElement);
       cached != objectCache.end() && cached->second.Type == reader.Type) {
     return cached->second.Object;
@@ -101,6 +103,7 @@ std::shared_ptr<void> RemoteConfig::GetObject(const std::string& rootElement, co
 }
 
 NameValueCollection RemoteConfig::GetQueryParameters() const {
+  Engine::RequireMainThread();
   // Empty values stay here; the query that goes on the wire leaves them out.
   const RegionInfo region = deviceInfo->Region();
   const std::string buildNumber = identification->GameBuildNumber();
@@ -131,6 +134,7 @@ NameValueCollection RemoteConfig::GetQueryParameters() const {
 }
 
 void RemoteConfig::AddCustomParameters(std::shared_ptr<const NameValueCollection> customParameters) {
+  Engine::RequireMainThread();
   if (!customParameters || customParameters->Entries().empty() ||
       std::ranges::find(customParametersList, customParameters) != customParametersList.end()) {
     return;
@@ -139,6 +143,7 @@ void RemoteConfig::AddCustomParameters(std::shared_ptr<const NameValueCollection
 }
 
 void RemoteConfig::ForceUpdate() {
+  Engine::RequireMainThread();
   if (isDownloading) shouldDownloadAgain = true;
   SetData("");
   objectCache.clear();
@@ -146,6 +151,7 @@ void RemoteConfig::ForceUpdate() {
 }
 
 void RemoteConfig::UpdateLocalConfig(const std::string& newConfig) {
+  Engine::RequireMainThread();
   if (newConfig == Data()) return configUnchanged.Raise();
   SetData(newConfig);
   objectCache.clear();

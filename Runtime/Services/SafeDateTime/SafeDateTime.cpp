@@ -7,6 +7,7 @@
 #include "base/Event.h"
 #include "engine/Application.h"
 #include "engine/host/Host.h"
+#include "engine/loop/MainThread.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Corvana::Services {
@@ -52,6 +53,7 @@ ISafeDateTimeClock& SafeDateTime::NtpClock() { return *Started().NtpClock; }
 ISafeDateTimeClock& SafeDateTime::HttpClock() { return *Started().HttpClock; }
 
 SafeDateTime::State& SafeDateTime::Started() {
+  Engine::RequireMainThread();
   Engine::Application& application = Engine::Application::Current();
   if (current && current->IsLeftover && !application.IsQuitting()) current.reset();
   if (current) return *current;

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Networking/UrlEncoding.h"
 #include "Runtime/Core/Utilities/Utf8.h"
 #include "base/Base64.h"
+#include "engine/loop/MainThread.h"
 #include "engine/tasks/Task.h"
 #include "engine/web/Url.h"
 #include "engine/web/WebClient.h"
@@ -53,6 +54,7 @@ const std::string& SecureNetworking::Response::DataAsText() const {
 void SecureNetworking::Get(const std::string& url, const std::string& path, const std::string& login,
                            const std::string& password, Callback callback, const Parameters& queryParameters,
                            const Parameters& headers) {
+  Engine::RequireMainThread();
   GetResponse(CreateRequest(url, path, "GET", login, password, std::nullopt, queryParameters, headers),
               std::move(callback));
 }
@@ -60,6 +62,7 @@ void SecureNetworking::Get(const std::string& url, const std::string& path, cons
 void SecureNetworking::Post(const std::string& url, const std::string& path, const std::string& login,
                             const std::string& password, const std::optional<std::string>& data, Callback callback,
                             const Parameters& queryParameters, const Parameters& headers) {
+  Engine::RequireMainThread();
   GetResponse(CreateRequest(url, path, "POST", login, password, data, queryParameters, headers), std::move(callback));
 }
 

@@ -5,6 +5,7 @@
 
 #include "API/Store/Errors.h"
 #include "Runtime/Services/Store/Adapters/NullAdapters.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform::Store {
 namespace {
@@ -63,12 +64,14 @@ void Store::Dispose() {
 }
 
 void Store::RequestStoreContent(Callback<SharedStoreContent> success, Callback<Error> failure) {
+  Engine::RequireMainThread();
   if (CheckInitialized(failure)) storeProvider->RequestStoreContent(std::move(success), std::move(failure));
 }
 
 SharedStoreContent Store::GetStoreContent() const { return CheckInitialized() ? cache->StoreContent() : nullptr; }
 
 void Store::RequestPendingOrders(Callback<std::vector<Order>> success, Callback<Error> failure) {
+  Engine::RequireMainThread();
   if (!CheckInitialized(failure)) return;
   const auto list = [success = std::move(success)](const PendingOrders& orders) {
     Notify(success, PlainOrders(orders));
@@ -77,11 +80,13 @@ void Store::RequestPendingOrders(Callback<std::vector<Order>> success, Callback<
 }
 
 std::optional<std::vector<Order>> Store::GetPendingOrders() const {
+  Engine::RequireMainThread();
   if (!CheckInitialized()) return std::nullopt;
   return PlainOrders(cache->PendingOrders());
 }
 
 void Store::ClaimPendingOrders(Callback<std::vector<Order>> success, Callback<Error> failure) {
+  Engine::RequireMainThread();
   if (!CheckInitialized(failure)) return;
   const auto claim = [self = shared_from_this(), success = std::move(success), failure](const PendingOrders& orders) {
     self->ClaimAll(orders.IapOrders, success, failure).Forget();
@@ -90,11 +95,13 @@ void Store::ClaimPendingOrders(Callback<std::vector<Order>> success, Callback<Er
 }
 
 void Store::Buy(const PurchaseParams& params, Callback<Content> success, Callback<Error> failure) {
+  Engine::RequireMainThread();
   if (CheckInitialized(failure)) attemptPurchase->BuyProduct(params, std::move(success), std::move(failure));
 }
 
 void Store::Buy(const std::optional<Product>& product, const PurchaseParams& params, Callback<Content> success,
                 Callback<Error> failure) {
+  Engine::RequireMainThread();
   if (!CheckInitialized(failure)) return;
   if (!product) {
     logger->LogError("The offer product is null.");

@@ -3,6 +3,7 @@
 #include "Runtime/Services/Wallet/Adapters/CurrencyCharger.h"
 #include "Runtime/Services/Wallet/Adapters/CurrencyConverter.h"
 #include "Runtime/Services/Wallet/Providers/ProviderUtils.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform::Wallet {
 namespace {
@@ -13,6 +14,7 @@ WalletError TooEarly(std::string reason) { return {WalletErrorType::NotInitializ
 
 void Wallet::GetWalletBalance(Callback<WalletBalance> onSuccess, Callback<WalletError> onFailure,
                               bool useCacheIfAvailable) {
+  Engine::RequireMainThread();
   if (!IsInitialized()) {
     return Notify(onFailure,
                   TooEarly("failed getting wallet balance because wallet SDK has not been initialized yet."));
@@ -23,6 +25,7 @@ void Wallet::GetWalletBalance(Callback<WalletBalance> onSuccess, Callback<Wallet
 
 void Wallet::GetConversionRates(Callback<CurrencyConversionChart> onSuccess, Callback<WalletError> onFailure,
                                 bool useCacheIfAvailable) {
+  Engine::RequireMainThread();
   if (!IsInitialized()) {
     return Notify(
         onFailure,
@@ -37,6 +40,7 @@ void Wallet::GetConversionRates(Callback<CurrencyConversionChart> onSuccess, Cal
 
 WalletResult<WalletBalance> Wallet::AddFunds(const TransactionParams& transactionParams,
                                              Callback<WalletBalance> onSuccess, Callback<WalletError> onFailure) {
+  Engine::RequireMainThread();
   WalletResult<WalletBalance> result;
   if (IsInitialized()) {
     result = walletProvider->AddFunds(transactionParams);
@@ -49,6 +53,7 @@ WalletResult<WalletBalance> Wallet::AddFunds(const TransactionParams& transactio
 
 void Wallet::DeductFunds(const TransactionParams& transactionParams, Callback<WalletBalance> onSuccess,
                          Callback<WalletError> onFailure, WalletUpdatePolicy updatePolicy) {
+  Engine::RequireMainThread();
   if (!IsInitialized()) {
     return Notify(onFailure,
                   TooEarly("failed deducting funds from wallet because wallet SDK has not been initialized yet."));
@@ -58,6 +63,7 @@ void Wallet::DeductFunds(const TransactionParams& transactionParams, Callback<Wa
 
 WalletResult<CurrencyAmounts> Wallet::GetConversionCosts(const std::string& destinationCurrencyType,
                                                          std::int64_t destinationAmount) const {
+  Engine::RequireMainThread();
   if (IsInitialized()) return walletProvider->GetConversionCosts(destinationCurrencyType, destinationAmount);
   return {.Error = TooEarly("failed getting wallet conversion costs because wallet SDK has not been initialized yet.")};
 }
@@ -65,6 +71,7 @@ WalletResult<CurrencyAmounts> Wallet::GetConversionCosts(const std::string& dest
 void Wallet::ConvertFunds(const std::string& sourceCurrencyType, const std::string& destinationCurrencyType,
                           std::int64_t destinationAmount, const std::string& reason, Callback<WalletBalance> onSuccess,
                           Callback<WalletError> onFailure, WalletUpdatePolicy updatePolicy) {
+  Engine::RequireMainThread();
   if (!IsInitialized()) {
     return Notify(onFailure,
                   TooEarly("failed converting wallet funds because wallet SDK has not been initialized yet."));

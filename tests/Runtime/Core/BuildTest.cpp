@@ -1,3 +1,7 @@
+#include <functional>
+#include <thread>
+
+#include "API/Analytics/IAnalytics.h"
 #include "API/DeviceInfo/IPlatformDeviceInfo.h"
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/Networking/IPlatformNetworking.h"
@@ -25,6 +29,24 @@ TEST_F(BuildTest, OnlyOneBuildStandsAtATime) {
   EXPECT_EQ(first->Identification().TenantId(), "p1:development");
   platform.reset();
   EXPECT_FALSE(Builder::IsAlreadyBuilt());
+}
+
+TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnother) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "Only a debug build checks the thread.";
+#endif
+  // A fork would copy the locks of the other threads.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Start(NewBuilder().WithAnalytics("app"));
+  const std::vector<std::pair<std::string, std::function<void()>>> entries{
+      {"CorvanaPlatformBuilder::Build", [] { std::ignore = NewBuilder().Build(); }},
+      {"CorvanaPlatform::Dispose", [this] { platform->Dispose(); }},
+      {"Analytics::SendEvent", [this] { platform->Analytics()->SendEvent("level_won", {}, false); }},
+  };
+  for (const auto& [name, entry] : entries) {
+    SCOPED_TRACE(name);
+    EXPECT_DEATH(std::thread(entry).join(), name + ".* is for the main thread only");
+  }
 }
 
 TEST_F(BuildTest, UnusableOptionsAreRefusedBeforeTheyCostTheAccount) {

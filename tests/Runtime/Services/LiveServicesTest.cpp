@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <google/protobuf/text_format.h>
 
 #include "API/Adjust/AdjustDelegate.h"
@@ -6,6 +8,8 @@
 #include "API/Notifications/NotificationBuilder.h"
 #include "API/PlayerConsent/IPlayerConsent.h"
 #include "API/Singular/ISingular.h"
+#include "Runtime/Core/Logging/SilentLogger.h"
+#include "Runtime/Services/PlayerConsent/PlatformPlayerConsent.h"
 #include "base/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "sample_event.pb.h"
@@ -77,6 +81,45 @@ TEST_F(LiveServicesTest, TheReservedIdentifiersFollowOnlyTheAccount) {
   EXPECT_EQ(phone->Analytics->Started.Get()->AppId, "android-app");
   EXPECT_EQ(phone->Singular->CustomUserId, AccountId);
   EXPECT_FALSE(platform->Singular()->SetGlobalProperty("fiu", "other", false));
+}
+
+/// The device's consent component, which resolves on a thread of its own as the status is read.
+class ResolvingConsent final : public IPlayerConsentNativeBinding {
+ public:
+  std::atomic<DataCollectionConsentStatus> Status = DataCollectionConsentStatus::Denied;
+  std::function<void()> BeforeRead;
+  std::function<void()> AfterRead;
+
+  void GrantConsent() override {}
+  void RevokeConsent() override {}
+  [[nodiscard]] DataCollectionConsentStatus GetCurrentConsentStatus() const override {
+    if (BeforeRead) BeforeRead();
+    const DataCollectionConsentStatus read = Status;
+    if (AfterRead) AfterRead();
+    return read;
+  }
+  [[nodiscard]] bool IsInRegulatedRegion() const override { return true; }
+  [[nodiscard]] bool ShouldAskForConsent() const override { return false; }
+};
+
+TEST(PlayerConsentTest, AResolutionAsAHandlerSubscribesReachesItOnce) {
+  using enum DataCollectionConsentStatus;
+  for (const bool isReadFirst : {true, false}) {
+    SCOPED_TRACE(isReadFirst ? "read before the resolution" : "read after it");
+    const auto binding = std::make_shared<ResolvingConsent>();
+    const auto consent = std::make_shared<PlatformPlayerConsent>(binding, OrSilent(nullptr));
+    consent->Start();
+    (isReadFirst ? binding->AfterRead : binding->BeforeRead) = [&binding] {
+      std::jthread([&binding] {
+        binding->Status = Granted;
+        binding->OnConsentResolvedBindingAction.Raise(Granted);
+      }).join();
+    };
+    std::vector<DataCollectionConsentStatus> heard;
+    const Base::Subscription subscription =
+        consent->OnConsentStatusUpdated([&heard](DataCollectionConsentStatus status) { heard.push_back(status); });
+    EXPECT_THAT(heard, ElementsAre(Granted));
+  }
 }
 
 TEST_F(LiveServicesTest, EachConsentListenerHearsTrueOnceEvenAfterARefusalOrAThrow) {

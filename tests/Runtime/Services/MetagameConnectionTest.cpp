@@ -4,7 +4,6 @@
 #include <iterator>
 #include <latch>
 #include <map>
-#include <mutex>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +19,7 @@
 #include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Mutex.h"
 #include "base/Text.h"
 #include "device/quenza/Native.h"
 #include "engine/scene/Assets.h"
@@ -51,11 +51,11 @@ struct Greeting {
 class Recorder {
  public:
   void Add(std::string line) {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     lines.push_back(std::move(line));
   }
   [[nodiscard]] std::vector<std::string> Lines() const {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     return lines;
   }
   [[nodiscard]] std::size_t Count(const std::string& line) const {
@@ -64,7 +64,7 @@ class Recorder {
   }
 
  private:
-  mutable std::mutex mutex;
+  mutable Base::Mutex mutex;
   std::vector<std::string> lines;
 };
 
@@ -766,6 +766,9 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
   std::function<void(Quenza::QuenzaNetWorkState)> BeforeReport;
   /// Runs when the SDK asks to connect, before the library decides.
   std::function<void()> BeforeConnect;
+  std::atomic<bool> IsDisposed = false;
+  /// Runs on the sending thread once the library has taken a request.
+  std::function<void(const std::string& route)> AfterRequest;
 
   [[nodiscard]] std::shared_ptr<Quenza::IQuenzaQueueDispatcher> QueueDispatcher() const override { return dispatcher; }
   void SetQueueDispatcher(std::shared_ptr<Quenza::IQuenzaQueueDispatcher> value) override {
@@ -789,11 +792,14 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
   void Disconnect(Quenza::NativeClient) override { CurrentState = Quenza::QuenzaClientState::Inited; }
   void Request(Quenza::NativeClient, const std::string& route, const Quenza::Bytes& msg, std::uint32_t id,
                std::int32_t) override {
-    const std::scoped_lock lock(mutex);
-    sent.push_back({route, id, msg});
+    {
+      const Base::MutexLock lock(mutex);
+      sent.push_back({route, id, msg});
+    }
+    if (AfterRequest) AfterRequest(route);
   }
   [[nodiscard]] Quenza::QuenzaClientState State(Quenza::NativeClient) override { return CurrentState; }
-  void Dispose(Quenza::NativeClient) override {}
+  void Dispose(Quenza::NativeClient) override { IsDisposed = true; }
   [[nodiscard]] Quenza::SerializationFormat ClientSerializer(Quenza::NativeClient) override {
     return Quenza::SerializationFormat::Json;
   }
@@ -802,7 +808,7 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
 
   /// What was sent since the last call.
   [[nodiscard]] std::vector<Sent> TakeSent() {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     return std::exchange(sent, {});
   }
 
@@ -811,11 +817,22 @@ class ScriptedLibrary final : public Quenza::IQuenzaBinding {
     for (const Sent& request : requests) listener.lock()->OnRequestResponse(request.Id, request.Body);
   }
 
+  void Push(const std::string& route, const std::string& body) {
+    listener.lock()->OnUserDefinedPush(route, Quenza::Bytes(body.begin(), body.end()));
+  }
+
+  /// As the library fails a request that it could not send.
+  void FailToSend(const std::vector<Sent>& requests) {
+    for (const Sent& request : requests) {
+      listener.lock()->OnRequestError(request.Id, {.Code = "QZN-LIB-INT", .Msg = "Failed to send request"});
+    }
+  }
+
  private:
   std::shared_ptr<Quenza::IQuenzaQueueDispatcher> dispatcher = std::make_shared<Quenza::NullQuenzaQueueDispatcher>();
   std::weak_ptr<Quenza::IQuenzaListener> listener;
   Base::Subscription first;
-  std::mutex mutex;
+  Base::Mutex mutex;
   std::vector<Sent> sent;
 };
 
@@ -924,7 +941,127 @@ TEST_F(MetagameReconnectionTest, AConnectionThatTheNativeClientMadeByItselfIsRep
   connection->Dispose();
 }
 
+TEST_F(MetagameReconnectionTest, ARequestThatWasAnsweredOrFailedAsTheRequestsResumeIsNotSentAgain) {
+  using enum Quenza::QuenzaNetWorkState;
+  Start(NewBuilder().WithPlayer(AccountId));
+  for (const bool isAnswered : {true, false}) {
+    SCOPED_TRACE(isAnswered ? "answered" : "failed to send");
+    library->CurrentState = Quenza::QuenzaClientState::Inited;
+    const auto connection = NewConnection();
+    ASSERT_TRUE(Connects(connection->Connect()));
+
+    // The link goes and the native client reconnects by itself. One request waits for the connection; another
+    // goes out once the native client is back, before its report reaches the SDK.
+    library->CurrentState = Quenza::QuenzaClientState::Connecting;
+    library->Report(Disconnected);
+    const auto waiting = connection->Request<Greeting>("waiting", Greeting{.LevelCount = 1});
+    library->CurrentState = Quenza::QuenzaClientState::Connected;
+    const auto out = connection->Request<Greeting>("out", Greeting{.LevelCount = 2});
+    const auto first = library->TakeSent();
+    ASSERT_EQ(first.size(), 1);
+
+    // As the report resumes the requests, the library's thread settles the one that is out.
+    library->AfterRequest = [&](const std::string& route) {
+      if (route != "waiting") return;
+      std::jthread([&] { isAnswered ? library->Answer(first) : library->FailToSend(first); }).join();
+    };
+    library->Report(Connected);
+    library->AfterRequest = nullptr;
+
+    const auto sent = library->TakeSent();
+    std::vector<std::string> routes;
+    for (const auto& request : sent) routes.push_back(request.Route);
+    EXPECT_THAT(routes, ElementsAre("waiting"));
+    library->Answer(sent);
+    EXPECT_EQ(Await(waiting).Value().LevelCount, 1);
+    const Result<Greeting> settled = Await(out);
+    EXPECT_EQ(settled.IsSuccessful(), isAnswered);
+    connection->Dispose();
+  }
+}
+
+TEST_F(MetagameReconnectionTest, ARouteSubscribedAsAllAreClearedIsClearedThenOrByTheNextClear) {
+  // Each round subscribes on one thread as another clears every route, so that the two meet in every order.
+  constexpr int Rounds = 2000;
+  Start(NewBuilder().WithPlayer(AccountId));
+  const auto connection = NewConnection();
+  std::atomic<int> heard = 0;
+  int stayed = 0;
+  for (int round = 0; round < Rounds; ++round) {
+    std::barrier both(2);
+    std::jthread subscriber([&] {
+      both.arrive_and_wait();
+      connection->Subscribe<Greeting>("pushed", [&heard](const Greeting&) { ++heard; });
+    });
+    both.arrive_and_wait();
+    connection->ClearAllSubscriptions();
+    subscriber.join();
+    connection->ClearAllSubscriptions();
+    library->Push("pushed", "{}");
+    if (heard.exchange(0) != 0) ++stayed;
+  }
+  EXPECT_EQ(stayed, 0) << "A route stayed subscribed past every clear.";
+  connection->Dispose();
+}
+
 using MetagameDisposalTest = MetagameReconnectionTest;
+
+TEST_F(MetagameDisposalTest, AReportUnderWayAsTheConnectionIsDisposedEndsBeforeTheDisposalDoes) {
+  using enum Quenza::QuenzaNetWorkState;
+  using State = Quenza::QuenzaClientState;
+  struct Case {
+    Quenza::QuenzaNetWorkState Report;
+    bool IsConnectedFirst;
+    std::function<Base::Subscription(IMetagameConnection&, std::function<void()>)> Hear;
+  };
+  const std::vector<Case> cases{
+      {Connected, false, [](auto& on, auto heard) { return on.OnConnectedEvent().Subscribe(heard); }},
+      {FailToConnect, false,
+       [](auto& on, auto heard) { return on.OnFailedToConnectEvent().Subscribe([heard](const auto&) { heard(); }); }},
+      {Disconnected, true,
+       [](auto& on, auto heard) { return on.OnDisconnectedEvent().Subscribe([heard](const auto*) { heard(); }); }},
+      {Kicked, true, [](auto& on, auto heard) { return on.OnKickedEvent().Subscribe(heard); }},
+  };
+  Start(NewBuilder().WithPlayer(AccountId));
+  // A few rounds each, since the disposal that doesn't wait returns at once, and ends a moment later too.
+  for (int round = 0; round < 10; ++round) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(Base::EnumName(test.Report));
+      library->CurrentState = State::Inited;
+      library->IsDisposed = false;
+      const auto connection = NewConnection();
+      if (test.IsConnectedFirst) {
+        ASSERT_TRUE(Connects(connection->Connect()));
+      } else {
+        std::ignore = connection->Connect();
+        ASSERT_TRUE(RunUntil([&] { return library->CurrentState == State::Connecting; }));
+      }
+      library->CurrentState = test.Report == Connected ? State::Connected : State::Inited;
+
+      // The event is being raised on the library's thread when the app disposes of the connection on another.
+      std::latch raising(1);
+      std::latch resumed(1);
+      std::atomic<bool> isDisposed = false;
+      std::vector<bool> disposedWhenRaised;
+      const Base::Subscription hearing = test.Hear(*connection, [&] {
+        raising.count_down();
+        resumed.wait();
+        disposedWhenRaised.push_back(isDisposed);
+      });
+      std::jthread native([&] { library->Report(test.Report); });
+      raising.wait();
+      std::jthread app([&] {
+        connection->Dispose();
+        isDisposed = true;
+      });
+      while (!library->IsDisposed) std::this_thread::yield();
+      resumed.count_down();
+      native.join();
+      app.join();
+      EXPECT_THAT(disposedWhenRaised, ElementsAre(false));
+    }
+  }
+}
 
 TEST_F(MetagameDisposalTest, ARequestMadeOnAnotherThreadAsTheConnectionIsDisposedFailsOnceAsTheConnectionPromises) {
   // Each round disposes a connection while other threads are making requests on it, queued and independent in turn,

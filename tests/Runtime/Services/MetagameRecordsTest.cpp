@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 #include <unordered_set>
 
@@ -12,6 +13,8 @@
 #include "Runtime/Services/Metagame/Base/MetagameRequestHandler.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
 #include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaBinding.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
 #include "device/quenza/Frame.h"
 #include "device/quenza/Native.h"
 #include "tests/support/EngineTest.h"
@@ -116,6 +119,24 @@ TEST(HookTest, AHookNamesAMethodThatFitsItsKind) {
   EXPECT_EQ(pools.ResponseAuthenticate.Hooks()[0].Target(), target);
 }
 
+TEST(EventManagerTest, ARequestNumberedAsTheCounterWrapsIsAnsweredLikeAnyOther) {
+  constexpr std::uint32_t Last = std::numeric_limits<std::uint32_t>::max();
+  Quenza::EventManager events(Last - 1);
+  std::vector<std::string> heard;
+  const auto add = [&](const std::string& name) {
+    return events.AddCallBack(
+        [&heard, name](const Quenza::Bytes&) { heard.push_back(name + " answered"); },
+        [&heard, name](const Quenza::QuenzaError& error) { heard.push_back(name + " " + error.Msg); });
+  };
+  const std::vector<std::uint32_t> ids{add("first"), add("second"), add("third")};
+  EXPECT_THAT(ids, ElementsAre(Last, 1, 2));
+  events.InvokeCallBack(ids[1], {});
+  events.InvokeCallBack(ids[1], {});
+  events.Dispose();
+  EXPECT_THAT(heard, UnorderedElementsAre("second answered", "first quenza exited", "third quenza exited"));
+  EXPECT_EQ(add("late"), 0);
+}
+
 class MainQueueDispatcherTest : public EngineTest {};
 
 TEST_F(MainQueueDispatcherTest, ActionsRunOnTheNextFrameInOrderPastOneThatThrows) {
@@ -133,6 +154,34 @@ TEST_F(MainQueueDispatcherTest, ActionsRunOnTheNextFrameInOrderPastOneThatThrows
   EXPECT_THAT(console.TakeErrors(), ElementsAre("Exception ocurred on dispatcher list: broken"));
   RunFrames(1);
   EXPECT_THAT(ran, ElementsAre(1, 3));
+}
+
+TEST_F(MainQueueDispatcherTest, ADispatcherEndsWithItsEngineAndTheImmediateOneComesBack) {
+  // As a client made without a dispatcher installs it for every client of the process.
+  const auto dispatcher = Quenza::MainQueueDispatcher::Create(true);
+  Quenza::StaticQuenzaBinding::SetQueueDispatcher(dispatcher);
+  auto held = std::make_shared<int>(0);
+  const std::weak_ptr<int> watched = held;
+  std::thread([&dispatcher, held = std::move(held)]() mutable {
+    dispatcher->Dispatch([held = std::move(held)] {});
+  }).join();
+
+  Restart();
+  EXPECT_TRUE(watched.expired()) << "What waited went with the engine.";
+  const auto current = Quenza::StaticQuenzaBinding::QueueDispatcher();
+  EXPECT_NE(current, dispatcher);
+  std::vector<std::string> ran;
+  std::thread([&] {
+    current->Dispatch([&ran] { ran.emplace_back("the binding's"); });
+    dispatcher->Dispatch([&ran] { ran.emplace_back("the ended one's"); });
+  }).join();
+  EXPECT_THAT(ran, ElementsAre("the binding's", "the ended one's")) << "Both run at once.";
+
+  const auto next = Quenza::MainQueueDispatcher::Create(true);
+  EXPECT_NE(next, dispatcher);
+  next->Dispatch([&ran] { ran.emplace_back("the next engine's"); });
+  RunFrames(1);
+  EXPECT_THAT(ran, Contains("the next engine's"));
 }
 
 TEST(QuenzaLibraryTest, ACallAfterTheLibraryHasEndedFailsAtOnce) {

@@ -1,4 +1,3 @@
-#include <mutex>
 #include <thread>
 
 #include <fmt/ranges.h>
@@ -10,6 +9,7 @@
 #include "Runtime/Services/SafeDateTime/Jyv/NtpClock.h"
 #include "Runtime/Services/SafeDateTime/NtpClock.h"
 #include "Runtime/Services/SafeDateTime/SafeDateTimeEngineListener.h"
+#include "base/Mutex.h"
 #include "device/Phone.h"
 #include "engine/storage/StoredSettings.h"
 #include "tests/support/EngineTest.h"
@@ -79,7 +79,7 @@ class ClockTest : public SafeDateTimeTest {
   struct Clock {
     Clock() {
       Ntp.OnFinishSync = [this](const SafeDateTimeClockSyncData& outcome) {
-        const std::scoped_lock lock(Mutex);
+        const Base::MutexLock lock(Mutex);
         Outcomes.push_back(outcome);
       };
     }
@@ -89,16 +89,16 @@ class ClockTest : public SafeDateTimeTest {
       const std::size_t count = Count() + 1;
       Ntp.Sync();
       EXPECT_TRUE(Eventually([&] { return Count() == count; }));
-      const std::scoped_lock lock(Mutex);
+      const Base::MutexLock lock(Mutex);
       return Outcomes.back();
     }
 
     std::size_t Count() {
-      const std::scoped_lock lock(Mutex);
+      const Base::MutexLock lock(Mutex);
       return Outcomes.size();
     }
 
-    std::mutex Mutex;
+    Base::Mutex Mutex;
     std::vector<SafeDateTimeClockSyncData> Outcomes;
     Corvana::Services::DateTime::Clock::NtpClock Ntp;
   };

@@ -12,7 +12,7 @@ using Base::Console::Severity;
 
 ConsoleCapture::ConsoleCapture()
     : redirection(Base::Console::Redirect([this](Severity severity, std::string_view line) {
-        const std::scoped_lock lock(mutex);
+        const Base::MutexLock lock(mutex);
         lines.emplace_back(severity, line);
       })) {}
 
@@ -23,7 +23,7 @@ ConsoleCapture::~ConsoleCapture() {
 }
 
 std::vector<std::string> ConsoleCapture::Take(Severity severity) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   std::vector<std::string> taken;
   for (const auto& line : lines) {
     if (line.first == severity) taken.push_back(line.second);
@@ -33,7 +33,7 @@ std::vector<std::string> ConsoleCapture::Take(Severity severity) {
 }
 
 std::vector<std::string> ConsoleCapture::TakeAll() {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   std::vector<std::string> taken;
   for (auto& line : std::exchange(lines, {})) taken.push_back(std::move(line.second));
   return taken;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/Console.h"
+#include "base/Mutex.h"
 
 namespace Testing {
 
@@ -25,7 +25,7 @@ class ConsoleCapture {
  private:
   std::vector<std::string> Take(Base::Console::Severity severity);
 
-  std::mutex mutex;
+  Base::Mutex mutex;
   std::vector<std::pair<Base::Console::Severity, std::string>> lines;
   Base::Subscription redirection;
 };

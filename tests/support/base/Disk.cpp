@@ -83,14 +83,14 @@ FailingStep::FailingStep(int stepsThatSucceed, fs::path folder) : stepsLeft(step
 FailingStep::~FailingStep() { Substitute(nullptr); }
 
 std::string FailingStep::Failed() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return failed;
 }
 
 int FailingStep::Open(const char* path, int flags, mode_t mode) {
   if (Fails("open", path)) return -1;
   const int file = FileCalls::Open(path, flags, mode);
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   if (file >= 0) openFiles[file] = path;
   return file;
 }
@@ -108,7 +108,7 @@ int FailingStep::Sync(int file) { return Fails("fsync", PathOf(file)) ? -1 : Fil
 int FailingStep::Close(int file) {
   const std::string path = PathOf(file);
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     openFiles.erase(file);
   }
   // As the system's, the descriptor is closed whatever the result.
@@ -126,14 +126,14 @@ int FailingStep::MakeFolder(const char* path, mode_t mode) {
 
 bool FailingStep::Fails(std::string_view operation, const std::string& path) {
   if (!path.starts_with(folder) || --stepsLeft != -1) return false;
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   failed = fmt::format("{} of {}", operation, path);
   errno = EIO;
   return true;
 }
 
 std::string FailingStep::PathOf(int file) const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   const auto open = openFiles.find(file);
   return open == openFiles.end() ? "?" : open->second;
 }

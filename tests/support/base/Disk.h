@@ -3,12 +3,12 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Mutex.h"
 
 namespace Testing {
 
@@ -90,9 +90,9 @@ class FailingStep : private Base::FileCalls {
 
   std::atomic<int> stepsLeft;
   std::string folder;
-  mutable std::mutex mutex;
-  std::map<int, std::string> openFiles;
-  std::string failed;
+  mutable Base::Mutex mutex;
+  std::map<int, std::string> openFiles GUARDED_BY(mutex);
+  std::string failed GUARDED_BY(mutex);
 };
 
 }  // namespace Testing

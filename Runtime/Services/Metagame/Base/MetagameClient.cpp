@@ -1,6 +1,8 @@
 #include "Runtime/Services/Metagame/Base/MetagameClient.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "Runtime/Services/Metagame/MetagameError.h"
@@ -13,6 +15,10 @@ using Quenza::QuenzaClientState;
 using Quenza::QuenzaNetWorkState;
 
 const std::shared_ptr<IMetagameClientStatusHandler> NullHandler = std::make_shared<NullMetagameClientStatusHandler>();
+
+/// The clients whose reports this thread is inside, innermost last: a Destroy from a status handler doesn't wait for
+/// the report that called it.
+thread_local std::vector<const MetagameClient*> reportsOfThisThread;
 
 }  // namespace
 
@@ -38,18 +44,18 @@ MetagameClient::MetagameClient(std::string host, std::int32_t port, std::shared_
 }
 
 std::shared_ptr<IMetagameClientStatusHandler> MetagameClient::StatusHandler() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   auto handler = statusHandler.lock();
   return handler ? handler : NullHandler;
 }
 
 void MetagameClient::SetStatusHandler(const std::shared_ptr<IMetagameClientStatusHandler>& handler) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   statusHandler = handler;
 }
 
 std::shared_ptr<Quenza::IQuenzaClient> MetagameClient::Native() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return client;
 }
 
@@ -59,12 +65,12 @@ bool MetagameClient::IsConnected() const {
 }
 
 std::optional<PlayerAccount> MetagameClient::Account() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return account;
 }
 
 void MetagameClient::SetAccount(std::optional<PlayerAccount> value) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   account = std::move(value);
 }
 
@@ -72,7 +78,7 @@ void MetagameClient::Connect() {
   if (!Native()) return;
   std::optional<PlayerAccount> credentials;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     remainingAttempts = connectionRetries + 1;
     credentials = account;
   }
@@ -80,10 +86,10 @@ void MetagameClient::Connect() {
     logger->LogWarning(
         "Account was not set on MetagameClient so authentication handshake parameters will not be sent.");
   } else {
-    const std::scoped_lock lock(mutex);
-    handshakeOpts->Set("tenantID", credentials->TenantId);
-    handshakeOpts->Set("accountID", credentials->Id);
-    handshakeOpts->Set("securityToken", credentials->SecurityToken);
+    const Base::MutexLock lock(mutex);
+    Handshake().Set("tenantID", credentials->TenantId);
+    Handshake().Set("accountID", credentials->Id);
+    Handshake().Set("securityToken", credentials->SecurityToken);
   }
   Attempt(Mode::Connect);
 }
@@ -91,7 +97,7 @@ void MetagameClient::Connect() {
 void MetagameClient::Reconnect() {
   if (!Native()) return;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     remainingAttempts = connectionRetries + 1;
   }
   Attempt(Mode::Reconnect);
@@ -104,8 +110,8 @@ void MetagameClient::Attempt(Mode mode) {
   Listener before;
   Listener attempt;
   {
-    const std::scoped_lock lock(mutex);
-    handshake = *handshakeOpts;
+    const Base::MutexLock lock(mutex);
+    handshake = Handshake();
     --remainingAttempts;
     if (!std::exchange(isSubscribed, true)) {
       stateSubscription =
@@ -127,7 +133,7 @@ void MetagameClient::Attempt(Mode mode) {
 bool MetagameClient::TakeRefusal(const Listener& attempt, const Listener& before, Quenza::IQuenzaClient& native) {
   const QuenzaClientState state = native.State();
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     // A later attempt has taken over, and hears for both.
     if (listener.Number != attempt.Number) return false;
     if (before.IsListening || (state != QuenzaClientState::Connecting && state != QuenzaClientState::Connected)) {
@@ -140,28 +146,45 @@ bool MetagameClient::TakeRefusal(const Listener& attempt, const Listener& before
 }
 
 void MetagameClient::StopListening(std::uint64_t number) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   if (listener.Number == number) listener.IsListening = false;
 }
 
 bool MetagameClient::IsListening() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return listener.IsListening;
+}
+
+template <class Call>
+void MetagameClient::Report(Call call) {
+  if (!reporting.TryEnter()) return;
+  struct Inside {
+    Base::EntryGate& Gate;
+    ~Inside() {
+      reportsOfThisThread.pop_back();
+      Gate.Leave();
+    }
+  };
+  reportsOfThisThread.push_back(this);
+  const Inside inside{reporting};
+  call(*StatusHandler());
 }
 
 void MetagameClient::ReportConnected(Mode mode) {
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (std::exchange(isConnectionReported, true)) return;
   }
-  if (mode == Mode::Connect) return StatusHandler()->OnConnected(*this);
-  StatusHandler()->OnReconnected(*this);
+  Report([this, mode](IMetagameClientStatusHandler& handler) {
+    if (mode == Mode::Connect) return handler.OnConnected(*this);
+    handler.OnReconnected(*this);
+  });
 }
 
 void MetagameClient::StateChanged(QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error) {
   Listener heard;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     // Whoever hears it, the connection is over, and the next one is reported again.
     if (state == QuenzaNetWorkState::FailToConnect || state == QuenzaNetWorkState::Disconnected ||
         state == QuenzaNetWorkState::Kicked) {
@@ -185,27 +208,33 @@ void MetagameClient::StateChanged(QuenzaNetWorkState state, const std::optional<
       StopListening(heard.Number);
       bool shouldRetry = false;
       {
-        const std::scoped_lock lock(mutex);
+        const Base::MutexLock lock(mutex);
         shouldRetry = remainingAttempts > 0;
       }
-      if (!shouldRetry) return StatusHandler()->OnFailedToConnect(*this, error.value_or(Quenza::NetworkError{}));
+      if (!shouldRetry) {
+        return Report([this, &error](IMetagameClientStatusHandler& handler) {
+          handler.OnFailedToConnect(*this, error.value_or(Quenza::NetworkError{}));
+        });
+      }
       try {
         return Attempt(heard.Handling);
       } catch (const std::exception& refused) {
         // Unless an attempt of the app's has begun meanwhile, which reports for itself.
-        if (!IsListening()) StatusHandler()->OnFailedToConnect(*this, {"QZN-LIB-INT", refused.what()});
-        return;
+        if (IsListening()) return;
+        return Report([this, &refused](IMetagameClientStatusHandler& handler) {
+          handler.OnFailedToConnect(*this, {"QZN-LIB-INT", refused.what()});
+        });
       }
     }
     case QuenzaNetWorkState::Connected: return ReportConnected(heard.Handling);
     case QuenzaNetWorkState::Disconnected:
       if (!isClosed()) return;
       StopListening(heard.Number);
-      return StatusHandler()->OnDisconnected(*this, error);
+      return Report([this, &error](IMetagameClientStatusHandler& handler) { handler.OnDisconnected(*this, error); });
     case QuenzaNetWorkState::Kicked:
       if (!isClosed()) return;
       StopListening(heard.Number);
-      return StatusHandler()->OnKicked(*this);
+      return Report([this](IMetagameClientStatusHandler& handler) { handler.OnKicked(*this); });
     case QuenzaNetWorkState::Closed:
     case QuenzaNetWorkState::Connecting:
     case QuenzaNetWorkState::Timeout:
@@ -218,7 +247,7 @@ void MetagameClient::Disconnect() {
   if (!native) return;
   logger->LogDebug("MetagameClient will disconnect");
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     listener = {.Number = ++lastListener};
     isConnectionReported = false;
   }
@@ -233,7 +262,7 @@ void MetagameClient::ForceDisconnect() {
 }
 
 void MetagameClient::ClearCallbacks() {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   statusHandler.reset();
 }
 
@@ -242,12 +271,14 @@ void MetagameClient::Destroy() {
   std::shared_ptr<Quenza::IQuenzaClient> native;
   Base::Subscription removed;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     native = std::exchange(client, nullptr);
     removed = std::move(stateSubscription);
     listener = {.Number = ++lastListener};
   }
   if (native) native->Dispose();
+  // A report under way on another thread ends before Destroy returns; those of this thread are its caller's.
+  reporting.Close(static_cast<int>(std::ranges::count(reportsOfThisThread, this)));
 }
 
 void MetagameClient::Request(const std::string& route, const Quenza::Encodable& parameters, AnswerDecoder decode,

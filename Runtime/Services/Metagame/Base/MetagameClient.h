@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -13,6 +12,8 @@
 #include "API/Metagame/IMetagameClient.h"
 #include "API/Telemetry/IPlatformMetrics.h"
 #include "Runtime/Services/Metagame/Quenza/QuenzaClient.h"
+#include "base/EntryGate.h"
+#include "base/Mutex.h"
 
 namespace Corvana::Platform::Metagame {
 
@@ -68,29 +69,37 @@ class MetagameClient final : public IMetagameClient, public std::enable_shared_f
   [[nodiscard]] bool TakeRefusal(const Listener& attempt, const Listener& before, Quenza::IQuenzaClient& native);
   void StateChanged(Quenza::QuenzaNetWorkState state, const std::optional<Quenza::NetworkError>& error);
   void ReportConnected(Mode mode);
+  /// Calls the status handler with `call`, unless the client is destroyed. The handler is read and called inside the
+  /// gate that Destroy closes, so that once Destroy has returned nothing is reported.
+  template <class Call>
+  void Report(Call call);
   void StopListening(std::uint64_t number);
   [[nodiscard]] bool IsListening() const;
   [[nodiscard]] std::shared_ptr<Quenza::IQuenzaClient> Native() const;
+  [[nodiscard]] HandshakeParameters& Handshake() REQUIRES(mutex) { return *handshakeOpts; }
 
-  mutable std::mutex mutex;
-  std::shared_ptr<Quenza::IQuenzaClient> client;
+  /// Closed by Destroy, which waits for the reports under way on other threads.
+  Base::EntryGate reporting{true};
+  mutable Base::Mutex mutex;
+  std::shared_ptr<Quenza::IQuenzaClient> client GUARDED_BY(mutex);
   const std::shared_ptr<IPlatformLogger> logger;
   const std::string host;
   const std::int32_t port;
   const std::int32_t connectionRetries;
-  std::int32_t remainingAttempts = 0;
+  std::int32_t remainingAttempts GUARDED_BY(mutex) = 0;
+  /// The options' own map, whose entries are written and copied under the lock, through Handshake.
   const std::shared_ptr<HandshakeParameters> handshakeOpts;
   const std::shared_ptr<IHistogram> requestDurationHistogram;
-  std::optional<PlayerAccount> account;
-  std::weak_ptr<IMetagameClientStatusHandler> statusHandler;
+  std::optional<PlayerAccount> account GUARDED_BY(mutex);
+  std::weak_ptr<IMetagameClientStatusHandler> statusHandler GUARDED_BY(mutex);
   /// One subscription for the client's life, so that no report falls between two; the listener says who hears it.
-  Base::Subscription stateSubscription;
-  bool isSubscribed = false;
-  Listener listener;
-  std::uint64_t lastListener = 0;
+  Base::Subscription stateSubscription GUARDED_BY(mutex);
+  bool isSubscribed GUARDED_BY(mutex) = false;
+  Listener listener GUARDED_BY(mutex);
+  std::uint64_t lastListener GUARDED_BY(mutex) = 0;
   /// Whether the native client's connection of now was reported. A connection that it made by itself may be reported
   /// both by the attempt that finds it and by its own report on its way, and is reported once.
-  bool isConnectionReported = false;
+  bool isConnectionReported GUARDED_BY(mutex) = false;
 };
 
 class MetagameClientBuilder {

@@ -98,11 +98,11 @@ std::shared_ptr<MetagameRequestHandler> MetagameRequestHandler::Create(std::shar
   const std::shared_ptr<MetagameRequestHandler> handler(
       new MetagameRequestHandler(client, std::move(factory), logger, removeCanceledQueuedRequests));
   const std::weak_ptr<IMetagameClient> weakClient = client;
-  handler->queueServerErrorHandler = std::make_shared<MetagameQueueServerErrorHandler>(
+  handler->SetQueueServerErrorHandler(std::make_shared<MetagameQueueServerErrorHandler>(
       handler, std::move(threading), std::move(logger),
       [weakClient](const std::shared_ptr<IMetagameQueueRequest>&, const MetagameErrorPtr&) {
         if (const auto abandoned = weakClient.lock()) abandoned->ForceDisconnect();
-      });
+      }));
   return handler;
 }
 
@@ -116,12 +116,12 @@ MetagameRequestHandler::MetagameRequestHandler(std::shared_ptr<IMetagameClient> 
       removeCanceledQueuedRequests(removeCanceledQueuedRequests) {}
 
 std::shared_ptr<IMetagameQueueServerErrorHandler> MetagameRequestHandler::QueueServerErrorHandler() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return queueServerErrorHandler;
 }
 
 void MetagameRequestHandler::SetQueueServerErrorHandler(std::shared_ptr<IMetagameQueueServerErrorHandler> handler) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   queueServerErrorHandler = std::move(handler);
 }
 
@@ -162,7 +162,7 @@ std::int32_t MetagameRequestHandler::RequestOffQueue(std::string route, Paramete
 template <class Admit>
 bool MetagameRequestHandler::AdmitUnlessDisposed(const std::shared_ptr<IMetagameRequest>& request, Admit admit) {
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (!isDisposed) {
       admit();
       return true;
@@ -175,7 +175,7 @@ bool MetagameRequestHandler::AdmitUnlessDisposed(const std::shared_ptr<IMetagame
 void MetagameRequestHandler::AddRequestToQueue(const std::shared_ptr<IMetagameQueueRequest>& request) {
   bool wasEmpty = false;
   std::size_t size = 0;
-  const bool isAdmitted = AdmitUnlessDisposed(request, [&] {
+  const bool isAdmitted = AdmitUnlessDisposed(request, [&]() REQUIRES(mutex) {
     wasEmpty = requestQueue.empty();
     requestQueue.push_back(request);
     size = requestQueue.size();
@@ -191,7 +191,7 @@ void MetagameRequestHandler::TriggerNextQueuedRequest() {
   std::size_t removed = 0;
   std::shared_ptr<IMetagameQueueRequest> head;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     while (removeCanceledQueuedRequests && !requestQueue.empty() && requestQueue.front()->IsCancelled()) {
       requestQueue.pop_front();
       headInFlight = 0;
@@ -227,7 +227,7 @@ void MetagameRequestHandler::QueuedAnswered(const std::shared_ptr<IMetagameQueue
   if (!error) return FinishQueuedRequest(*request);
   std::shared_ptr<IMetagameQueueServerErrorHandler> policy;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     // What the disposal abandons is nobody's to handle.
     if (isDisposed) return;
     if (!requestQueue.empty() && requestQueue.front()->Identifier() == request->Identifier()) {
@@ -243,7 +243,7 @@ void MetagameRequestHandler::FinishQueuedRequest(const IMetagameQueueRequest& re
   enum class Found { Nowhere, Head, Behind } found = Found::Nowhere;
   std::size_t size = 0;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (!requestQueue.empty() && requestQueue.front()->Identifier() == request.Identifier()) {
       requestQueue.pop_front();
       headInFlight = 0;
@@ -273,27 +273,33 @@ void MetagameRequestHandler::FinishQueuedRequest(const IMetagameQueueRequest& re
 
 void MetagameRequestHandler::StartIndependent(const std::shared_ptr<IMetagameRequest>& request) {
   std::size_t size = 0;
-  const bool isAdmitted = AdmitUnlessDisposed(request, [&] {
+  const bool isAdmitted = AdmitUnlessDisposed(request, [&]() REQUIRES(mutex) {
     independentRequests[request->Identifier()] = request;
     size = independentRequests.size();
   });
   if (!isAdmitted) return;
   logger->LogDebug("<MetagameRequestHandler> Start new request {0}. List size: {1}.", request->ToString(), size);
-  if (client->IsConnected()) ExecuteIndependent(request);
+  if (client->IsConnected()) ExecuteIndependent(request->Identifier());
 }
 
-void MetagameRequestHandler::ExecuteIndependent(const std::shared_ptr<IMetagameRequest>& request) {
-  {
-    const std::scoped_lock lock(mutex);
-    if (!independentInFlight.insert(request->Identifier()).second) return;
-  }
+std::shared_ptr<IMetagameRequest> MetagameRequestHandler::TakeWaitingIndependent(std::int32_t identifier) {
+  const Base::MutexLock lock(mutex);
+  // One that was answered, failed or abandoned has left the table, and one that is out is in flight.
+  const auto found = independentRequests.find(identifier);
+  if (found == independentRequests.end() || !independentInFlight.insert(identifier).second) return nullptr;
+  return found->second;
+}
+
+void MetagameRequestHandler::ExecuteIndependent(std::int32_t identifier) {
+  const auto request = TakeWaitingIndependent(identifier);
+  if (!request) return;
   logger->LogDebug("<MetagameRequestHandler> Requesting {0}", request->ToString());
   try {
     request->Execute(*client, Weakly(weak_from_this(), &MetagameRequestHandler::IndependentAnswered, request));
   } catch (...) {
     logger->LogWarning(std::current_exception(), "<MetagameRequestHandler> Request {0} could not be sent.",
                        request->ToString());
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     independentRequests.erase(request->Identifier());
     independentInFlight.erase(request->Identifier());
   }
@@ -307,7 +313,7 @@ void MetagameRequestHandler::IndependentAnswered(const std::shared_ptr<IMetagame
   }
   std::size_t size = 0;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     independentRequests.erase(request->Identifier());
     independentInFlight.erase(request->Identifier());
     size = independentRequests.size();
@@ -324,7 +330,7 @@ void MetagameRequestHandler::CancelRequest(std::int32_t index) {
   bool isHead = false;
   bool isFailedHead = false;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (const auto found = independentRequests.find(index); found != independentRequests.end()) {
       independent = found->second;
     } else if (const auto inQueue = std::ranges::find_if(
@@ -349,7 +355,7 @@ void MetagameRequestHandler::CancelRequest(std::int32_t index) {
   if (!isHead || (!removeCanceledQueuedRequests && !isFailedHead)) return;
   std::size_t size = 0;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (requestQueue.empty() || requestQueue.front() != queued) return;
     requestQueue.pop_front();
     headInFlight = 0;
@@ -364,7 +370,7 @@ void MetagameRequestHandler::CancelRequest(std::int32_t index) {
 void MetagameRequestHandler::ResetQueue() {
   std::deque<std::shared_ptr<IMetagameQueueRequest>> removed;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     removed = std::exchange(requestQueue, {});
     headInFlight = 0;
     headFailed = false;
@@ -375,7 +381,7 @@ void MetagameRequestHandler::ResetQueue() {
 void MetagameRequestHandler::ClearAllRequests() {
   std::map<std::int32_t, std::shared_ptr<IMetagameRequest>> independents;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     independents = std::exchange(independentRequests, {});
     independentInFlight.clear();
   }
@@ -386,27 +392,27 @@ void MetagameRequestHandler::ClearAllRequests() {
 void MetagameRequestHandler::ResumeRequests() {
   if (client->IsConnected()) {
     // Its caller has the failure, so the new connection must not have the server perform it after all.
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (headFailed && !requestQueue.empty()) {
       requestQueue.pop_front();
       headFailed = false;
     }
   }
   TriggerNextQueuedRequest();
-  std::map<std::int32_t, std::shared_ptr<IMetagameRequest>> independents;
+  std::vector<std::int32_t> independents;
   {
-    const std::scoped_lock lock(mutex);
-    independents = independentRequests;
+    const Base::MutexLock lock(mutex);
+    for (const auto& [id, request] : independentRequests) independents.push_back(id);
   }
   if (!client->IsConnected()) return;
-  for (const auto& [id, request] : independents) ExecuteIndependent(request);
+  for (const std::int32_t id : independents) ExecuteIndependent(id);
 }
 
 void MetagameRequestHandler::Dispose() {
   std::deque<std::shared_ptr<IMetagameQueueRequest>> queued;
   std::map<std::int32_t, std::shared_ptr<IMetagameRequest>> independents;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     isDisposed = true;
     queued = std::exchange(requestQueue, {});
     independents = std::exchange(independentRequests, {});

@@ -5,12 +5,13 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
+#include <vector>
 
 #include "API/Logging/IPlatformLogger.h"
 #include "API/Metagame/MetagameRequests.h"
 #include "API/Threading/IPlatformThreading.h"
+#include "base/Mutex.h"
 
 namespace Corvana::Platform::Metagame {
 
@@ -78,6 +79,8 @@ class MetagameConnectionQueueServerErrorHandlerWrapper final : public IMetagameQ
   void HandleQueuedRequestFailed(const std::shared_ptr<IMetagameQueueRequest>& request,
                                  const MetagameErrorPtr& error) override;
 
+  [[nodiscard]] const std::shared_ptr<IMetagameConnectionQueueServerErrorHandler>& Handler() const { return handler; }
+
  private:
   const std::shared_ptr<IMetagameConnectionQueueServerErrorHandler> handler;
   const std::weak_ptr<IMetagameClientQueueWriteAccess> queue;
@@ -130,7 +133,10 @@ class MetagameRequestHandler final : public IMetagameRequestHandler,
   void ExecuteQueued(const std::shared_ptr<IMetagameQueueRequest>& request);
   void QueuedAnswered(const std::shared_ptr<IMetagameQueueRequest>& request, const MetagameErrorPtr& error);
   void StartIndependent(const std::shared_ptr<IMetagameRequest>& request);
-  void ExecuteIndependent(const std::shared_ptr<IMetagameRequest>& request);
+  /// Sends the independent request of that number if it still waits: in the table and not out.
+  void ExecuteIndependent(std::int32_t identifier);
+  /// The request of that number, now marked in flight, when it still waits; else null. Every send takes it here.
+  [[nodiscard]] std::shared_ptr<IMetagameRequest> TakeWaitingIndependent(std::int32_t identifier) EXCLUDES(mutex);
   void IndependentAnswered(const std::shared_ptr<IMetagameRequest>& request, const MetagameErrorPtr& error);
   /// Runs `admit` under the lock, unless the handler is disposed: then the request fails with "quenza exited" instead,
   /// and the result is false. The check and the admission hold one lock, so that a Dispose on another thread can't
@@ -143,17 +149,17 @@ class MetagameRequestHandler final : public IMetagameRequestHandler,
   const std::shared_ptr<IPlatformLogger> logger;
   const bool removeCanceledQueuedRequests;
 
-  mutable std::mutex mutex;
-  std::shared_ptr<IMetagameQueueServerErrorHandler> queueServerErrorHandler;
+  mutable Base::Mutex mutex;
+  std::shared_ptr<IMetagameQueueServerErrorHandler> queueServerErrorHandler GUARDED_BY(mutex);
   /// The head stays in the queue while it is out.
-  std::deque<std::shared_ptr<IMetagameQueueRequest>> requestQueue;
+  std::deque<std::shared_ptr<IMetagameQueueRequest>> requestQueue GUARDED_BY(mutex);
   /// The identifier of the head while it is out, else 0.
-  std::int32_t headInFlight = 0;
+  std::int32_t headInFlight GUARDED_BY(mutex) = 0;
   /// Whether the head has failed, and waits where it is until the next connection drops it.
-  bool headFailed = false;
-  std::map<std::int32_t, std::shared_ptr<IMetagameRequest>> independentRequests;
-  std::set<std::int32_t> independentInFlight;
-  bool isDisposed = false;
+  bool headFailed GUARDED_BY(mutex) = false;
+  std::map<std::int32_t, std::shared_ptr<IMetagameRequest>> independentRequests GUARDED_BY(mutex);
+  std::set<std::int32_t> independentInFlight GUARDED_BY(mutex);
+  bool isDisposed GUARDED_BY(mutex) = false;
 };
 
 }  // namespace Corvana::Platform::Metagame

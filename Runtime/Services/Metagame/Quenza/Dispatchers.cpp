@@ -1,6 +1,7 @@
 #include "Runtime/Services/Metagame/Quenza/Dispatchers.h"
 
 #include "Runtime/Core/Utilities/LastingObject.h"
+#include "Runtime/Services/Metagame/Quenza/QuenzaBinding.h"
 #include "base/Console.h"
 #include "engine/scene/World.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 class MainQueuePump final : public Engine::Component {
  public:
+  ~MainQueuePump() override {
+    if (Dispatcher) Dispatcher->End();
+  }
+
   std::shared_ptr<MainQueueDispatcher> Dispatcher;
 
  private:
@@ -31,13 +36,27 @@ std::shared_ptr<MainQueueDispatcher> MainQueueDispatcher::Create(bool dontDestro
 }
 
 void MainQueueDispatcher::Dispatch(std::function<void()> action) {
-  const std::scoped_lock lock(mutex);
-  actions.push_back(std::move(action));
+  {
+    const Base::MutexLock lock(mutex);
+    if (!isEnded) return actions.push_back(std::move(action));
+  }
+  action();
+}
+
+void MainQueueDispatcher::End() {
+  std::vector<std::function<void()>> dropped;
+  {
+    const Base::MutexLock lock(mutex);
+    isEnded = true;
+    dropped = std::exchange(actions, {});
+  }
+  if (instance.lock().get() == this) instance.reset();
+  StaticQuenzaBinding::WithdrawQueueDispatcher(*this);
 }
 
 void MainQueueDispatcher::RunActions() {
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     actionsCopy.clear();
     std::swap(actionsCopy, actions);
   }

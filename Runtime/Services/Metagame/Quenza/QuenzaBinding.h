@@ -54,6 +54,8 @@ namespace StaticQuenzaBinding {
 
 [[nodiscard]] std::shared_ptr<IQuenzaQueueDispatcher> QueueDispatcher();
 void SetQueueDispatcher(std::shared_ptr<IQuenzaQueueDispatcher> dispatcher);
+/// Puts the immediate dispatcher back if `dispatcher` is the one in place, in one step with the test.
+void WithdrawQueueDispatcher(const IQuenzaQueueDispatcher& dispatcher);
 [[nodiscard]] bool IsNativeLibInitialized();
 
 [[nodiscard]] NativeClient CreateClient(bool enableTls, bool enablePolling, bool enableReconnect,

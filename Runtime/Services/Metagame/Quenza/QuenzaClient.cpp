@@ -15,19 +15,24 @@ const QuenzaError Malformed{.Code = "QZN-LIB-INT", .Msg = "Malformed answer"};
 
 }  // namespace
 
-bool EventManager::AddCallBack(std::uint32_t id, AnswerCallback callback, ErrorCallback errorCallBack) {
-  const std::scoped_lock lock(mutex);
-  if (isDisposed) return false;
-  if (id == 0) return true;
+std::uint32_t EventManager::AddCallBack(AnswerCallback callback, ErrorCallback errorCallBack) {
+  const Base::MutexLock lock(mutex);
+  if (isDisposed) return 0;
+  // Wrapping is meant. The library runs out of room for waiting requests long before every number waits.
+  std::uint32_t id = lastId;
+  do {
+    ++id;
+  } while (id == 0 || callBackMap.contains(id) || errorCallBackMap.contains(id));
+  lastId = id;
   if (callback) callBackMap[id] = std::move(callback);
   if (errorCallBack) errorCallBackMap[id] = std::move(errorCallBack);
-  return true;
+  return id;
 }
 
 void EventManager::InvokeCallBack(std::uint32_t id, const Bytes& data) {
   AnswerCallback callback;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (const auto found = callBackMap.find(id); found != callBackMap.end()) callback = std::move(found->second);
     callBackMap.erase(id);
     errorCallBackMap.erase(id);
@@ -38,7 +43,7 @@ void EventManager::InvokeCallBack(std::uint32_t id, const Bytes& data) {
 void EventManager::InvokeErrorCallBack(std::uint32_t id, const QuenzaError& error) {
   ErrorCallback callback;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     if (const auto found = errorCallBackMap.find(id); found != errorCallBackMap.end()) {
       callback = std::move(found->second);
     }
@@ -49,25 +54,25 @@ void EventManager::InvokeErrorCallBack(std::uint32_t id, const QuenzaError& erro
 }
 
 void EventManager::ClearCallbacks(std::uint32_t id) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   callBackMap.erase(id);
   errorCallBackMap.erase(id);
 }
 
 void EventManager::AddOnRouteEvent(const std::string& routeName, AnswerCallback callback) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   eventMap[routeName].push_back(std::move(callback));
 }
 
 void EventManager::RemoveOnRouteEvent(const std::string& routeName) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   eventMap.erase(routeName);
 }
 
 void EventManager::InvokeOnEvent(const std::string& route, const Bytes& msg) {
   std::vector<AnswerCallback> callbacks;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     const auto found = eventMap.find(route);
     if (found == eventMap.end()) return;
     callbacks = found->second;
@@ -78,7 +83,7 @@ void EventManager::InvokeOnEvent(const std::string& route, const Bytes& msg) {
 void EventManager::Dispose() {
   std::map<std::uint32_t, ErrorCallback> waiting;
   {
-    const std::scoped_lock lock(mutex);
+    const Base::MutexLock lock(mutex);
     isDisposed = true;
     waiting = std::exchange(errorCallBackMap, {});
     callBackMap.clear();
@@ -96,7 +101,7 @@ std::shared_ptr<QuenzaClient> QuenzaClient::Create(bool enableReconnect,
   if (!queueDispatcher) queueDispatcher = MainQueueDispatcher::Create(true);
   binding->SetQueueDispatcher(std::move(queueDispatcher));
   const std::shared_ptr<QuenzaClient> client(new QuenzaClient(binding));
-  client->serializerFactory = std::make_shared<Quenza::SerializerFactory>();
+  client->SetSerializerFactory(std::make_shared<Quenza::SerializerFactory>());
   // Always TLS: the handshake carries the player's token.
   client->handle =
       binding->CreateClient(/*enableTls=*/true, false, enableReconnect, connectionTimeout, certificateName, client);
@@ -106,12 +111,12 @@ std::shared_ptr<QuenzaClient> QuenzaClient::Create(bool enableReconnect,
 QuenzaClient::~QuenzaClient() { Dispose(); }
 
 std::shared_ptr<ISerializerFactory> QuenzaClient::SerializerFactory() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return serializerFactory;
 }
 
 void QuenzaClient::SetSerializerFactory(std::shared_ptr<ISerializerFactory> factory) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   serializerFactory = std::move(factory);
 }
 
@@ -139,7 +144,6 @@ void QuenzaClient::Request(const std::string& route, const Encodable& msg, Answe
                            std::function<void(const QuenzaError&)> errorAction, std::int32_t timeout) {
   const auto serializer = SerializerFor(msg.Message() != nullptr);
   const Bytes bytes = serializer->Encode(msg);
-  const std::uint32_t id = ++reqUid;
   auto answered = [serializer, decode = std::move(decode), action = std::move(action), errorAction](const Bytes& body) {
     AnswerBox answer;
     try {
@@ -149,7 +153,8 @@ void QuenzaClient::Request(const std::string& route, const Encodable& msg, Answe
     }
     action(answer);
   };
-  if (!eventManager.AddCallBack(id, std::move(answered), errorAction)) return errorAction(Exited);
+  const std::uint32_t id = eventManager.AddCallBack(std::move(answered), errorAction);
+  if (id == 0) return errorAction(Exited);
   binding->Request(handle, route, bytes, id, timeout);
 }
 
@@ -175,7 +180,6 @@ void QuenzaClient::Dispose() {
   Base::Console::Log("QuenzaClient Disposed {0}", fmt::ptr(handle.load()));
   if (isDisposed.exchange(true)) return;
   eventManager.Dispose();
-  reqUid = 0;
   if (const NativeClient native = handle.exchange(nullptr)) {
     binding->Disconnect(native);
     binding->Dispose(native);

@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "API/Metagame/IMetagameClient.h"
 #include "Runtime/Services/Metagame/Quenza/QuenzaBinding.h"
 #include "base/Event.h"
+#include "base/Mutex.h"
 
 namespace Quenza {
 
@@ -27,8 +27,13 @@ class EventManager {
   using AnswerCallback = std::function<void(const Bytes&)>;
   using ErrorCallback = std::function<void(const QuenzaError&)>;
 
-  /// False, and nothing kept, once disposed.
-  bool AddCallBack(std::uint32_t id, AnswerCallback callback, ErrorCallback errorCallBack);
+  /// Numbers from the one after `lastId`; a client's first request is 1.
+  explicit EventManager(std::uint32_t lastId = 0) : lastId(lastId) {}
+
+  /// Keeps the callbacks under the request's new number, which it returns: the next one that is neither 0 nor held by
+  /// a request that waits, chosen in the same step that takes it, so that no request goes unanswered. 0, and nothing
+  /// kept, once disposed.
+  [[nodiscard]] std::uint32_t AddCallBack(AnswerCallback callback, ErrorCallback errorCallBack);
   /// The first report for an id calls back; later ones find nothing.
   void InvokeCallBack(std::uint32_t id, const Bytes& data);
   void InvokeErrorCallBack(std::uint32_t id, const QuenzaError& error);
@@ -43,11 +48,12 @@ class EventManager {
   void Dispose();
 
  private:
-  std::mutex mutex;
-  std::map<std::uint32_t, AnswerCallback> callBackMap;
-  std::map<std::uint32_t, ErrorCallback> errorCallBackMap;
-  std::map<std::string, std::vector<AnswerCallback>, std::less<>> eventMap;
-  bool isDisposed = false;
+  Base::Mutex mutex;
+  std::map<std::uint32_t, AnswerCallback> callBackMap GUARDED_BY(mutex);
+  std::map<std::uint32_t, ErrorCallback> errorCallBackMap GUARDED_BY(mutex);
+  std::map<std::string, std::vector<AnswerCallback>, std::less<>> eventMap GUARDED_BY(mutex);
+  std::uint32_t lastId GUARDED_BY(mutex);
+  bool isDisposed GUARDED_BY(mutex) = false;
 };
 
 class IQuenzaClient {
@@ -115,12 +121,11 @@ class QuenzaClient final : public IQuenzaClient,
   [[nodiscard]] std::shared_ptr<IQuenzaSerializer> SerializerFor(bool isMessage);
 
   StateChanged netWorkStateChanged;
-  mutable std::mutex mutex;
-  std::shared_ptr<ISerializerFactory> serializerFactory;
+  mutable Base::Mutex mutex;
+  std::shared_ptr<ISerializerFactory> serializerFactory GUARDED_BY(mutex);
   std::atomic<NativeClient> handle = nullptr;
   EventManager eventManager;
   std::atomic<bool> isDisposed = false;
-  std::atomic<std::uint32_t> reqUid = 0;
   const std::shared_ptr<IQuenzaBinding> binding;
 };
 

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
-#include <mutex>
 
 #include <fmt/format.h>
 
@@ -14,6 +13,7 @@
 #include "base/Console.h"
 #include "base/Files.h"
 #include "base/Lasting.h"
+#include "base/Mutex.h"
 #include "device/quenza/Native.h"
 #include "engine/Application.h"
 #include "engine/scene/Assets.h"
@@ -43,11 +43,11 @@ std::atomic<bool> isNativeLibInitialized = false;
 
 struct Registry {
   /// The library gives a new client the authority set last, which another thread's new client must not set between.
-  std::mutex Creating;
-  std::mutex Mutex;
-  std::map<NativeClient, std::weak_ptr<IQuenzaListener>> Listeners;
-  std::map<NativeClient, int> EventHandlersIds;
-  std::shared_ptr<IQuenzaQueueDispatcher> Dispatcher = std::make_shared<NullQuenzaQueueDispatcher>();
+  Base::Mutex Creating;
+  Base::Mutex Mutex;
+  std::map<NativeClient, std::weak_ptr<IQuenzaListener>> Listeners GUARDED_BY(Mutex);
+  std::map<NativeClient, int> EventHandlersIds GUARDED_BY(Mutex);
+  std::shared_ptr<IQuenzaQueueDispatcher> Dispatcher GUARDED_BY(Mutex) = std::make_shared<NullQuenzaQueueDispatcher>();
 };
 
 Registry& Shared() {
@@ -63,7 +63,7 @@ void Debug(fmt::format_string<Args...> format, Args&&... args) {
 
 std::shared_ptr<IQuenzaListener> ListenerOf(NativeClient client) {
   Registry& registry = Shared();
-  const std::scoped_lock lock(registry.Mutex);
+  const Base::MutexLock lock(registry.Mutex);
   const auto found = registry.Listeners.find(client);
   return found == registry.Listeners.end() ? nullptr : found->second.lock();
 }
@@ -252,14 +252,22 @@ QuenzaLogLevel CurrentLogLevel() { return currentLogLevel; }
 
 std::shared_ptr<IQuenzaQueueDispatcher> QueueDispatcher() {
   Registry& registry = Shared();
-  const std::scoped_lock lock(registry.Mutex);
+  const Base::MutexLock lock(registry.Mutex);
   return registry.Dispatcher;
 }
 
 void SetQueueDispatcher(std::shared_ptr<IQuenzaQueueDispatcher> dispatcher) {
   Registry& registry = Shared();
-  const std::scoped_lock lock(registry.Mutex);
+  const Base::MutexLock lock(registry.Mutex);
   registry.Dispatcher = std::move(dispatcher);
+}
+
+void WithdrawQueueDispatcher(const IQuenzaQueueDispatcher& dispatcher) {
+  std::shared_ptr<IQuenzaQueueDispatcher> withdrawn;
+  Registry& registry = Shared();
+  const Base::MutexLock lock(registry.Mutex);
+  if (registry.Dispatcher.get() != &dispatcher) return;
+  withdrawn = std::exchange(registry.Dispatcher, std::make_shared<NullQuenzaQueueDispatcher>());
 }
 
 bool IsNativeLibInitialized() { return isNativeLibInitialized; }
@@ -272,7 +280,7 @@ NativeClient CreateClient(bool enableTls, bool enablePolling, bool enableReconne
   const std::string authority = certificateName ? CertificatePath(*certificateName).string() : "";
   NativeClient client = nullptr;
   {
-    const std::scoped_lock lock(Shared().Creating);
+    const Base::MutexLock lock(Shared().Creating);
     qz_tls_set_ca_file(authority.c_str(), nullptr);
     client = qz_engine_create(enableTls, enablePolling, enableReconnect, connTimeout);
   }
@@ -280,13 +288,13 @@ NativeClient CreateClient(bool enableTls, bool enablePolling, bool enableReconne
   {
     // Registered before the library can call back for it.
     Registry& registry = Shared();
-    const std::scoped_lock lock(registry.Mutex);
+    const Base::MutexLock lock(registry.Mutex);
     registry.Listeners[client] = listener;
   }
   const int handlerId = qz_client_add_ev_handler(client, OnEvent, nullptr, nullptr);
   std::ignore = qz_client_set_push_handler(client, OnPush);
   Registry& registry = Shared();
-  const std::scoped_lock lock(registry.Mutex);
+  const Base::MutexLock lock(registry.Mutex);
   registry.EventHandlersIds[client] = handlerId;
   return client;
 }
@@ -328,7 +336,7 @@ void Dispose(NativeClient client) {
   int handlerId = 0;
   {
     Registry& registry = Shared();
-    const std::scoped_lock lock(registry.Mutex);
+    const Base::MutexLock lock(registry.Mutex);
     handlerId = registry.EventHandlersIds[client];
     registry.EventHandlersIds.erase(client);
     registry.Listeners.erase(client);

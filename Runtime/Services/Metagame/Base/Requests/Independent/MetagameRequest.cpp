@@ -61,22 +61,22 @@ void MetagameRequest::Deliver(const AnswerBox& answer, const MetagameErrorPtr& e
 }
 
 IMetagameClient::Success MetagameRequest::SuccessCallback() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return successCallback;
 }
 
 void MetagameRequest::SetSuccessCallback(IMetagameClient::Success callback) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   successCallback = std::move(callback);
 }
 
 IMetagameClient::Failure MetagameRequest::FailureCallback() const {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   return failureCallback;
 }
 
 void MetagameRequest::SetFailureCallback(IMetagameClient::Failure callback) {
-  const std::scoped_lock lock(mutex);
+  const Base::MutexLock lock(mutex);
   failureCallback = std::move(callback);
 }
 

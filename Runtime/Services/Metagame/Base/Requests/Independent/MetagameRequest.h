@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 
 #include "API/Logging/IPlatformLogger.h"
 #include "API/Threading/IPlatformThreading.h"
 #include "Runtime/Services/Metagame/Base/Requests/RequestBase.h"
+#include "base/Mutex.h"
 
 namespace Corvana::Platform::Metagame {
 
@@ -32,9 +32,9 @@ class MetagameRequest : public RequestBase, public std::enable_shared_from_this<
 
   const std::shared_ptr<IPlatformThreading> threading;
   const std::shared_ptr<IPlatformLogger> logger;
-  mutable std::mutex mutex;
-  IMetagameClient::Success successCallback;
-  IMetagameClient::Failure failureCallback;
+  mutable Base::Mutex mutex;
+  IMetagameClient::Success successCallback GUARDED_BY(mutex);
+  IMetagameClient::Failure failureCallback GUARDED_BY(mutex);
   std::atomic<bool> cancelled = false;
   std::atomic<bool> isAnswered = false;
 };
