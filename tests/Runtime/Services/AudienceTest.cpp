@@ -14,6 +14,13 @@ using namespace testing;
 
 constexpr auto StagingRoute = "POST audience-staging.corvana.invalid/api/v1/segments/evaluate";
 
+/// What another host would have answered is not the answer to the request.
+Engine::WebResponse Redirected(int status, std::string body) {
+  Engine::HttpHeaders headers;
+  headers.Set("Location", "https://elsewhere.example/api/v1/segments/evaluate");
+  return Engine::WebResponse::Answered(status, std::move(body), std::move(headers));
+}
+
 class AudienceTest : public SdkTest {
  protected:
   void Open(AudienceOptions options = {}, PlatformEnvironment environment = PlatformEnvironment::Development) {
@@ -63,6 +70,11 @@ TEST_F(AudienceTest, EveryOtherAnswerIsAnAudienceException) {
       {Http(200, "null"), {200, "unknown error: raw data: null; error message: ", false}},
       {Http(200), {200, "unknown error: raw data: ; error message: ", false}},
       {Offline(), {0, "unknown error: raw data: ; error message: ConnectionError", false}},
+      {Redirected(302, R"({"segments":[]})"),
+       {302, R"(unknown error: raw data: {"segments":[]}; error message: ProtocolError)", false}},
+      {Redirected(307, ""), {307, "unknown error: raw data: ; error message: ProtocolError", false}},
+      {Http(301, R"({"segments":[]})"),
+       {301, R"(unknown error: raw data: {"segments":[]}; error message: ProtocolError)", false}},
   };
   for (const auto& [answer, failure] : cases) {
     SCOPED_TRACE(answer);

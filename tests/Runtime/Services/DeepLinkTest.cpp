@@ -381,7 +381,7 @@ TEST_F(DeepLinkTest, EveryFailedGenerationCallsTheFailureOnce) {
       {Offline(), "failure ConnectionError"},
       {Http(200, "<html>"), "failure The answer could not be read."},
       {Http(201, ""), "failure The answer could not be read."},
-      {Http(302, "{}"), "failure "},
+      {Http(302, "{}"), "failure ProtocolError"},
   };
   for (const auto& [answer, outcome] : answers) {
     SCOPED_TRACE(answer);
