@@ -65,7 +65,12 @@ TEST_F(AudienceTest, EveryOtherAnswerIsAnAudienceException) {
       {Http(401, "{}"), {401, "unauthorized access", false}},
       {Http(404), {404, "success on communication, but no entity was found", false}},
       {Http(500, "<html>"), {500, "internal server error", true}},
-      {Http(201, "{}"), {201, "unknown error: raw data: {}; error message: ", false}},
+      {Http(201, "{}"), {201, "unknown error: raw data: {}; error message: ", true}},
+      // An evaluation without its list is none.
+      {Http(200, "{}"), {200, "unknown error: raw data: {}; error message: ", true}},
+      {Http(200, R"({"segments":null})"),
+       {200, R"(unknown error: raw data: {"segments":null}; error message: )", true}},
+      {Http(200, R"({"segment":[]})"), {200, R"(unknown error: raw data: {"segment":[]}; error message: )", true}},
       {Http(200, "<html>"), {200, "unknown error: raw data: <html>; error message: ", true}},
       {Http(200, "null"), {200, "unknown error: raw data: null; error message: ", false}},
       {Http(200), {200, "unknown error: raw data: ; error message: ", false}},
@@ -85,13 +90,13 @@ TEST_F(AudienceTest, EveryOtherAnswerIsAnAudienceException) {
 
 TEST_F(AudienceTest, OnlyTheProductionHostIsTrustedWithThePlayersToken) {
   Open({}, PlatformEnvironment::Production);
-  backEnd.On("POST audience.corvana.invalid/api/v1/segments/evaluate", Http(200, "{}"));
+  backEnd.On("POST audience.corvana.invalid/api/v1/segments/evaluate", Http(200, R"({"segments":[]})"));
   EXPECT_THAT(Fetch().Value(), IsEmpty());
   EXPECT_EQ(backEnd.Requests().back().Headers.Get("Corvana-Platform-Player-Token"), Token);
 
   Restart();
   Open({.ApiUrl = "https://audience-staging.corvana.invalid"}, PlatformEnvironment::Production);
-  backEnd.On(StagingRoute, Http(200, "{}"));
+  backEnd.On(StagingRoute, Http(200, R"({"segments":[]})"));
   EXPECT_TRUE(Fetch().IsSuccessful());
   EXPECT_EQ(backEnd.Requests().back().Headers.Get("Corvana-Platform-Player-Token"), std::nullopt);
 }
