@@ -47,7 +47,10 @@ bool CurlTransfer::EndHop(CURLcode result) {
   char* location = nullptr;
   curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
   curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &location);
-  if (location && IsRedirect(status)) return FollowRedirect(status, location);
+  // What a request with a body asks is for the server that it was sent to, so only a download follows: any other
+  // redirect fails as an answer.
+  const bool isDownload = request.Method == "GET" && request.Body.empty();
+  if (location && IsRedirect(status) && isDownload) return FollowRedirect(location);
   return Answer(WebResponse::Answered(static_cast<int>(status), std::move(received), ReceivedHeaders()));
 }
 
@@ -119,7 +122,7 @@ void CurlTransfer::SetMessage() {
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
 }
 
-bool CurlTransfer::FollowRedirect(long status, const std::string& location) {
+bool CurlTransfer::FollowRedirect(const std::string& location) {
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a hop with a URL begins, and so ends here.
   const Url& from = *url;
   auto target = Url::Parse(location);
@@ -128,15 +131,7 @@ bool CurlTransfer::FollowRedirect(long status, const std::string& location) {
     return Answer(WebResponse::ConnectionFailed("Refused a redirect to an insecure address"));
   }
 
-  if (status == 303 || (status <= 302 && request.Method == "POST")) {
-    request.Method = "GET";
-    request.Body.clear();
-  }
-  if (!target->HasOriginOf(from)) {
-    // A body is as much the caller's as its headers, and is not for another server either.
-    if (!request.Body.empty()) return Answer(WebResponse::ConnectionFailed("Refused a redirect of a body elsewhere"));
-    request.Headers = {};
-  }
+  if (!target->HasOriginOf(from)) request.Headers = {};
   request.Url = location;
   url = std::move(target);
   return true;

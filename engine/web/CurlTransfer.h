@@ -35,7 +35,7 @@ class CurlTransfer {
   [[nodiscard]] bool IsRerouted() const;
   void SetConnection();
   void SetMessage();
-  [[nodiscard]] bool FollowRedirect(long status, const std::string& location);
+  [[nodiscard]] bool FollowRedirect(const std::string& location);
   [[nodiscard]] HttpHeaders ReceivedHeaders() const;
   bool Answer(WebResponse response);
 

@@ -26,9 +26,9 @@ struct CurlOptions {
 };
 
 /// HTTP and HTTPS through libcurl on a thread of its own. It reuses connections and always verifies TLS. A host under
-/// ".invalid" fails at once, without a look-up, unless ConnectTo leads elsewhere. Redirects are followed, but never
-/// from HTTPS to HTTP, and to another origin only without the caller's headers and body: one that would carry a body
-/// there fails.
+/// ".invalid" fails at once, without a look-up, unless ConnectTo leads elsewhere. Only a GET without a body follows
+/// redirects, never from HTTPS to HTTP, and to another origin without the caller's headers; any other request fails
+/// on a redirect, as WebResponse::Answered says.
 [[nodiscard]] std::unique_ptr<IWebTransport> MakeCurlTransport(CurlOptions options);
 
 }  // namespace Engine

@@ -54,14 +54,15 @@ constexpr auto NamesOf(WebRequestState) {
 struct WebResponse {
   static constexpr std::string_view TimeoutError = "Request timeout";
 
-  /// A success, or a protocol error for a status from 400 up.
+  /// A success, or a protocol error for a status from 400 up and for a redirect (3xx but 304), which is not the answer
+  /// asked for: its error names the origin that the redirect gives, if any.
   [[nodiscard]] static WebResponse Answered(int statusCode, std::string body, HttpHeaders headers = {});
   [[nodiscard]] static WebResponse ConnectionFailed(std::string_view error);
   /// A data processing error, without the body.
   [[nodiscard]] static WebResponse TooLarge();
 
   WebRequestState State = WebRequestState::InProgress;
-  /// Empty on success. It never quotes the URL or a header.
+  /// Empty on success. It never quotes the URL or a header, but for the origin of a redirect.
   std::string Error;
   /// 0 when no whole answer arrived.
   int StatusCode = 0;

@@ -15,18 +15,19 @@ namespace Metagame {
 }
 
 /// A price that a typo made unreadable is refused and left unset, and must not sell for less than the game ships it at:
-/// each one takes the bundled configuration's instead. That is read once, and only when a price was refused.
+/// each one takes the bundled configuration's instead. So does any other value that the game can't do without. That is
+/// read once, and only when a value was missing.
 template <class Config>
 class ShippedPrices {
  public:
   explicit ShippedPrices(Config (*readBundled)()) : readBundled(readBundled) {}
 
-  /// `shipped` finds the price in the bundled configuration; where it finds none, the price stays unset.
-  template <class Find>
-  void Restore(std::optional<int>& price, const Find& shipped) {
-    if (price) return;
+  /// `shipped` finds the value in the bundled configuration; where it finds none, the value stays unset.
+  template <class Value, class Find>
+  void Restore(std::optional<Value>& value, const Find& shipped) {
+    if (value) return;
     if (!bundled) bundled = readBundled();
-    price = shipped(*bundled);
+    value = shipped(*bundled);
   }
 
  private:

@@ -13,6 +13,8 @@ namespace {
 constexpr int MaxSide = 64;
 // Bounds the snapshots' memory and the look-ahead's work.
 constexpr std::size_t MaxElementsOfAKind = 500;
+// The game clock adds a step of 1/60 s to a float, which still counts within a second here.
+constexpr int MaxSeconds = 24 * 60 * 60;
 
 class Validator {
  public:
@@ -53,6 +55,8 @@ class Validator {
       isTaken[car.Index] = true;
       Require(Base::IsDefined(car.CarType), "vehicle {} has the unknown car type {}", car.Index,
               static_cast<int>(car.CarType));
+      Require(Base::IsDefined(car.MovementType), "vehicle {} has the unknown movement type {}", car.Index,
+              static_cast<int>(car.MovementType));
       Require(car.Rotation % 90 == 0, "vehicle {} has the rotation {}, which is no multiple of 90", car.Index,
               car.Rotation);
       Require(HasPath(car), "vehicle {} at ({}, {}) has no path for {}", car.Index, car.X, car.Z,
@@ -61,14 +65,33 @@ class Validator {
   }
 
   void CheckConditions() const {
+    Require(Base::IsDefined(level.Type), "its type {} is unknown", Base::EnumName(level.Type));
     Require(Base::IsDefined(level.WinCondition), "its win condition {} is unknown", Base::EnumName(level.WinCondition));
     for (const LoseConditionConfig& condition : level.EffectiveLoseConditions()) {
       Require(Base::IsDefined(condition.Type) && condition.Type != LoseConditionType::PedestrianDeath,
               "a level can't name the lose condition {}", Base::EnumName(condition.Type));
+      CheckLimit(condition);
     }
   }
 
  private:
+  // Taps are taken only while moves are left and the loss of moves is found after a move, so a level without a move
+  // could never end; one without a second is lost before the first tap.
+  void CheckLimit(const LoseConditionConfig& condition) const {
+    const int limit = condition.IntParams;
+    switch (condition.Type) {
+      case LoseConditionType::Moves:
+        return Require(limit >= 1, "its move limit is {}, but it must be 1 or more", limit);
+      case LoseConditionType::Time:
+        return Require(limit >= 1 && limit <= MaxSeconds, "its time limit is {} seconds, but it must be 1 to {}", limit,
+                       MaxSeconds);
+      case LoseConditionType::Crashes:
+        return Require(limit >= 0, "its crash limit is {}, but it must be 0 or more", limit);
+      case LoseConditionType::None:
+      case LoseConditionType::PedestrianDeath: return;
+    }
+  }
+
   template <class... Args>
   void Require(bool holds, fmt::format_string<Args...> fault, Args&&... args) const {
     if (!holds) throw LevelError(number, fmt::format(fault, std::forward<Args>(args)...));

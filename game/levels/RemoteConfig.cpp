@@ -58,7 +58,7 @@ RemoteConfigPayload RemoteConfigPayload::BuiltInDefaults() {
           .EndgameMaximumOfTrafficLights = 3,
           .LevelRewardConfig = {.BaseAmount = 25, .AmountPerComboSize = {6, 5, 4, 3, 2, 1}},
           .LevelContinueConfig = {.ExtraCrashes = 1, .ExtraMoves = 3, .ExtraSeconds = 15},
-          .CameraConfig = {.BasedOnCars = true, .InitialSize = 12.5f}};
+          .CameraConfig = Traffic::CameraConfig{.BasedOnCars = true, .InitialSize = 12.5f}};
 }
 
 RemoteConfigPayload RemoteConfigPayload::Parse(std::string_view json) {

@@ -72,7 +72,8 @@ struct RemoteConfigPayload {
   float FreezeObstaclesDuration = 0;
   Traffic::LevelRewardConfig LevelRewardConfig;
   Traffic::LevelContinueConfig LevelContinueConfig;
-  Traffic::CameraConfig CameraConfig;
+  /// None where the document has none, which would show a board too small to see.
+  std::optional<Traffic::CameraConfig> CameraConfig;
 
   [[nodiscard]] static RemoteConfigPayload BuiltInDefaults();
   /// Throws Base::JsonError.

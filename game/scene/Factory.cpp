@@ -27,9 +27,13 @@ RemoteConfigPayload ParseOrBundled(std::string_view section) {
   try {
     if (!IsEmptyObject(section)) {
       RemoteConfigPayload payload = RemoteConfigPayload::Parse(section);
-      Metagame::ShippedPrices<RemoteConfigPayload>(&Bundled).Restore(
-          payload.LevelContinueConfig.Price,
-          [](const RemoteConfigPayload& bundled) { return bundled.LevelContinueConfig.Price; });
+      Metagame::ShippedPrices<RemoteConfigPayload> shipped(&Bundled);
+      shipped.Restore(payload.LevelContinueConfig.Price,
+                      [](const RemoteConfigPayload& bundled) { return bundled.LevelContinueConfig.Price; });
+      if (!payload.CameraConfig) {
+        Base::Console::Warning("The gameplay configuration has no cameraConfig, so the bundled camera is used.");
+        shipped.Restore(payload.CameraConfig, [](const RemoteConfigPayload& bundled) { return bundled.CameraConfig; });
+      }
       return payload;
     }
   } catch (const Base::JsonError& error) {

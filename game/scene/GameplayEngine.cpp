@@ -46,7 +46,7 @@ void GameplayEngine::OnCreate() {
 
 void GameplayEngine::OnStart() {
   Instance = this;
-  AdjustCamera(*camera, RemoteConfig::Configs.CameraConfig, levelData, *levelPresentation);
+  AdjustCamera(*camera, RemoteConfig::Configs.CameraConfig.value_or(CameraConfig{}), levelData, *levelPresentation);
   levelPresentation->AddFakeCellsAtTheLevelBounds(levelData, 0);
   Invoke(0.1s, [this] { ReportGameplayLoaded(); });
 }

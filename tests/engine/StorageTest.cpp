@@ -14,6 +14,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
+using testing::ThrowsMessage;
 
 struct Record {
   int Count = 0;
@@ -210,6 +212,66 @@ TEST_F(DeploymentSettingsTest, ValuesThatCannotBeUsedAreRefused) {
                            R"({"ConnectTo": [{}]})", R"({"ConnectTo": ["host"]})", R"({"CaFile": "/no/such/file"})"}) {
     EXPECT_THROW(std::ignore = CurlOptions::From(settings.OverriddenBy(text)), std::runtime_error) << text;
   }
+}
+
+TEST_F(DeploymentSettingsTest, AValueOutOfItsSettingsRangeIsRefusedByName) {
+  const struct {
+    std::string_view Setting;
+    std::string_view Value;
+  } refused[] = {
+      {"NtpPort", "-1"},
+      {"NtpPort", "0"},
+      {"NtpPort", "70000"},
+      {"NtpPort", "1e308"},
+      {"NtpPort", "123.5"},
+      {"NtpServers", "[]"},
+      {"NtpServers", R"([""])"},
+      {"NtpServers", R"(["time.example", "a b"])"},
+      {"NtpServers", R"(["time.example:123"])"},
+      {"WalletHost", R"("a b/c")"},
+      {"WalletHost", R"("")"},
+      {"WalletHost", R"("wallet.example:0")"},
+      {"WalletHost", R"("wallet.example:65536")"},
+      {"WalletHost", R"("wallet.example:")"},
+      {"WalletHost", R"(":443")"},
+      {"WalletHost", R"("wallet..example")"},
+      {"WalletHost", R"("-wallet.example")"},
+      {"AuthenticationHost", R"("https://x/y")"},
+      {"AuthenticationHost", R"("user@x")"},
+      {"TimeHost", R"("x?y")"},
+      {"StagMetagameUrl", R"("metagame.example:3250")"},
+      {"ConfigurationBaseUrl", R"("config.example")"},
+      {"ConfigurationBaseUrl", R"("ftp://config.example/")"},
+      {"GooglePlayLink", R"("")"},
+      {"AppStoreLink", R"("store")"},
+  };
+  for (const auto& [setting, value] : refused) {
+    const std::string text = fmt::format(R"({{"{}": {}}})", setting, value);
+    SCOPED_TRACE(text);
+    EXPECT_THAT([&] { std::ignore = settings.OverriddenBy(text); },
+                ThrowsMessage<Base::JsonError>(StartsWith(fmt::format("\"{}\" must be ", setting))));
+  }
+}
+
+TEST_F(DeploymentSettingsTest, TheEndsOfEachRangeAreTaken) {
+  for (const char* text :
+       {R"({"NtpPort": 1})", R"({"NtpPort": 65535})", R"({"NtpServers": ["127.0.0.1", "time.example", "::1"]})",
+        R"({"WalletHost": "127.0.0.1:8443"})", R"({"WalletHost": "localhost:1"})", R"({"WalletHost": "[::1]:65535"})",
+        R"({"WalletHost": "wallet-1.corvana.invalid"})", R"({"ConfigurationBaseUrl": ""})",
+        R"({"ConfigurationBaseUrl": "http://127.0.0.1:80/x/"})",
+        R"({"GooglePlayLink": "market://details?id=crosstown"})"}) {
+    EXPECT_NO_THROW(std::ignore = settings.OverriddenBy(text)) << text;
+  }
+  EXPECT_EQ(settings.OverriddenBy(R"({"NtpPort": 65535})").Get<std::uint16_t>("NtpPort"), 65535);
+}
+
+TEST_F(DeploymentSettingsTest, AValueThatDoesNotReadAsAskedNamesItsSetting) {
+  EXPECT_THAT([this] { std::ignore = settings.Get<std::vector<int>>("NtpPort"); },
+              ThrowsMessage<Base::JsonError>(HasSubstr("at $.NtpPort")));
+  EXPECT_THAT([this] { std::ignore = settings.Get<int>("WalletHost"); },
+              ThrowsMessage<Base::JsonError>(HasSubstr("at $.WalletHost")));
+  EXPECT_THAT([this] { std::ignore = settings.Get("NtpPrt"); },
+              ThrowsMessage<Base::JsonError>(HasSubstr("There is no setting \"NtpPrt\".")));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ WebResponse Serve(const WebRequest& request) {
   if (path == "/elsewhere") return RedirectTo(302, "https://two.corvana.invalid/echo");
   if (path == "/downgrade") return RedirectTo(302, "http://one.corvana.invalid/echo");
   if (path == "/loop") return RedirectTo(302, "/loop");
+  if (path == "/nowhere") return Http(302, "moved");
+  if (path == "/unchanged") return Http(304);
   if (path == "/broken") return LoopbackServer::CutOff(Http(200, "0123456789"), 4);
   if (const auto status = Base::ParseNumber<int>(path.substr(1))) {
     return RedirectTo(*status, "https://two.corvana.invalid/echo");
@@ -85,52 +87,67 @@ TEST_F(WebTest, AnUntrustedOrMisnamedCertificateIsRefused) {
 }
 
 TEST_F(WebTest, HeadersFollowARedirectOnlyWithinTheirOrigin) {
-  EXPECT_EQ(Fetch(Post("/here", "body")).Body, "GET ");
+  WebRequest download{.Url = Origin + "/here"};
+  download.Headers.Set("Token", "secret");
+  EXPECT_EQ(Fetch(download).Body, "GET ");
 
   const auto hops = server.Requests();
   ASSERT_THAT(hops, SizeIs(3));
   EXPECT_EQ(hops[1].Headers.Get("Token"), "secret");
-  EXPECT_EQ(hops[1].Body, "body");
   EXPECT_EQ(hops[2].Url, "https://two.corvana.invalid/echo");
   EXPECT_FALSE(hops[2].Headers.Get("Token"));
 
-  EXPECT_EQ(Fetch(Post("/downgrade", "")).Error, "Refused a redirect to an insecure address");
-  EXPECT_EQ(Fetch(Post("/loop", "")).Error, "Too many redirects");
+  EXPECT_EQ(Fetch({.Url = Origin + "/downgrade"}).Error, "Refused a redirect to an insecure address");
+  EXPECT_EQ(Fetch({.Url = Origin + "/loop"}).Error, "Too many redirects");
 }
 
-TEST_F(WebTest, ABodyIsNeverRedirectedToAnotherOrigin) {
+TEST_F(WebTest, ARequestWithABodyOrAnotherMethodNeverFollowsARedirect) {
   struct Case {
     std::string Method;
     int Status;
     std::string Body;
-    /// The method and body that reach the other origin, if anything does.
-    std::optional<std::string> Received;
   };
-  const Case cases[] = {
-      {"POST", 307, "token", std::nullopt}, {"POST", 308, "token", std::nullopt}, {"PUT", 301, "token", std::nullopt},
-      {"POST", 302, "token", "GET "},       {"POST", 303, "token", "GET "},       {"PUT", 308, "", "PUT "},
-  };
-  for (const auto& [method, status, body, received] : cases) {
-    SCOPED_TRACE(method + " " + std::to_string(status));
+  const Case cases[] = {{"POST", 301, "token"}, {"POST", 302, "token"}, {"POST", 303, "token"}, {"POST", 307, "token"},
+                        {"POST", 308, "token"}, {"PUT", 301, "token"},  {"PATCH", 302, "{}"},   {"POST", 302, ""},
+                        {"PUT", 308, ""},       {"POST", 307, ""},      {"GET", 302, "token"}};
+  for (const auto& [method, status, body] : cases) {
+    SCOPED_TRACE(method + " " + std::to_string(status) + " " + body);
     const std::size_t before = server.Requests().size();
     WebRequest request = Post("/" + std::to_string(status), body);
     request.Method = method;
     const WebResponse response = Fetch(std::move(request));
 
-    const auto hops = server.Requests();
-    std::vector<std::string> elsewhere;
-    for (auto hop = hops.begin() + static_cast<std::ptrdiff_t>(before); hop != hops.end(); ++hop) {
-      if (hop->Url.starts_with("https://two.")) elsewhere.push_back(hop->Method + " " + hop->Body);
-    }
-    if (received) {
-      EXPECT_THAT(response, Is(Success, 200));
-      EXPECT_THAT(elsewhere, testing::ElementsAre(*received));
-    } else {
-      EXPECT_THAT(response, Is(ConnectionError, 0));
-      EXPECT_EQ(response.Error, "Refused a redirect of a body elsewhere");
-      EXPECT_THAT(elsewhere, IsEmpty());
-    }
+    EXPECT_THAT(response, Is(ProtocolError, status));
+    EXPECT_EQ(response.Error, fmt::format("HTTP status {}, a redirect to https://two.corvana.invalid:443, which was "
+                                          "not followed",
+                                          status));
+    EXPECT_THAT(server.Requests(), SizeIs(before + 1)) << "nothing went on";
   }
+}
+
+TEST_F(WebTest, ADownloadFollowsEachRedirectAndARedirectThatIsNotFollowedIsNoAnswer) {
+  for (const int status : {301, 302, 303, 307, 308}) {
+    const WebResponse response = Fetch({.Url = Origin + "/" + std::to_string(status)});
+    EXPECT_THAT(response, Is(Success, 200)) << status;
+    EXPECT_EQ(response.Body, "GET ") << status;
+    EXPECT_EQ(server.Requests().back().Url, "https://two.corvana.invalid/echo");
+  }
+
+  const struct {
+    std::string Path;
+    int Status;
+    std::string Error;
+  } refused[] = {
+      {"/nowhere", 302, "HTTP status 302, a redirect that names no address"},
+      {"/300", 300, "HTTP status 300, a redirect to https://two.corvana.invalid:443, which was not followed"},
+      {"/305", 305, "HTTP status 305, a redirect to https://two.corvana.invalid:443, which was not followed"},
+      {"/399", 399, "HTTP status 399, a redirect to https://two.corvana.invalid:443, which was not followed"}};
+  for (const auto& [path, status, error] : refused) {
+    const WebResponse response = Fetch({.Url = Origin + path});
+    EXPECT_THAT(response, Is(ProtocolError, status)) << path;
+    EXPECT_EQ(response.Error, error) << path;
+  }
+  EXPECT_THAT(Fetch({.Url = Origin + "/unchanged"}), Is(Success, 304));
 }
 
 TEST_F(WebTest, WhatMustNotBeSentFailsWithoutLeavingTheMachine) {

@@ -75,7 +75,8 @@ TEST_F(StartUpTest, ABadDownloadIsLoggedAndLeavesEveryDefault) {
   for (const auto& answer :
        {Offline(), TimedOut(), Http(500, R"({"Gameplay": 1})"), Http(200, "<html>"), Http(200, "[]"),
         Http(200, R"({"Gameplay": 1, "Player": {"RefillTimer": 5}, "Shop": {"CoinOffers": 3}})"),
-        Http(200, R"({"Player": {"RefillTimer": 5}})" + std::string(std::size_t{1} << 20, ' '))}) {
+        Http(200, R"({"Player": {"RefillTimer": 5}})" + std::string(std::size_t{1} << 20, ' ')),
+        Http(302, R"({"Player": {"RefillTimer": 5}})"), Http(300, R"({"Player": {"RefillTimer": 5}})")}) {
     SCOPED_TRACE(answer);
     backEnd.On(Route, answer);
     Start();

@@ -26,8 +26,10 @@ template <class Answer, class Read>
 [[nodiscard]] Engine::Task<ReadingOf<Answer, Read>> AwaitOnRoute(IPlatformNetworking& networking, RouteRequest request,
                                                                  Read read) {
   const Engine::CompletionSource<PlatformNetworkResponse<Answer>> answered;
-  networking.SendRequest<Answer>(ToNetworkRequest(std::move(request)),
-                                 [answered](const auto& response) { answered.TrySetResult(response); });
+  networking.SendRequest<Answer>(ToNetworkRequest(std::move(request)), [answered](auto response) {
+    RefuseIncomplete(response);
+    answered.TrySetResult(std::move(response));
+  });
   return Detail::ReadWhenAnswered<Answer>(answered.GetTask(), std::move(read));
 }
 

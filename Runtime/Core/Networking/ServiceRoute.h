@@ -74,6 +74,18 @@ template <class Answer>
   }
 }
 
+/// A success whose answer lacks a member it requires (Required.h) is taken as one whose answer did not decode, before
+/// any reading sees it: a success without what was asked for is no success. A failure's body is left as it came.
+template <class Answer>
+void RefuseIncomplete(PlatformNetworkResponse<Answer>& response) {
+  if constexpr (HasRequirements<Answer>()) {
+    if (response.Error || !response.Data || IsComplete(*response.Data)) return;
+    response.Data.reset();
+    response.DeserializationException =
+        std::make_exception_ptr(Base::JsonError("The answer lacks a member that it requires."));
+  }
+}
+
 /// What a service's reading makes of the response to a request whose answer is an `Answer`.
 template <class Answer, class Read>
 using ReadingOf = std::invoke_result_t<const Read&, PlatformNetworkResponse<Answer>>;
@@ -85,6 +97,7 @@ template <class Answer, class Read>
 void SendOnRoute(IPlatformNetworking& networking, RouteRequest request, Read read,
                  Callback<ReadingOf<Answer, Read>> finished) {
   auto complete = [read = std::move(read), finished = std::move(finished)](PlatformNetworkResponse<Answer> response) {
+    RefuseIncomplete(response);
     Notify(finished, read(std::move(response)));
   };
   networking.SendRequest<Answer>(ToNetworkRequest(std::move(request)), std::move(complete));

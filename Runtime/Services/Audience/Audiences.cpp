@@ -9,7 +9,7 @@ namespace {
 Engine::Task<Result<std::vector<Audience>>> SegmentsOf(Engine::Task<Result<EvaluateResponse>> evaluation) {
   const Result<EvaluateResponse> result = co_await evaluation;
   if (!result.IsSuccessful()) co_return Result<std::vector<Audience>>::Error(result.Exception());
-  co_return Result<std::vector<Audience>>::Success(result.Value().Segments);
+  co_return Result<std::vector<Audience>>::Success(*result.Value().Segments);
 }
 
 }  // namespace

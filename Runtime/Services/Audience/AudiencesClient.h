@@ -9,11 +9,13 @@
 
 #include "API/Audience/IAudiences.h"
 #include "API/Networking/IPlatformNetworking.h"
+#include "Runtime/Core/Networking/Required.h"
 
 namespace Corvana::Platform::Audience {
 
+/// The answer is there for its list: one without it is no evaluation, unlike an empty list.
 struct EvaluateResponse {
-  std::vector<Audience> Segments;
+  Required<std::vector<Audience>> Segments;
 
   static constexpr auto Fields = std::tuple{Base::Key{"Segments", &EvaluateResponse::Segments}};
 };

@@ -11,18 +11,18 @@ namespace {
 
 using PlatformServices::DeepLinkHost;
 
-/// A status outside 200 to 299 fails without a message of its own.
-template <class Answer>
-Result<Answer> Read(const PlatformNetworkResponse<Answer>& response) {
-  if (response.Error) return Result<Answer>::Error(std::runtime_error(response.Error->Message));
-  if (response.StatusCode < 200 || response.StatusCode > 299) return Result<Answer>::Error(std::runtime_error(""));
-  if (!response.Data) return Result<Answer>::Error(std::runtime_error("The answer could not be read."));
-  return Result<Answer>::Success(*response.Data);
+/// A status outside 200 to 299 fails without a message of its own. The value is the answer, or what it extends.
+template <class Answer, class Value = Answer>
+Result<Value> Read(const PlatformNetworkResponse<Answer>& response) {
+  if (response.Error) return Result<Value>::Error(std::runtime_error(response.Error->Message));
+  if (response.StatusCode < 200 || response.StatusCode > 299) return Result<Value>::Error(std::runtime_error(""));
+  if (!response.Data) return Result<Value>::Error(std::runtime_error("The answer could not be read."));
+  return Result<Value>::Success(*response.Data);
 }
 
-template <class Answer>
-Engine::Task<Result<Answer>> Send(IPlatformNetworking& networking, RouteRequest request) {
-  return AwaitOnRoute<Answer>(networking, std::move(request), Read<Answer>);
+template <class Answer, class Value = Answer>
+Engine::Task<Result<Value>> Send(IPlatformNetworking& networking, RouteRequest request) {
+  return AwaitOnRoute<Answer>(networking, std::move(request), Read<Answer, Value>);
 }
 
 template <class Answer>
@@ -33,8 +33,8 @@ Engine::Task<Result<Answer>> Refuse(std::string message) {
 }  // namespace
 
 Engine::Task<Result<CreateDeepLinkResponse>> DeepLinkApi::CreateDeepLink(CreateDeepLinkRequest request) {
-  return Send<CreateDeepLinkResponse>(*networking,
-                                      {.Route = {HTTPMethod::Post, DeepLinkHost.Url("/deeplink")}, .Body = request});
+  return Send<CreatedDeepLinkResponse, CreateDeepLinkResponse>(
+      *networking, {.Route = {HTTPMethod::Post, DeepLinkHost.Url("/deeplink")}, .Body = request});
 }
 
 Engine::Task<Result<CreateDeepLinkResponse>> DeepLinkApi::GetDeepLink(std::string shortId) {

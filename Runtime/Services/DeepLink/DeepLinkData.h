@@ -9,6 +9,7 @@
 #include "API/DeepLink/IDeepLinkService.h"
 #include "API/DeepLink/InstallEvent.h"
 #include "base/JsonMapping.h"
+#include "base/Text.h"
 
 // The deep-link back end's records. Requests write their members in this order.
 namespace Corvana::Platform::DeepLink {
@@ -64,6 +65,11 @@ struct CreateDeepLinkResponse {
   Platform::DeepLink::DeepLinkData DeepLinkData;
 
   static constexpr auto Fields = std::tuple{Base::Key{"deep_link", &CreateDeepLinkResponse::DeepLinkData}};
+};
+
+/// The answer of a creation, which is there for its short link: one without it is no created link.
+struct CreatedDeepLinkResponse : CreateDeepLinkResponse {
+  [[nodiscard]] bool IsComplete() const { return DeepLinkData.ShortLink && !Base::IsBlank(*DeepLinkData.ShortLink); }
 };
 
 struct CreateInstallEventRequest {

@@ -123,9 +123,7 @@ std::vector<std::string> SntpClient::ServersSetting() {
 }
 
 std::uint16_t SntpClient::PortSetting() {
-  const int port = Engine::Application::Current().Info().Settings.Get<int>("NtpPort");
-  if (port < 1 || port > 65535) throw std::runtime_error(fmt::format("The setting \"NtpPort\" is no port: {}", port));
-  return static_cast<std::uint16_t>(port);
+  return Engine::Application::Current().Info().Settings.Get<std::uint16_t>("NtpPort");
 }
 
 SntpClient::SntpClient(std::vector<std::string> servers, std::uint16_t port)

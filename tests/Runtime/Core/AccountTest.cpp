@@ -278,6 +278,21 @@ TEST_F(AccountTest, ARecoverySwitchesNothingUntilTheAccountIsStored) {
   EXPECT_THAT(backEnd.Requests().back().Body, HasSubstr("other-token"));
 }
 
+TEST_F(AccountTest, ARecoveryAnswerWithoutAnAccountIdKeepsThisDevicesAccount) {
+  StartWithAnalytics();
+  for (const auto& answer : {Http(200, "{}"), Http(200, R"({"account":null})"), Http(200, R"({"account":{}})"),
+                             Http(200, R"({"account":{"id":" ","securityToken":"other-token"}})")}) {
+    SCOPED_TRACE(answer);
+    recoveryErrors.clear();
+    backEnd.On(LookUp, answer);
+    Recover();
+    EXPECT_THAT(recoveryErrors, SizeIs(1));
+    EXPECT_THAT(recovered, IsEmpty());
+    EXPECT_EQ(Manager().Account()->Id, AccountId);
+    EXPECT_EQ(Manager().Account()->SecurityToken, Token);
+  }
+}
+
 TEST_F(AccountTest, ASlowCreationDoesNotUndoARecovery) {
   backEnd.On("POST /accounts", NoAnswerYet());
   backEnd.On(LookUp, AccountAnswer(OtherId, "other-token"));

@@ -14,6 +14,13 @@ using namespace testing;
 
 constexpr auto StagingRoute = "POST audience-staging.corvana.invalid/api/v1/segments/evaluate";
 
+/// What another host would have answered is not the answer to the request.
+Engine::WebResponse Redirected(int status, std::string body) {
+  Engine::HttpHeaders headers;
+  headers.Set("Location", "https://elsewhere.example/api/v1/segments/evaluate");
+  return Engine::WebResponse::Answered(status, std::move(body), std::move(headers));
+}
+
 class AudienceTest : public SdkTest {
  protected:
   void Open(AudienceOptions options = {}, PlatformEnvironment environment = PlatformEnvironment::Development) {
@@ -58,11 +65,21 @@ TEST_F(AudienceTest, EveryOtherAnswerIsAnAudienceException) {
       {Http(401, "{}"), {401, "unauthorized access", false}},
       {Http(404), {404, "success on communication, but no entity was found", false}},
       {Http(500, "<html>"), {500, "internal server error", true}},
-      {Http(201, "{}"), {201, "unknown error: raw data: {}; error message: ", false}},
+      {Http(201, "{}"), {201, "unknown error: raw data: {}; error message: ", true}},
+      // An evaluation without its list is none.
+      {Http(200, "{}"), {200, "unknown error: raw data: {}; error message: ", true}},
+      {Http(200, R"({"segments":null})"),
+       {200, R"(unknown error: raw data: {"segments":null}; error message: )", true}},
+      {Http(200, R"({"segment":[]})"), {200, R"(unknown error: raw data: {"segment":[]}; error message: )", true}},
       {Http(200, "<html>"), {200, "unknown error: raw data: <html>; error message: ", true}},
       {Http(200, "null"), {200, "unknown error: raw data: null; error message: ", false}},
       {Http(200), {200, "unknown error: raw data: ; error message: ", false}},
       {Offline(), {0, "unknown error: raw data: ; error message: ConnectionError", false}},
+      {Redirected(302, R"({"segments":[]})"),
+       {302, R"(unknown error: raw data: {"segments":[]}; error message: ProtocolError)", false}},
+      {Redirected(307, ""), {307, "unknown error: raw data: ; error message: ProtocolError", false}},
+      {Http(301, R"({"segments":[]})"),
+       {301, R"(unknown error: raw data: {"segments":[]}; error message: ProtocolError)", false}},
   };
   for (const auto& [answer, failure] : cases) {
     SCOPED_TRACE(answer);
@@ -73,13 +90,13 @@ TEST_F(AudienceTest, EveryOtherAnswerIsAnAudienceException) {
 
 TEST_F(AudienceTest, OnlyTheProductionHostIsTrustedWithThePlayersToken) {
   Open({}, PlatformEnvironment::Production);
-  backEnd.On("POST audience.corvana.invalid/api/v1/segments/evaluate", Http(200, "{}"));
+  backEnd.On("POST audience.corvana.invalid/api/v1/segments/evaluate", Http(200, R"({"segments":[]})"));
   EXPECT_THAT(Fetch().Value(), IsEmpty());
   EXPECT_EQ(backEnd.Requests().back().Headers.Get("Corvana-Platform-Player-Token"), Token);
 
   Restart();
   Open({.ApiUrl = "https://audience-staging.corvana.invalid"}, PlatformEnvironment::Production);
-  backEnd.On(StagingRoute, Http(200, "{}"));
+  backEnd.On(StagingRoute, Http(200, R"({"segments":[]})"));
   EXPECT_TRUE(Fetch().IsSuccessful());
   EXPECT_EQ(backEnd.Requests().back().Headers.Get("Corvana-Platform-Player-Token"), std::nullopt);
 }

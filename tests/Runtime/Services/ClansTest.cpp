@@ -676,6 +676,10 @@ TEST_F(ClansTest, ARecommendationIsAskedOfItsOwnServiceWithoutThePlayersToken) {
       {Http(201, R"({"clans": []})"), "ServerError: An unknown error happened when making a request"},
       {Http(200, "<html>"), "ServerError: An unknown error happened when making a request"},
       {Http(200), "ServerError: An unknown error happened when making a request"},
+      // A recommendation is there for its list.
+      {Http(200, "{}"), "ServerError: An unknown error happened when making a request"},
+      {Http(200, R"({"clans": null, "isNewStrategy": true})"),
+       "ServerError: An unknown error happened when making a request"},
       {Offline(), "ServerError: Deserialization exception for request to Clans service"},
   };
   for (const auto& [answer, outcome] : cases) {

@@ -381,7 +381,12 @@ TEST_F(DeepLinkTest, EveryFailedGenerationCallsTheFailureOnce) {
       {Offline(), "failure ConnectionError"},
       {Http(200, "<html>"), "failure The answer could not be read."},
       {Http(201, ""), "failure The answer could not be read."},
-      {Http(302, "{}"), "failure "},
+      {Http(302, "{}"), "failure ProtocolError"},
+      // A creation is there for its link.
+      {Http(200, "{}"), "failure The answer could not be read."},
+      {Http(200, R"({"deep_link":{"short_id":"abc"}})"), "failure The answer could not be read."},
+      {Http(200, R"({"deep_link":{"short_link":" "}})"), "failure The answer could not be read."},
+      {Http(200, R"({"deep_link":{"short_link":null}})"), "failure The answer could not be read."},
   };
   for (const auto& [answer, outcome] : answers) {
     SCOPED_TRACE(answer);

@@ -157,7 +157,8 @@ TEST_F(FriendsTest, AFailedTokenOrLinkIsAnErrorWithoutAnEvent) {
   const std::vector<std::pair<Engine::WebResponse, std::string>> linkAnswers{
       {Http(500), "failed to generate invite link: ProtocolError"},
       {Http(200, "<html>"), "failed to generate invite link: The answer could not be read."},
-      {LinkAnswer("t1", ""), "failed to generate invite link: "},
+      {LinkAnswer("t1", ""), "failed to generate invite link: The answer could not be read."},
+      {Http(200, "{}"), "failed to generate invite link: The answer could not be read."},
   };
   for (const auto& [answer, message] : linkAnswers) {
     SCOPED_TRACE(answer);

@@ -402,7 +402,8 @@ TEST_F(RemoteConfigServiceTest, OverHttpsADocumentCutOffIsAFailedDownload) {
 }
 
 TEST_F(RemoteConfigServiceTest, AHostThatMakesNoAddressFailsTheDownloadAndTheTrackingAlike) {
-  settings = settings.OverriddenBy(R"({"RemoteConfigStagingHost": "no such host", "ExperimentsHost": "no such host"})");
+  settings = settings.OverriddenBy(
+      R"({"RemoteConfigStagingHost": "no-such-host.invalid", "ExperimentsHost": "no-such-host.invalid"})");
   Restart();
   Open();
   EXPECT_THAT(Events(), ElementsAre("started", "failed "));
@@ -410,7 +411,8 @@ TEST_F(RemoteConfigServiceTest, AHostThatMakesNoAddressFailsTheDownloadAndTheTra
   Remote().UpdateLocalConfig(R"({"JyvABTests":{"tests":[{"name":"t","version":1,"isDorktExperiment":true}]},)"
                              R"("DorKTTracking":{"trackingValue":"player-7"}})");
   EXPECT_THAT(Events(), ElementsAre("changed"));
-  EXPECT_THAT(console.TakeWarnings(), Contains(StartsWith("[ABTest] The tracking was not sent.")));
+  RunFrames();
+  EXPECT_THAT(backEnd.RequestsTo("POST no-such-host.invalid/api/v1/experiments/trackings"), SizeIs(1));
   EXPECT_THAT(Services().ABTest->GetTests(), SizeIs(1));
 }
 

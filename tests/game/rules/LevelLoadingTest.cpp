@@ -53,11 +53,60 @@ TEST_F(LevelLoadingTest, AnUnsoundLevelIsRefusedByNameAndFault) {
       {"win condition 1", [](LevelData& level) { level.WinCondition = WinConditionType{1}; }},
       {"PedestrianDeath", [](LevelData& level) { level.LoseCondition.Type = LoseConditionType::PedestrianDeath; }},
       {"lose condition 9", [](LevelData& level) { level.LoseConditions = {{LoseConditionType{9}}}; }},
+      {"movement type 9", [](LevelData& level) { level.Cars[1].MovementType = MovementType{9}; }},
+      {"movement type -1", [](LevelData& level) { level.Cars[0].MovementType = MovementType{-1}; }},
+      {"its type 2 is unknown", [](LevelData& level) { level.Type = LevelType{2}; }},
   };
   for (const Fault& fault : faults) {
     config.Levels = {sound, sound};
     fault.Spoil(config.Levels[1]);
     ExpectRefused(2, fault.Message);
+  }
+}
+
+TEST_F(LevelLoadingTest, ALimitThatCantBePlayedIsRefused) {
+  using enum LoseConditionType;
+  const struct {
+    LoseConditionConfig Limit;
+    std::string Fault;
+  } limits[] = {
+      {{Moves, 0}, "move limit is 0, but it must be 1 or more"},
+      {{Moves, -1}, "move limit is -1"},
+      {{Moves, std::numeric_limits<int>::min()}, "move limit is -2147483648"},
+      {{Time, 0}, "time limit is 0 seconds, but it must be 1 to 86400"},
+      {{Time, -5}, "time limit is -5 seconds"},
+      {{Time, 86401}, "time limit is 86401 seconds"},
+      {{Time, std::numeric_limits<int>::max()}, "time limit is 2147483647 seconds"},
+      {{Crashes, -1}, "crash limit is -1, but it must be 0 or more"},
+  };
+  for (const auto& [limit, fault] : limits) {
+    SCOPED_TRACE(fault);
+    // Alone, in a list behind a sound one, and as the single condition.
+    config.Levels = {sound};
+    config.Levels[0].LoseConditions = {limit};
+    ExpectRefused(1, fault);
+    config.Levels[0].LoseConditions = {{Moves, 10}, limit};
+    ExpectRefused(1, fault);
+    config.Levels[0].LoseConditions.clear();
+    config.Levels[0].LoseCondition = limit;
+    ExpectRefused(1, fault);
+  }
+}
+
+TEST_F(LevelLoadingTest, TheEndsOfEachRangeArePlayable) {
+  using enum LoseConditionType;
+  const std::vector<LoseConditionConfig> limits[] = {
+      {{Moves, 1}},
+      {{Time, 1}},
+      {{Time, 86400}},
+      {{Crashes, 0}},
+      {{Moves, std::numeric_limits<int>::max()}, {Crashes, std::numeric_limits<int>::max()}},
+      {{None, -1}},
+  };
+  for (const auto& conditions : limits) {
+    config.Levels = {sound};
+    config.Levels[0].LoseConditions = conditions;
+    EXPECT_NO_THROW(std::ignore = LoadLevel(config, 1, boosters));
   }
 }
 
@@ -69,6 +118,9 @@ TEST_F(LevelLoadingTest, AnUnsoundTemplateIsRefusedByNameAndFault) {
       {"Received non-supported angle -90 for car type Car", [](LevelData& level) { level.Cars[0].Rotation = -90; }},
       {"Received unknown car type 2", [](LevelData& level) { level.Cars[0].CarType = CarType{2}; }},
       {"no vehicles", [](LevelData& level) { level = Testing::LevelOf({"..", ".."}); }},
+      {"movement type 5", [](LevelData& level) { level.Cars[0].MovementType = MovementType{5}; }},
+      {"move limit is 0", [](LevelData& level) { level.LoseConditions = {{LoseConditionType::Moves, 0}}; }},
+      {"time limit is -1", [](LevelData& level) { level.LoseCondition = {LoseConditionType::Time, -1}; }},
   };
   for (const Fault& fault : faults) {
     config.EndgameTemplates = {sound};

@@ -32,6 +32,31 @@ TEST_F(CameraFittingTest, TheCameraGrowsOnlyAsFarAsItsRuleNeeds) {
   }
 }
 
+TEST_F(CameraFittingTest, ADocumentWithoutACameraFitsTheBundledOneAndSaysSo) {
+  const LevelData level = TwoJunctions({CarAt(2, 3, 90), CarAt(4, 1, 0)});
+  config.CameraConfig = {.BasedOnCars = true, .InitialSize = 7};
+  Play(level);
+  const float bundledSize = Engine::Camera::Main()->OrthographicSize;
+  EXPECT_THAT(console.TakeWarnings(), IsEmpty());
+  Unload();
+
+  config.CameraConfig.reset();
+  const std::string withNull = Base::ToJsonText(config);
+  ASSERT_THAT(withNull, HasSubstr(R"("cameraConfig":null)"));
+  std::string without = withNull;
+  without.replace(without.find("cameraConfig"), 12, "lens");
+  for (const std::string& json : {withNull, without}) {
+    SCOPED_TRACE(json);
+    Inject(json);
+    game = Start(1).Result();
+    RunFor(0.2s);
+    EXPECT_NEAR(Engine::Camera::Main()->OrthographicSize, bundledSize, 0.01);
+    EXPECT_THAT(console.TakeWarnings(),
+                ElementsAre("The gameplay configuration has no cameraConfig, so the bundled camera is used."));
+    Unload();
+  }
+}
+
 TEST_F(CameraFittingTest, AVehicleIsOutWhenAnyCornerOfItsDrawingIs) {
   LevelData level = TwoJunctions({CarAt(2, 3, 90)});
   level.Cars[0].CarType = CarType::Bus;

@@ -32,8 +32,11 @@ struct FoundAccount {
   std::vector<Provider> Providers;
 };
 
+/// The found account takes the place of this device's, so one without an id is none.
 LoginOutcome<FoundAccount> ReadFoundAccount(const PlatformNetworkResponse<RecoverAccountResponse>& response) {
-  if (response.Error || !response.Data || !response.Data->Account) return {.Error = ErrorOf(response)};
+  if (response.Error || !response.Data || !response.Data->Account || Base::IsBlank(response.Data->Account->Id)) {
+    return {.Error = ErrorOf(response)};
+  }
   return {.Value = {*response.Data->Account, response.Data->Providers}};
 }
 

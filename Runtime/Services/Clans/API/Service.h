@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Runtime/Core/Networking/Required.h"
 #include "base/JsonMapping.h"
 #include "base/OrderedMap.h"
 
@@ -74,10 +75,11 @@ struct RecommendedClan {
                                             Key{"description", &RecommendedClan::Description}};
 };
 
+/// The answer is there for its list: one without it recommends nothing, unlike an empty list.
 struct ClanRecommendationResponse {
   bool NewStrategy = false;
   std::optional<std::string> Strategy;
-  std::vector<RecommendedClan> Clans;
+  Required<std::vector<RecommendedClan>> Clans;
 
   static constexpr auto Fields = std::tuple{Key{"isNewStrategy", &ClanRecommendationResponse::NewStrategy},
                                             Key{"Strategy", &ClanRecommendationResponse::Strategy},

@@ -98,8 +98,8 @@ std::vector<Entities::ClanMembershipRequest> ApplicationsOf(const RetrievePlayer
 
 std::vector<Entities::ClanSummary> SummariesOf(const Qel::ClanRecommendationResponse& answer, std::int32_t maxMembers) {
   std::vector<Entities::ClanSummary> summaries;
-  summaries.reserve(answer.Clans.size());
-  for (const Qel::RecommendedClan& clan : answer.Clans) {
+  summaries.reserve(answer.Clans->size());
+  for (const Qel::RecommendedClan& clan : *answer.Clans) {
     summaries.push_back({.ClanID = clan.PublicID,
                          .ClanName = clan.Name,
                          .MembershipCount = clan.MembershipCount,
