@@ -1,6 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -11,7 +15,9 @@
 
 namespace Engine::Sdl {
 
-/// Turns SVG files and text into pixels.
+/// Turns SVG files and text into pixels. Given a folder, it keeps there the pixels of every picture that it
+/// rasterises, keyed by the picture's contents and its size, and a later start reads them back in place of
+/// rasterising again; what can't be read or kept there is rasterised as without one.
 class Rasterizer {
  public:
   struct Lettering {
@@ -21,7 +27,7 @@ class Rasterizer {
   };
 
   /// Throws std::runtime_error when the fonts are missing.
-  Rasterizer();
+  explicit Rasterizer(std::optional<std::filesystem::path> keptIn = std::nullopt);
   Rasterizer(const Rasterizer&) = delete;
   Rasterizer& operator=(const Rasterizer&) = delete;
   ~Rasterizer();
@@ -48,13 +54,20 @@ class Rasterizer {
   struct Drawing {
     std::string Source;
     Vector2 Size{0};
+    /// Of the source, for the name under which its pixels are kept.
+    std::uint64_t Hash = 0;
   };
 
   const Drawing& Load(const Sprite& sprite);
   /// Any thread may call it.
-  [[nodiscard]] static Handle<SDL_Surface> Render(const Drawing& drawing, int longerSide);
+  [[nodiscard]] Handle<SDL_Surface> Render(const Drawing& drawing, int longerSide) const;
+  /// Null when nothing usable is kept there.
+  [[nodiscard]] static Handle<SDL_Surface> ReadKept(const std::filesystem::path& file);
+  void Keep(const SDL_Surface& surface, const std::filesystem::path& file) const;
   TTF_Font* Face(FontWeight weight, int size, int thickening);
 
+  std::optional<std::filesystem::path> keptIn;
+  mutable std::atomic<bool> hasWarnedOfKeeping = false;
   std::map<std::string, Drawing, std::less<>> drawings;
   std::map<std::tuple<FontWeight, int, int>, Handle<TTF_Font>> faces;
 };

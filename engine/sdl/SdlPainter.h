@@ -16,7 +16,9 @@ namespace Engine::Sdl {
 /// that the pictures that it sees first are rasterised together, on every processor.
 class SdlPainter final : public IPainter {
  public:
-  explicit SdlPainter(SDL_Renderer& renderer) : renderer(renderer), atlas(renderer) {}
+  /// Keeps what it rasterises in that folder, when given, for a later start to read back; see Rasterizer.
+  SdlPainter(SDL_Renderer& renderer, std::optional<std::filesystem::path> keptIn)
+      : renderer(renderer), rasterizer(std::move(keptIn)), atlas(renderer) {}
 
   void BeginFrame();
   void EndFrame();

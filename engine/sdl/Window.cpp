@@ -17,6 +17,12 @@ namespace {
 constexpr int SmallestHeight = 480;
 constexpr int IconSide = 128;
 
+/// The pixels of the pictures that a start rasterised, for the next start to read back.
+std::optional<std::filesystem::path> KeptPicturesFolder(const Application& application) {
+  const auto& data = application.Info().DataFolder;
+  return data ? std::optional(*data / "Pictures") : std::nullopt;
+}
+
 class Video {
  public:
   Video() {
@@ -73,7 +79,7 @@ class Window::Impl {
       : application(application),
         window(OpenWindow(application.Info().ProductName)),
         renderer(Opened(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
-        painter(*renderer) {
+        painter(*renderer, KeptPicturesFolder(application)) {
     if (const auto pixels = Rasterizer().Render(icon, IconSide)) SDL_SetWindowIcon(window.get(), pixels.get());
   }
 
