@@ -3,6 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "base/Console.h"
 #include "engine/Application.h"
 #include "engine/graphics/Screen.h"
@@ -71,6 +75,22 @@ void DesktopHost::SetClipboardText(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) != 0) {
     Base::Console::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
   }
+}
+
+/// Pictures are rasterised on every processor at once, into buffers of up to megabytes. Left to itself, the C library's
+/// allocator gives each such thread an arena of its own, which keeps what the thread freed, and raises the size from
+/// which it maps a buffer of its own each time such a buffer is freed, so that later ones stay in an arena for good.
+/// Two arenas for all threads and a fixed size give the memory back as the pictures are done. It is set as the
+/// program loads, before any thread starts, since an arena once made stays.
+[[gnu::constructor]] void BoundTheAllocator() {
+#if defined(__GLIBC__)
+  constexpr int Arenas = 2;
+  constexpr int MappedFrom = 128 << 10;
+  // NOLINTBEGIN(concurrency-mt-unsafe): no other thread is running yet.
+  mallopt(M_ARENA_MAX, Arenas);
+  mallopt(M_MMAP_THRESHOLD, MappedFrom);
+  // NOLINTEND(concurrency-mt-unsafe)
+#endif
 }
 
 class Window::Impl {
