@@ -44,13 +44,8 @@ Task<bool> PopupManager::ShowInTurn(std::string kind, std::function<void(PopupVi
   for (bool isAgain = false;; isAgain = true) {
     // Hidden unanswered, it waits for a frame, so that whoever hid it can show what it hid it for.
     if (isAgain || currentPopup || !line.empty()) {
-      const CompletionSource<> turn;
-      if (isAgain) {
-        line.push_front(turn);
-      } else {
-        line.push_back(turn);
-      }
-      co_await turn.GetTask();
+      // Only the line holds the turn, so that a line that goes unserved cancels it, and this ends with the manager.
+      co_await (isAgain ? line.emplace_front() : line.emplace_back()).GetTask();
     }
     currentPopup = &view;
     const bool answer = co_await view.Show([&] { setup(view); });

@@ -78,6 +78,17 @@ TEST_F(PopupTest, AMessageWaitsItsTurnAndIsToldAgainFirstWhenHiddenUnanswered) {
   EXPECT_THAT(console.TakeErrors(), IsEmpty());
 }
 
+TEST_F(PopupTest, AMessageStillInLineWhenTheGameEndsEndsWithIt) {
+  Start();
+  const auto question = Ask("Question", "Stay?");
+  const auto waiting = Tell("Waiting", "Behind the question");
+  RunFrames();
+  application->Quit();
+  EXPECT_TRUE(question.IsCompleted());
+  EXPECT_TRUE(waiting.IsCompleted());
+  EXPECT_THROW(waiting.Result(), Engine::OperationCanceled);
+}
+
 TEST_F(PopupTest, WithoutAutomaticDismissalOnlyTheFirstAnswerCounts) {
   Start();
   const auto answer = App::Popups().ShowPopup<PregamePopup>({}, false);
