@@ -86,10 +86,10 @@ void DesktopHost::SetClipboardText(const std::string& text) {
 #if defined(__GLIBC__)
   constexpr int Arenas = 2;
   constexpr int MappedFrom = 128 << 10;
-  // NOLINTBEGIN(concurrency-mt-unsafe): no other thread is running yet.
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): no other thread is running yet.
   mallopt(M_ARENA_MAX, Arenas);
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): no other thread is running yet.
   mallopt(M_MMAP_THRESHOLD, MappedFrom);
-  // NOLINTEND(concurrency-mt-unsafe)
 #endif
 }
 
