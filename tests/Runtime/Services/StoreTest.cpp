@@ -1,4 +1,5 @@
 #include <limits>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -928,8 +929,8 @@ TEST_F(StoreTest, OneRealMoneyPurchaseRunsAtATimeAndEveryFailureFreesItsPlace) {
   Open();
   backEnd.On(IntentionRoute, Http(409), Http(200));
   Buy("pack");
-  EXPECT_THAT(Story(), ElementsAre("BuyProductAttempted", "BuyProductStarted", "CreateIntentionToBuyFailed",
-                                   "BuyProductFailed", "=> ResponseError"));
+  EXPECT_THAT(Story(), ElementsAre("BuyProductAttempted", "BuyProductStarted", "CreateIntentionToBuySucceeded",
+                                   "CreateIntentionToBuyFailed", "BuyProductFailed", "=> ResponseError"));
   phone->Billing->AtCheckout = Device::Billing::Checkout::Cancel;
   Buy("pack");
   Buy("pack");
@@ -941,6 +942,47 @@ TEST_F(StoreTest, OneRealMoneyPurchaseRunsAtATimeAndEveryFailureFreesItsPlace) {
   Buy("pack");
   EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
   EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), IsEmpty());
+}
+
+TEST_F(StoreTest, EachOutcomeOfARealMoneyPurchaseSendsItsEventsInOrder) {
+  struct Case {
+    std::string Outcome;
+    std::string Product;
+    std::function<void()> Arrange;
+    Lines Events;
+  };
+  const std::vector<Case> cases{
+      {"a subscription product", "club", [] {}, {}},
+      {"another real-money purchase running", "pack",
+       [this] {
+         backEnd.On(IntentionRoute, NoAnswerYet());
+         Buy("pack");
+         std::ignore = Story();
+       },
+       {"BuyProductStarted", "ConcurrentIAPNotAllowed"}},
+      {"an intention refused", "pack", [this] { backEnd.On(IntentionRoute, Http(409)); },
+       {"BuyProductStarted", "CreateIntentionToBuySucceeded", "CreateIntentionToBuyFailed"}},
+      {"a billing purchase that fails", "pack",
+       [this] { phone->Billing->AtCheckout = Device::Billing::Checkout::Cancel; },
+       {"BuyProductStarted", "CreateIntentionToBuySucceeded", "IAPStarted", "IAPStoreFailed"}},
+      {"a billing purchase that succeeds", "pack", [] {},
+       {"BuyProductStarted", "CreateIntentionToBuySucceeded", "IAPStarted", "IAPSucceeded"}},
+  };
+  const std::set<std::string> purchaseEvents{"BuyProductStarted",          "ConcurrentIAPNotAllowed",
+                                             "CreateIntentionToBuySucceeded", "CreateIntentionToBuyFailed",
+                                             "IAPStarted",                 "IAPStoreFailed",
+                                             "IAPSucceeded"};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Outcome);
+    Restart();
+    ScriptSuccess();
+    Open();
+    test.Arrange();
+    Buy(test.Product);
+    Lines events = Story();
+    std::erase_if(events, [&purchaseEvents](const std::string& line) { return !purchaseEvents.contains(line); });
+    EXPECT_EQ(events, test.Events);
+  }
 }
 
 TEST_F(StoreTest, ThePendingFlagSpansARealMoneyPurchase) {
