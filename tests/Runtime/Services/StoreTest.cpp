@@ -306,7 +306,8 @@ TEST_F(StoreTest, StartsBillingWithItsCatalogueAndKeepsThePrices) {
   EXPECT_THAT(Story(), ElementsAre("StoreContentUpdated"));
   const auto content = platform->Store()->GetStoreContent();
   EXPECT_EQ(content->Products.at(4).LocalizedPrice.value().FormattedPrice, "$5");
-  EXPECT_FALSE(content->Products.at(0).IsSubscription);
+  EXPECT_TRUE(content->Products.at(0).IsSubscription) << "a currency product beside an entry without a SKU";
+  EXPECT_FALSE(content->Products.at(4).IsSubscription);
 }
 
 TEST_F(StoreTest, TheCatalogueKeepsWhatTheServiceSent) {
@@ -346,6 +347,37 @@ TEST_F(StoreTest, TheCatalogueKeepsWhatTheServiceSent) {
   const Product& lost = content->Products.at(1);
   EXPECT_EQ(lost.FallbackPrice, std::nullopt);
   EXPECT_EQ(lost.AvailabilityStart, Base::DateTime());
+}
+
+TEST_F(StoreTest, AProductIsASubscriptionWhenASubscriptionEntryHasItsSkuOrBothHaveNone) {
+  struct Case {
+    std::string Name;
+    std::string SubscriptionSkus;
+    std::string Price;
+    bool IsSubscription;
+  };
+  const std::vector<Case> cases{
+      {"a real-money product listed", R"([{"sku": "sku.club"}])", R"({"sku": "sku.club"})", true},
+      {"a real-money product not listed", R"([{"sku": "sku.club"}, {}])", R"({"sku": "sku.pack"})", false},
+      {"a currency product beside an entry without a SKU", R"([{"sku": "sku.club"}, {}])",
+       R"({"currencies": {"coins": 1}})", true},
+      {"a currency product beside an entry of a null SKU", R"([{"sku": null}])", R"({"currencies": {"coins": 1}})",
+       true},
+      {"a currency product beside entries with SKUs", R"([{"sku": "sku.club"}, {"sku": ""}])",
+       R"({"currencies": {"coins": 1}})", false},
+      {"a currency product without subscription entries", "[]", R"({"currencies": {"coins": 1}})", false},
+  };
+  Open();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    backEnd.On(ContentRoute, Http(200, fmt::format(R"({{"storeContent": {{"productSkus": [], "sections": [],
+      "refundConversion": {{}}, "subscriptionSkus": {},
+      "products": [{{"id": "p", "price": {}, "content": {{}}}}]}}}})",
+                                                   test.SubscriptionSkus, test.Price)));
+    platform->Store()->RequestStoreContent({}, failed);
+    EXPECT_THAT(Story(), ElementsAre("StoreContentUpdated"));
+    EXPECT_EQ(platform->Store()->GetStoreContent()->Products.at(0).IsSubscription, test.IsSubscription);
+  }
 }
 
 TEST_F(StoreTest, AnOwnAdapterBesideTheWalletIsWarnedOf) {
