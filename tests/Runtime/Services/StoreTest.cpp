@@ -392,7 +392,7 @@ TEST_F(StoreTest, AnOwnAdapterBesideTheWalletIsWarnedOf) {
 
 TEST_F(StoreTest, TheEconomyStartsAtTheFirstSignInOfTheRunThatSucceeds) {
   backEnd.On("POST /accounts", Offline(), Http(403), AccountAnswer(AccountId, Token));
-  EXPECT_THAT(Open(), IsEmpty());
+  EXPECT_THAT(Open(), ElementsAre("wallet: NotInitialized: ProtocolError (403)", "store: 403"));
   Buy("hat");
   EXPECT_THAT(Story(), ElementsAre("=> NotInitialized"));
 
@@ -402,6 +402,45 @@ TEST_F(StoreTest, TheEconomyStartsAtTheFirstSignInOfTheRunThatSucceeds) {
   Buy("hat");
   EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
   EXPECT_THAT(backEnd.RequestsTo(ContentRoute), SizeIs(1));
+}
+
+TEST_F(StoreTest, AFailedStartUpSignInTellsEachStartUpCallbackWithTheAccountsError) {
+  /// A start-up callback's answer: the service, whether it came with one, and the error's code and text.
+  using Told = std::tuple<std::string, bool, std::string, std::string>;
+  for (const bool withWallet : {true, false}) {
+    SCOPED_TRACE(withWallet ? "with the wallet" : "without the wallet");
+    Restart();
+    // The second case finds the account of the first, and authenticates it.
+    backEnd.On("POST /accounts", Http(403), AccountAnswer(AccountId, Token));
+    backEnd.On("POST /accounts:authenticate", Http(403), Http(200));
+    std::vector<Told> told;
+    std::optional<PlatformAccountError> accountError;
+    Builder builder = NewBuilder();
+    builder.WithAuthenticationResultHandler([&accountError](auto&, auto& result) { accountError = result.Error; })
+        .WithAnalytics("app")
+        .WithStore({.StoreInitialized = [&told](const IStore* store, const std::optional<Error>& error) {
+          told.emplace_back("store", store, error ? error->Code : "", error ? error->Message : "ready");
+        }});
+    if (withWallet) {
+      builder.WithWallet({[&told](const auto* wallet, const std::optional<Wallet::WalletError>& error) {
+        told.emplace_back("wallet", wallet, error ? Base::EnumName(error->Error) : "", error ? error->Reason : "ready");
+      }});
+    }
+    Start(std::move(builder));
+    Settle();
+    ASSERT_TRUE(accountError);
+    std::vector<Told> expected{{"store", true, std::to_string(accountError->Code), accountError->Message}};
+    if (withWallet) expected.insert(expected.begin(), {"wallet", true, "NotInitialized", accountError->Message});
+    EXPECT_EQ(told, expected);
+
+    // The sign-in that succeeds later starts them, and they tell so.
+    platform->Account().CreateOrAuthenticate({});
+    Settle();
+    Settle();
+    if (withWallet) expected.emplace_back("wallet", true, "", "ready");
+    expected.emplace_back("store", true, "", "ready");
+    EXPECT_EQ(told, expected);
+  }
 }
 
 TEST_F(StoreTest, WithoutBillingAWalletOrAdaptersItSellsForFree) {
