@@ -97,9 +97,10 @@ void StartWhenAuthenticated(BuildContext& build) {
 
   // A phone is often offline at launch, so a failed sign-in is not the end: any later one of the run will do. An app
   // that waits for the start-up callbacks hears meanwhile why they wait, and hears them again at that start.
-  build.Facade.AuthenticationResultHandlers.push_back([start](ICorvanaPlatform&, IPlatformAuthenticationResult& result) {
-    if (result.Error) start.TellFailedSignIn(*result.Error);
-  });
+  build.Facade.AuthenticationResultHandlers.push_back(
+      [start](ICorvanaPlatform&, IPlatformAuthenticationResult& result) {
+        if (result.Error) start.TellFailedSignIn(*result.Error);
+      });
   build.Facade.EconomyStart = OnceAuthenticated(*services.Account, [start] { start.Initialize(); });
 }
 

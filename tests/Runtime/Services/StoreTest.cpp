@@ -1024,24 +1024,33 @@ TEST_F(StoreTest, EachOutcomeOfARealMoneyPurchaseSendsItsEventsInOrder) {
   };
   const std::vector<Case> cases{
       {"a subscription product", "club", [] {}, {}},
-      {"another real-money purchase running", "pack",
+      {"another real-money purchase running",
+       "pack",
        [this] {
          backEnd.On(IntentionRoute, NoAnswerYet());
          Buy("pack");
          std::ignore = Story();
        },
        {"BuyProductStarted", "ConcurrentIAPNotAllowed"}},
-      {"an intention refused", "pack", [this] { backEnd.On(IntentionRoute, Http(409)); },
+      {"an intention refused",
+       "pack",
+       [this] { backEnd.On(IntentionRoute, Http(409)); },
        {"BuyProductStarted", "CreateIntentionToBuySucceeded", "CreateIntentionToBuyFailed"}},
-      {"a billing purchase that fails", "pack",
+      {"a billing purchase that fails",
+       "pack",
        [this] { phone->Billing->AtCheckout = Device::Billing::Checkout::Cancel; },
        {"BuyProductStarted", "CreateIntentionToBuySucceeded", "IAPStarted", "IAPStoreFailed"}},
-      {"a billing purchase that succeeds", "pack", [] {},
+      {"a billing purchase that succeeds",
+       "pack",
+       [] {},
        {"BuyProductStarted", "CreateIntentionToBuySucceeded", "IAPStarted", "IAPSucceeded"}},
   };
-  const std::set<std::string> purchaseEvents{"BuyProductStarted",          "ConcurrentIAPNotAllowed",
-                                             "CreateIntentionToBuySucceeded", "CreateIntentionToBuyFailed",
-                                             "IAPStarted",                 "IAPStoreFailed",
+  const std::set<std::string> purchaseEvents{"BuyProductStarted",
+                                             "ConcurrentIAPNotAllowed",
+                                             "CreateIntentionToBuySucceeded",
+                                             "CreateIntentionToBuyFailed",
+                                             "IAPStarted",
+                                             "IAPStoreFailed",
                                              "IAPSucceeded"};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Outcome);
