@@ -39,6 +39,18 @@ struct EconomyStart {
         options, {Services.Purchases, Services.Analytics, Services.Identification, Services.NetworkClient});
   }
 
+  /// Tells the start-up callbacks that the start waits for a sign-in, with the account's error.
+  void TellFailedSignIn(const PlatformAccountError& error) const {
+    if (Services.Wallet && WalletOptions.Initialized) {
+      WalletOptions.Initialized(Services.Wallet.get(),
+                                Wallet::WalletError{Wallet::WalletErrorType::NotInitialized, error.Message});
+    }
+    if (Services.Store && StoreOptions.StoreInitialized) {
+      StoreOptions.StoreInitialized(Services.Store.get(),
+                                    Error{.Code = std::to_string(error.Code), .Message = error.Message});
+    }
+  }
+
   void InitializeStoreWithWallet() const {
     InitializeWallet();
     Store::StoreOptions options = StoreOptions;
@@ -83,7 +95,12 @@ void StartWhenAuthenticated(BuildContext& build) {
                            build.Plan.Store.value_or(Store::StoreOptions())};
   if (services.Wallet && services.Store) WarnOfOwnAdapters(start.StoreOptions, *services.Logger);
 
-  // A phone is often offline at launch, so a failed sign-in is not the end: any later one of the run will do.
+  // A phone is often offline at launch, so a failed sign-in is not the end: any later one of the run will do. An app
+  // that waits for the start-up callbacks hears meanwhile why they wait, and hears them again at that start.
+  build.Facade.AuthenticationResultHandlers.push_back(
+      [start](ICorvanaPlatform&, IPlatformAuthenticationResult& result) {
+        if (result.Error) start.TellFailedSignIn(*result.Error);
+      });
   build.Facade.EconomyStart = OnceAuthenticated(*services.Account, [start] { start.Initialize(); });
 }
 

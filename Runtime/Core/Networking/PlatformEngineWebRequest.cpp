@@ -14,7 +14,7 @@ Task<PlatformEngineWebRequestResponse> PlatformEngineWebRequest::SendWebRequest(
              .StatusCode = response.StatusCode,
              .ErrorMessage = message,
              .IsError = failed || !Base::IsBlank(response.Error),
-             .IsTimeout = message == WebResponse::TimeoutError};
+             .IsTimeout = response.Error == WebResponse::TimeoutError};
 }
 
 }  // namespace Corvana::Platform

@@ -26,8 +26,8 @@ class IPlatformEngineWebRequest {
   virtual Engine::Task<PlatformEngineWebRequestResponse> SendWebRequest(Engine::WebRequest request) = 0;
 };
 
-/// The engine's web client. A failure's message is the name of its state, so an expired time-out is a
-/// "ConnectionError" like any other.
+/// The engine's web client. A failure's message is the name of its state, and a time-out is told by the engine's own
+/// error text, whichever state carries it: an expired time-out is a "ConnectionError" that is never retried.
 class PlatformEngineWebRequest final : public IPlatformEngineWebRequest {
  public:
   Engine::Task<PlatformEngineWebRequestResponse> SendWebRequest(Engine::WebRequest request) override;

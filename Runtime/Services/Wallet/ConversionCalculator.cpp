@@ -3,8 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include <fmt/core.h>
-
 namespace Corvana::Platform::Wallet {
 namespace {
 
@@ -29,15 +27,11 @@ double DividedRoundingUp(std::int64_t amount, float ratio) {
   return std::ceil(static_cast<double>(amount) / static_cast<double>(ratio));
 }
 
-std::runtime_error NoRate(const std::string& source, const std::string& destination) {
-  return std::runtime_error(fmt::format("Cannot convert from currency '{}' to currency '{}'", source, destination));
-}
-
 }  // namespace
 
 std::int64_t ConversionCalculator::GetConversionResult(const std::string& source, const std::string& destination,
                                                        std::int64_t sourceAmount) const {
-  if (!CanConvertCurrency(source, destination)) throw NoRate(source, destination);
+  if (!CanConvertCurrency(source, destination)) throw NoConversionRateException(source, destination);
   return ConvertCurrencyInternal(destination, source, sourceAmount);
 }
 
@@ -52,14 +46,14 @@ std::int64_t ConversionCalculator::GetPriceForAmount(const std::string& source, 
 
 double ConversionCalculator::GetConversionRate(const std::string& source, const std::string& destination) const {
   const auto ratio = FindUsableRatio(cache->Conversions(), source, destination);
-  if (!ratio) throw NoRate(source, destination);
+  if (!ratio) throw NoConversionRateException(source, destination);
   return *ratio;
 }
 
 std::int64_t ConversionCalculator::ConvertCurrencyInternal(const std::string& source, const std::string& destination,
                                                            std::int64_t amount) const {
   const auto ratio = FindUsableRatio(cache->Conversions(), source, destination);
-  if (!ratio) throw NoRate(source, destination);
+  if (!ratio) throw NoConversionRateException(source, destination);
   const double converted = DividedRoundingUp(amount, *ratio);
   if (amount < 0 || converted >= AmountLimit) throw InvalidCurrencyAmountException(amount);
   return static_cast<std::int64_t>(converted);

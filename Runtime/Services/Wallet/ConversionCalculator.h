@@ -10,7 +10,7 @@
 
 namespace Corvana::Platform::Wallet {
 
-/// Rounds up, prices and results alike. Throws std::runtime_error for a pair without a usable rate, and
+/// Rounds up, prices and results alike. Throws NoConversionRateException for a pair without a usable rate, and
 /// InvalidCurrencyAmountException for an amount that is negative or whose outcome overflows.
 class IConversionCalculator {
  public:

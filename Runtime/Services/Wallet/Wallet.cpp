@@ -41,14 +41,11 @@ void Wallet::GetConversionRates(Callback<CurrencyConversionChart> onSuccess, Cal
 WalletResult<WalletBalance> Wallet::AddFunds(const TransactionParams& transactionParams,
                                              Callback<WalletBalance> onSuccess, Callback<WalletError> onFailure) {
   Engine::RequireMainThread();
-  WalletResult<WalletBalance> result;
-  if (IsInitialized()) {
-    result = walletProvider->AddFunds(transactionParams);
-  } else {
-    result.Error = TooEarly("failed adding funds to wallet because wallet has not been initialized yet.");
-  }
-  Deliver(result, onSuccess, onFailure);
-  return result;
+  const WalletOutcome<WalletBalance> outcome =
+      IsInitialized() ? walletProvider->AddFunds(transactionParams)
+                      : TooEarly("failed adding funds to wallet because wallet has not been initialized yet.");
+  Deliver(outcome, onSuccess, onFailure);
+  return ToResult(outcome);
 }
 
 void Wallet::DeductFunds(const TransactionParams& transactionParams, Callback<WalletBalance> onSuccess,
@@ -64,7 +61,7 @@ void Wallet::DeductFunds(const TransactionParams& transactionParams, Callback<Wa
 WalletResult<CurrencyAmounts> Wallet::GetConversionCosts(const std::string& destinationCurrencyType,
                                                          std::int64_t destinationAmount) const {
   Engine::RequireMainThread();
-  if (IsInitialized()) return walletProvider->GetConversionCosts(destinationCurrencyType, destinationAmount);
+  if (IsInitialized()) return ToResult(walletProvider->GetConversionCosts(destinationCurrencyType, destinationAmount));
   return {.Error = TooEarly("failed getting wallet conversion costs because wallet SDK has not been initialized yet.")};
 }
 

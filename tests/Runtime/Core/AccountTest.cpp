@@ -50,7 +50,7 @@ class AccountTest : public SdkTest {
 
 TEST_F(AccountTest, ABadCreateAnswerFailsOnceAndStoresNothing) {
   for (const auto& [answer, code] : {std::pair{Http(409), 409},
-                                     {TimedOut(), 0},
+                                     {TimedOut(), static_cast<int>(NetworkError::Timeout)},
                                      {Http(200, "<html>"), 500},
                                      {Http(200, R"({"account":{}})"), 500}}) {
     std::vector<int> codes;

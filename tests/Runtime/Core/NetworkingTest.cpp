@@ -80,13 +80,27 @@ TEST_F(NetworkingTest, ARequestThatCannotBeBuiltAnswersOnce) {
 }
 
 TEST_F(NetworkingTest, RetriesBackOffAndOutliveTheFacade) {
-  backEnd.On("GET /x", TimedOut(), Http(503), Http(404));
+  backEnd.On("GET /x", Offline(), Http(503), Http(404));
   Send({.Method = HTTPMethod::Get, .Url = Url, .Options = PlatformNetworkingOptions()});
   std::exchange(platform, nullptr)->Dispose();
   RunFor(5.9s);
   EXPECT_THAT(backEnd.RequestsTo("GET /x"), SizeIs(2));
   RunFor(0.3s);
   EXPECT_THAT(statuses, ElementsAre(404));
+}
+
+TEST_F(NetworkingTest, ATimeOutIsFinalAndAnsweredWithTheTimeOutsStatus) {
+  backEnd.On("GET /x", TimedOut(), Http(200, "1"));
+  std::vector<std::string> failures;
+  platform->NetworkClient().SendRequest<int>(
+      {.Method = HTTPMethod::Get, .Url = Url, .Options = PlatformNetworkingOptions()}, [&](auto& response) {
+        statuses.push_back(response.StatusCode);
+        failures.push_back(response.Error ? response.Error->Message : "no error");
+      });
+  RunFor(40s);
+  EXPECT_THAT(statuses, ElementsAre(static_cast<int>(NetworkError::Timeout)));
+  EXPECT_THAT(failures, ElementsAre("ConnectionError"));
+  EXPECT_EQ(backEnd.RequestsTo("GET /x").size(), 1U);
 }
 
 TEST_F(NetworkingTest, ABackOffOutOfRangeIsClamped) {

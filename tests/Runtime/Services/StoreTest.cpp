@@ -1,4 +1,5 @@
 #include <limits>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -305,7 +306,8 @@ TEST_F(StoreTest, StartsBillingWithItsCatalogueAndKeepsThePrices) {
   EXPECT_THAT(Story(), ElementsAre("StoreContentUpdated"));
   const auto content = platform->Store()->GetStoreContent();
   EXPECT_EQ(content->Products.at(4).LocalizedPrice.value().FormattedPrice, "$5");
-  EXPECT_FALSE(content->Products.at(0).IsSubscription);
+  EXPECT_TRUE(content->Products.at(0).IsSubscription) << "a currency product beside an entry without a SKU";
+  EXPECT_FALSE(content->Products.at(4).IsSubscription);
 }
 
 TEST_F(StoreTest, TheCatalogueKeepsWhatTheServiceSent) {
@@ -347,6 +349,37 @@ TEST_F(StoreTest, TheCatalogueKeepsWhatTheServiceSent) {
   EXPECT_EQ(lost.AvailabilityStart, Base::DateTime());
 }
 
+TEST_F(StoreTest, AProductIsASubscriptionWhenASubscriptionEntryHasItsSkuOrBothHaveNone) {
+  struct Case {
+    std::string Name;
+    std::string SubscriptionSkus;
+    std::string Price;
+    bool IsSubscription;
+  };
+  const std::vector<Case> cases{
+      {"a real-money product listed", R"([{"sku": "sku.club"}])", R"({"sku": "sku.club"})", true},
+      {"a real-money product not listed", R"([{"sku": "sku.club"}, {}])", R"({"sku": "sku.pack"})", false},
+      {"a currency product beside an entry without a SKU", R"([{"sku": "sku.club"}, {}])",
+       R"({"currencies": {"coins": 1}})", true},
+      {"a currency product beside an entry of a null SKU", R"([{"sku": null}])", R"({"currencies": {"coins": 1}})",
+       true},
+      {"a currency product beside entries with SKUs", R"([{"sku": "sku.club"}, {"sku": ""}])",
+       R"({"currencies": {"coins": 1}})", false},
+      {"a currency product without subscription entries", "[]", R"({"currencies": {"coins": 1}})", false},
+  };
+  Open();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    backEnd.On(ContentRoute, Http(200, fmt::format(R"({{"storeContent": {{"productSkus": [], "sections": [],
+      "refundConversion": {{}}, "subscriptionSkus": {},
+      "products": [{{"id": "p", "price": {}, "content": {{}}}}]}}}})",
+                                                   test.SubscriptionSkus, test.Price)));
+    platform->Store()->RequestStoreContent({}, failed);
+    EXPECT_THAT(Story(), ElementsAre("StoreContentUpdated"));
+    EXPECT_EQ(platform->Store()->GetStoreContent()->Products.at(0).IsSubscription, test.IsSubscription);
+  }
+}
+
 TEST_F(StoreTest, AnOwnAdapterBesideTheWalletIsWarnedOf) {
   Open();
   const auto warnings = console.TakeWarnings();
@@ -359,7 +392,7 @@ TEST_F(StoreTest, AnOwnAdapterBesideTheWalletIsWarnedOf) {
 
 TEST_F(StoreTest, TheEconomyStartsAtTheFirstSignInOfTheRunThatSucceeds) {
   backEnd.On("POST /accounts", Offline(), Http(403), AccountAnswer(AccountId, Token));
-  EXPECT_THAT(Open(), IsEmpty());
+  EXPECT_THAT(Open(), ElementsAre("wallet: NotInitialized: ProtocolError (403)", "store: 403"));
   Buy("hat");
   EXPECT_THAT(Story(), ElementsAre("=> NotInitialized"));
 
@@ -369,6 +402,45 @@ TEST_F(StoreTest, TheEconomyStartsAtTheFirstSignInOfTheRunThatSucceeds) {
   Buy("hat");
   EXPECT_THAT(Outcomes(), ElementsAre("=> receipt"));
   EXPECT_THAT(backEnd.RequestsTo(ContentRoute), SizeIs(1));
+}
+
+TEST_F(StoreTest, AFailedStartUpSignInTellsEachStartUpCallbackWithTheAccountsError) {
+  /// A start-up callback's answer: the service, whether it came with one, and the error's code and text.
+  using Told = std::tuple<std::string, bool, std::string, std::string>;
+  for (const bool withWallet : {true, false}) {
+    SCOPED_TRACE(withWallet ? "with the wallet" : "without the wallet");
+    Restart();
+    // The second case finds the account of the first, and authenticates it.
+    backEnd.On("POST /accounts", Http(403), AccountAnswer(AccountId, Token));
+    backEnd.On("POST /accounts:authenticate", Http(403), Http(200));
+    std::vector<Told> told;
+    std::optional<PlatformAccountError> accountError;
+    Builder builder = NewBuilder();
+    builder.WithAuthenticationResultHandler([&accountError](auto&, auto& result) { accountError = result.Error; })
+        .WithAnalytics("app")
+        .WithStore({.StoreInitialized = [&told](const IStore* store, const std::optional<Error>& error) {
+          told.emplace_back("store", store, error ? error->Code : "", error ? error->Message : "ready");
+        }});
+    if (withWallet) {
+      builder.WithWallet({[&told](const auto* wallet, const std::optional<Wallet::WalletError>& error) {
+        told.emplace_back("wallet", wallet, error ? Base::EnumName(error->Error) : "", error ? error->Reason : "ready");
+      }});
+    }
+    Start(std::move(builder));
+    Settle();
+    ASSERT_TRUE(accountError);
+    std::vector<Told> expected{{"store", true, std::to_string(accountError->Code), accountError->Message}};
+    if (withWallet) expected.insert(expected.begin(), {"wallet", true, "NotInitialized", accountError->Message});
+    EXPECT_EQ(told, expected);
+
+    // The sign-in that succeeds later starts them, and they tell so.
+    platform->Account().CreateOrAuthenticate({});
+    Settle();
+    Settle();
+    if (withWallet) expected.emplace_back("wallet", true, "", "ready");
+    expected.emplace_back("store", true, "", "ready");
+    EXPECT_EQ(told, expected);
+  }
 }
 
 TEST_F(StoreTest, WithoutBillingAWalletOrAdaptersItSellsForFree) {
@@ -928,8 +1000,8 @@ TEST_F(StoreTest, OneRealMoneyPurchaseRunsAtATimeAndEveryFailureFreesItsPlace) {
   Open();
   backEnd.On(IntentionRoute, Http(409), Http(200));
   Buy("pack");
-  EXPECT_THAT(Story(), ElementsAre("BuyProductAttempted", "BuyProductStarted", "CreateIntentionToBuyFailed",
-                                   "BuyProductFailed", "=> ResponseError"));
+  EXPECT_THAT(Story(), ElementsAre("BuyProductAttempted", "BuyProductStarted", "CreateIntentionToBuySucceeded",
+                                   "CreateIntentionToBuyFailed", "BuyProductFailed", "=> ResponseError"));
   phone->Billing->AtCheckout = Device::Billing::Checkout::Cancel;
   Buy("pack");
   Buy("pack");
@@ -941,6 +1013,56 @@ TEST_F(StoreTest, OneRealMoneyPurchaseRunsAtATimeAndEveryFailureFreesItsPlace) {
   Buy("pack");
   EXPECT_THAT(Outcomes(), ElementsAre("=> PurchaseFailed"));
   EXPECT_THAT(backEnd.RequestsTo(ClaimRoute), IsEmpty());
+}
+
+TEST_F(StoreTest, EachOutcomeOfARealMoneyPurchaseSendsItsEventsInOrder) {
+  struct Case {
+    std::string Outcome;
+    std::string Product;
+    std::function<void()> Arrange;
+    Lines Events;
+  };
+  const std::vector<Case> cases{
+      {"a subscription product", "club", [] {}, {}},
+      {"another real-money purchase running",
+       "pack",
+       [this] {
+         backEnd.On(IntentionRoute, NoAnswerYet());
+         Buy("pack");
+         std::ignore = Story();
+       },
+       {"BuyProductStarted", "ConcurrentIAPNotAllowed"}},
+      {"an intention refused",
+       "pack",
+       [this] { backEnd.On(IntentionRoute, Http(409)); },
+       {"BuyProductStarted", "CreateIntentionToBuySucceeded", "CreateIntentionToBuyFailed"}},
+      {"a billing purchase that fails",
+       "pack",
+       [this] { phone->Billing->AtCheckout = Device::Billing::Checkout::Cancel; },
+       {"BuyProductStarted", "CreateIntentionToBuySucceeded", "IAPStarted", "IAPStoreFailed"}},
+      {"a billing purchase that succeeds",
+       "pack",
+       [] {},
+       {"BuyProductStarted", "CreateIntentionToBuySucceeded", "IAPStarted", "IAPSucceeded"}},
+  };
+  const std::set<std::string> purchaseEvents{"BuyProductStarted",
+                                             "ConcurrentIAPNotAllowed",
+                                             "CreateIntentionToBuySucceeded",
+                                             "CreateIntentionToBuyFailed",
+                                             "IAPStarted",
+                                             "IAPStoreFailed",
+                                             "IAPSucceeded"};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Outcome);
+    Restart();
+    ScriptSuccess();
+    Open();
+    test.Arrange();
+    Buy(test.Product);
+    Lines events = Story();
+    std::erase_if(events, [&purchaseEvents](const std::string& line) { return !purchaseEvents.contains(line); });
+    EXPECT_EQ(events, test.Events);
+  }
 }
 
 TEST_F(StoreTest, ThePendingFlagSpansARealMoneyPurchase) {

@@ -172,6 +172,63 @@ TEST_F(WalletTest, ARefusedChangeLeavesEveryBalance) {
   }
 }
 
+TEST_F(WalletTest, EachRefusalNamesItsErrorOnceAndAResultHoldsOneOfTheTwo) {
+  Open();
+  std::vector<WalletError> errors;
+  const Callback<WalletError> keep = [&errors](const WalletError& error) { errors.push_back(error); };
+  /// The result that a call returns, when it returns one, must hold the error that its callback heard.
+  const auto checked = [&errors](const auto& result) {
+    EXPECT_NE(result.Value.has_value(), result.Error.has_value());
+    if (result.Error) errors.push_back(*result.Error);
+  };
+  struct Case {
+    std::function<void()> Call;
+    WalletErrorType Type;
+    std::string Reason;
+  };
+  const std::vector<Case> cases{
+      {[&] { checked(Client().AddFunds({"gift", {{"stars", 1}}}, {}, {})); }, WalletErrorType::UnknownCurrencyType,
+       "failed adding funds for currency stars (unknown currency): Currency type stars does not exist."},
+      {[&] { checked(Client().AddFunds({"gift", {{"coins", -1}}}, {}, {})); }, WalletErrorType::InvalidCurrencyAmount,
+       "failed adding funds for currency coins (invalid currency amount): Currency amount -1 is invalid."},
+      {[&] { checked(Client().GetConversionCosts("stars", 1)); }, WalletErrorType::UnknownCurrencyType,
+       "failed get conversion cost for currency stars (unknown currency): Currency type stars does not exist."},
+      {[&] { checked(Client().GetConversionCosts("coins", -1)); }, WalletErrorType::InvalidCurrencyAmount,
+       "failed get conversion cost for currency coins (invalid amount)"},
+      {[&] { checked(Client().GetConversionCosts("gems", Most)); }, WalletErrorType::InvalidCurrencyAmount,
+       "failed get conversion cost for currency gems (invalid amount)"},
+      {[&] { Client().DeductFunds({"shop", {{"stars", 1}}}, {}, keep, CacheOnly); },
+       WalletErrorType::UnknownCurrencyType,
+       "failed deducting funds for currency stars (unknown currency): Currency type stars does not exist."},
+      {[&] { Client().DeductFunds({"shop", {{"coins", -1}}}, {}, keep, CacheOnly); },
+       WalletErrorType::InvalidCurrencyAmount,
+       "failed deducting funds for currency coins (invalid currency amount): Currency amount -1 is invalid."},
+      {[&] { Client().ConvertFunds("gems", "stars", 1, "why", {}, keep, CacheOnly); },
+       WalletErrorType::UnknownCurrencyType,
+       "failed converting funds for currency (gems, stars): Currency type stars does not exist."},
+      {[&] { Client().ConvertFunds("gems", "coins", -1, "why", {}, keep, CacheOnly); },
+       WalletErrorType::InvalidCurrencyAmount,
+       "failed converting funds for currency (gems, coins) (invalid currency amount): Currency amount -1 is invalid."},
+      {[&] { Client().ConvertFunds("gems", "coins", Most - 10, "why", {}, keep, CacheOnly); },
+       WalletErrorType::InsufficientFunds,
+       "failed converting funds for currency (gems, coins): insufficient funds (cache)"},
+      {[&] { Client().ConvertFunds("coins", "gems", 1, "why", {}, keep, SyncCacheWithService); },
+       WalletErrorType::InsufficientFunds,
+       "failed converting funds for currency (coins, gems): insufficient funds (cache)"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Reason);
+    errors.clear();
+    test.Call();
+    Settle();
+    std::vector<std::string> told;
+    std::ranges::transform(errors, std::back_inserter(told), &WalletError::ToString);
+    EXPECT_THAT(told, ElementsAre(WalletError{test.Type, test.Reason}.ToString()));
+    EXPECT_EQ(Balances(), Purse(10, 50));
+  }
+  std::ignore = Story();
+}
+
 TEST_F(WalletTest, ABadAnswerFailsOnceAndLeavesTheCache) {
   Open();
   for (const auto& answer : BadAnswers()) {

@@ -95,7 +95,7 @@ struct Section {
 };
 
 struct SubscriptionSku {
-  std::string Sku;
+  std::optional<std::string> Sku;
   std::string TransactionId;
 
   static constexpr auto Fields =

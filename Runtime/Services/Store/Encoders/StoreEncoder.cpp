@@ -38,12 +38,13 @@ Product StoreEncoder::ToEntity(const Models::Product& model, const std::vector<M
                   .AvailabilityEnd = Base::DateTime::Parse(model.AvailabilityEndTime).value_or(Base::DateTime()),
                   .Price = ToEntity(*model.Price),
                   .Content = ToEntity(*model.Content)};
-  // A product sold for currencies is never a subscription, even beside a subscription entry without a SKU.
+  // A missing SKU matches a missing one, so a product sold for currencies is a subscription beside a subscription
+  // entry without a SKU, as the service has it.
+  product.IsSubscription = std::ranges::count(subscriptionSkus, model.Price->Sku, &Models::SubscriptionSku::Sku) > 0;
   if (!product.IsIap()) return product;
 
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a product is sold for money only with a SKU.
   const std::string& sku = *product.Price.Sku;
-  product.IsSubscription = std::ranges::count(subscriptionSkus, sku, &Models::SubscriptionSku::Sku) > 0;
   const auto listed =
       std::ranges::find_if(productSkus, [&sku](const Models::ProductSku& entry) { return *entry.Sku == sku; });
   if (listed != productSkus.end()) product.FallbackPrice = listed->FallbackPrice;
@@ -53,7 +54,7 @@ Product StoreEncoder::ToEntity(const Models::Product& model, const std::vector<M
 std::vector<Subscription> StoreEncoder::ToEntity(const std::vector<Models::SubscriptionSku>& models) const {
   std::vector<Subscription> subscriptions;
   subscriptions.reserve(models.size());
-  for (const auto& model : models) subscriptions.push_back({model.Sku});
+  for (const auto& model : models) subscriptions.push_back({model.Sku.value_or("")});
   return subscriptions;
 }
 

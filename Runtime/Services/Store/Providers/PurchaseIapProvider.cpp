@@ -37,12 +37,11 @@ void PurchaseIapProvider::BuyProduct(IReadOnlyProduct& product, const PurchasePa
   }
   SetPending(true);
   logger->LogDebug("Declaring Intent to buy product: {0}, SKU: {1}.", product.Id, sku);
+  // The event tells that the intention was declared, not that the service took it: a refusal follows it.
+  analyticsSender->CreateIntentionToBuySucceeded(sku, product.Id);
 
   const auto checkout = std::make_shared<Checkout>(product.Id, sku, std::move(success), std::move(failure));
-  const auto accepted = [self = shared_from_this(), checkout, params] {
-    self->analyticsSender->CreateIntentionToBuySucceeded(checkout->Sku, checkout->ProductId);
-    self->Pay(checkout, params);
-  };
+  const auto accepted = [self = shared_from_this(), checkout, params] { self->Pay(checkout, params); };
   const auto refused = [self = shared_from_this(), checkout](const Error& error) {
     self->SetPending(false);
     self->analyticsSender->CreateIntentionToBuyFailed(checkout->Sku, checkout->ProductId, error.Code, error.Message);

@@ -6,18 +6,23 @@
 
 namespace Corvana::Platform::Wallet {
 
+WalletError Refused(const WalletException& refusal, const Wording& wording) {
+  return {refusal.Type(), wording(refusal.Type(), refusal.what())};
+}
+
 std::optional<WalletError> EarnAll(IWalletCache& cache, const CurrencyAmounts& amounts) {
   for (const auto& [type, amount] : amounts) {
-    try {
+    const auto wording = [&type](WalletErrorType error, const std::string& what) {
+      if (error == WalletErrorType::UnknownCurrencyType) {
+        return fmt::format("failed adding funds for currency {} (unknown currency): {}", type, what);
+      }
+      return fmt::format("failed adding funds for currency {} (invalid currency amount): {}", type, what);
+    };
+    const auto add = [&cache, &type, &amount]() -> std::optional<WalletError> {
       CheckAddition(cache.Currency(type), amount);
-    } catch (const NonExistingCurrencyException& error) {
-      return WalletError{WalletErrorType::UnknownCurrencyType,
-                         fmt::format("failed adding funds for currency {} (unknown currency): {}", type, error.what())};
-    } catch (const InvalidCurrencyAmountException& error) {
-      return WalletError{
-          WalletErrorType::InvalidCurrencyAmount,
-          fmt::format("failed adding funds for currency {} (invalid currency amount): {}", type, error.what())};
-    }
+      return std::nullopt;
+    };
+    if (auto refusal = Checked(add, wording)) return refusal;
   }
   for (const auto& [type, amount] : amounts) cache.EarnCurrency(type, amount);
   return std::nullopt;

@@ -22,6 +22,20 @@ WalletError NoConversionRate(const std::string& destination) {
                  destination);
 }
 
+/// A conversion's refusal, from either of its checks.
+Wording ConversionWording(const std::string& source, const std::string& destination) {
+  return [source, destination](WalletErrorType type, const std::string& what) {
+    switch (type) {
+      case UnknownCurrencyType:
+        return fmt::format("failed converting funds for currency ({}, {}): {}", source, destination, what);
+      case InvalidCurrencyAmount:
+        return fmt::format("failed converting funds for currency ({}, {}) (invalid currency amount): {}", source,
+                           destination, what);
+      default: return NoConversionRate(destination).Reason;
+    }
+  };
+}
+
 WalletError InitializationFailure(const Error& error) {
   const Base::JsonValue* const status = error.Metadata.Find("statusCode");
   const char* const hint = status && status->ToString() == "404"
@@ -69,39 +83,44 @@ void WalletProvider::ConvertFunds(const std::string& source, const std::string& 
                                   Callback<WalletBalance> onSuccess, Callback<WalletError> onFailure,
                                   WalletUpdatePolicy updatePolicy) {
   const auto price = CheckConversion(source, destination, destinationAmount);
-  if (price.Error) return Notify(onFailure, *price.Error);
+  if (const auto* const error = std::get_if<WalletError>(&price)) return Notify(onFailure, *error);
   switch (updatePolicy) {
     case WalletUpdatePolicy::CacheOnly:
       return Deliver(ConvertFundsInCache(source, destination, destinationAmount), onSuccess, onFailure);
     case WalletUpdatePolicy::SyncCacheWithService:
-      // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a result without an error has its value.
-      return ConvertFundsOnServer({{source, *price.Value}, {destination, destinationAmount}}, reason,
+      return ConvertFundsOnServer({{source, std::get<std::int64_t>(price)}, {destination, destinationAmount}}, reason,
                                   std::move(onSuccess), std::move(onFailure));
   }
   Notify(onFailure, Failure(UnknownConversionRate,
                             "failed converting funds: the requested wallet update policy is not supported"));
 }
 
-WalletResult<CurrencyAmounts> WalletProvider::GetConversionCosts(const std::string& destination,
-                                                                 std::int64_t destinationAmount) const {
-  CurrencyAmounts costs;
-  try {
-    if (!cache->Currencies()->Contains(destination)) throw NonExistingCurrencyException(destination);
-    if (destinationAmount < 0) throw InvalidCurrencyAmountException(destinationAmount);
+WalletOutcome<CurrencyAmounts> WalletProvider::GetConversionCosts(const std::string& destination,
+                                                                  std::int64_t destinationAmount) const {
+  const auto wording = [&destination](WalletErrorType type, const std::string& what) {
+    switch (type) {
+      case UnknownCurrencyType:
+        return fmt::format("failed get conversion cost for currency {} (unknown currency): {}", destination, what);
+      case InvalidCurrencyAmount:
+        return fmt::format("failed get conversion cost for currency {} (invalid amount)", destination);
+      default: return fmt::format("failed get conversion cost for currency {}: unknown conversion rate", destination);
+    }
+  };
+  if (!cache->Currencies()->Contains(destination)) return Refused(NonExistingCurrencyException(destination), wording);
+  if (destinationAmount < 0) return Refused(InvalidCurrencyAmountException(destinationAmount), wording);
+  const auto price = [&]() -> WalletOutcome<CurrencyAmounts> {
+    CurrencyAmounts costs;
     for (const auto& [source, rates] : cache->Conversions().Rates) {
       if (!conversionCalculator->CanConvertCurrency(source, destination)) continue;
       costs.Set(source, conversionCalculator->GetPriceForAmount(source, destination, destinationAmount));
     }
-  } catch (const NonExistingCurrencyException& error) {
-    return {.Error = Failure(UnknownCurrencyType, "failed get conversion cost for currency {} (unknown currency): {}",
-                             destination, error.what())};
-  } catch (const InvalidCurrencyAmountException&) {
-    return {.Error = Failure(InvalidCurrencyAmount, "failed get conversion cost for currency {} (invalid amount)",
-                             destination)};
-  }
-  if (!costs.empty()) return {.Value = std::move(costs)};
-  return {.Error = Failure(UnknownConversionRate, "failed get conversion cost for currency {}: unknown conversion rate",
-                           destination)};
+    if (costs.empty()) {
+      return Failure(UnknownConversionRate, "failed get conversion cost for currency {}: unknown conversion rate",
+                     destination);
+    }
+    return costs;
+  };
+  return Checked(price, wording);
 }
 
 void WalletProvider::RequestCurrencyRates(Callback<std::vector<CurrencyConversionRate>> onSuccess,
@@ -121,10 +140,10 @@ void WalletProvider::RequestWalletBalance(Callback<WalletBalance> onSuccess, Cal
   handler->GetWalletBalance(take, FailingWith("failed requesting the wallet balance: ", std::move(onFailure)));
 }
 
-WalletResult<WalletBalance> WalletProvider::AddFunds(const TransactionParams& transactionParams) {
+WalletOutcome<WalletBalance> WalletProvider::AddFunds(const TransactionParams& transactionParams) {
   logger->LogDebug("Adding currency funds (client only).");
-  if (auto error = EarnAll(*cache, transactionParams.Currencies)) return {.Error = std::move(error)};
-  return {.Value = GetWalletBalance()};
+  if (auto error = EarnAll(*cache, transactionParams.Currencies)) return std::move(*error);
+  return GetWalletBalance();
 }
 
 void WalletProvider::DeductFunds(const TransactionParams& transactionParams, Callback<WalletBalance> onSuccess,
@@ -158,64 +177,54 @@ std::int64_t WalletProvider::CachedAmount(const std::string& type) const {
 
 std::optional<WalletError> WalletProvider::CheckDeduction(const CurrencyAmounts& amounts) const {
   for (const auto& [type, amount] : amounts) {
-    try {
-      const std::int64_t balance = cache->Currency(type);
-      if (amount < 0) throw InvalidCurrencyAmountException(amount);
-      if (balance >= amount) continue;
-      return Failure(InsufficientFunds, "failed deducting funds for currency ({0}, {1}): insufficient funds (cache)",
-                     type, amount);
-    } catch (const NonExistingCurrencyException& error) {
-      return Failure(UnknownCurrencyType, "failed deducting funds for currency {} (unknown currency): {}", type,
-                     error.what());
-    } catch (const InvalidCurrencyAmountException& error) {
-      return Failure(InvalidCurrencyAmount, "failed deducting funds for currency {} (invalid currency amount): {}",
-                     type, error.what());
-    }
+    const auto wording = [&type](WalletErrorType error, const std::string& what) {
+      if (error == UnknownCurrencyType) {
+        return fmt::format("failed deducting funds for currency {} (unknown currency): {}", type, what);
+      }
+      return fmt::format("failed deducting funds for currency {} (invalid currency amount): {}", type, what);
+    };
+    if (!cache->Currencies()->Contains(type)) return Refused(NonExistingCurrencyException(type), wording);
+    if (amount < 0) return Refused(InvalidCurrencyAmountException(amount), wording);
+    if (cache->Currency(type) >= amount) continue;
+    return Failure(InsufficientFunds, "failed deducting funds for currency ({0}, {1}): insufficient funds (cache)",
+                   type, amount);
   }
   return std::nullopt;
 }
 
-WalletResult<std::int64_t> WalletProvider::CheckConversion(const std::string& source, const std::string& destination,
-                                                           std::int64_t destinationAmount) const {
+WalletOutcome<std::int64_t> WalletProvider::CheckConversion(const std::string& source, const std::string& destination,
+                                                            std::int64_t destinationAmount) const {
   if (source == destination) {
-    return {
-        .Error = Failure(
-            UnknownConversionRate,
-            "failed converting funds for currency ({}, {}): source and destination currency types must be different",
-            source, destination)};
+    return Failure(
+        UnknownConversionRate,
+        "failed converting funds for currency ({}, {}): source and destination currency types must be different",
+        source, destination);
   }
-  try {
-    const std::int64_t sourceBalance = cache->Currency(source);
-    const std::int64_t destinationBalance = cache->Currency(destination);
-    if (!conversionCalculator->CanConvertCurrency(source, destination)) return {.Error = NoConversionRate(destination)};
+  const Wording wording = ConversionWording(source, destination);
+  for (const std::string& type : {source, destination}) {
+    if (!cache->Currencies()->Contains(type)) return Refused(NonExistingCurrencyException(type), wording);
+  }
+  if (!conversionCalculator->CanConvertCurrency(source, destination)) return NoConversionRate(destination);
+  const auto price = [&]() -> WalletOutcome<std::int64_t> {
     const std::int64_t price = conversionCalculator->GetPriceForAmount(source, destination, destinationAmount);
-    if (sourceBalance < price) {
-      return {.Error = Failure(InsufficientFunds,
-                               "failed converting funds for currency ({}, {}): insufficient funds (cache)", source,
-                               destination)};
+    if (cache->Currency(source) < price) {
+      return Failure(InsufficientFunds, "failed converting funds for currency ({}, {}): insufficient funds (cache)",
+                     source, destination);
     }
-    CheckAddition(destinationBalance, destinationAmount);
-    return {.Value = price};
-  } catch (const NonExistingCurrencyException& error) {
-    return {.Error = Failure(UnknownCurrencyType, "failed converting funds for currency ({}, {}): {}", source,
-                             destination, error.what())};
-  } catch (const InvalidCurrencyAmountException& error) {
-    return {.Error = Failure(InvalidCurrencyAmount,
-                             "failed converting funds for currency ({}, {}) (invalid currency amount): {}", source,
-                             destination, error.what())};
-  }
+    CheckAddition(cache->Currency(destination), destinationAmount);
+    return price;
+  };
+  return Checked(price, wording);
 }
 
-WalletResult<WalletBalance> WalletProvider::ConvertFundsInCache(const std::string& source,
-                                                                const std::string& destination,
-                                                                std::int64_t destinationAmount) {
-  try {
-    if (currencyConverter->ConvertTo(destinationAmount, source, destination)) return {.Value = GetWalletBalance()};
-    return {.Error = Failure(InsufficientFunds, "failed converting funds for currency {} due to insufficient funds",
-                             destination)};
-  } catch (const std::runtime_error&) {
-    return {.Error = NoConversionRate(destination)};
-  }
+WalletOutcome<WalletBalance> WalletProvider::ConvertFundsInCache(const std::string& source,
+                                                                 const std::string& destination,
+                                                                 std::int64_t destinationAmount) {
+  const auto convert = [&]() -> WalletOutcome<WalletBalance> {
+    if (currencyConverter->ConvertTo(destinationAmount, source, destination)) return GetWalletBalance();
+    return Failure(InsufficientFunds, "failed converting funds for currency {} due to insufficient funds", destination);
+  };
+  return Checked(convert, ConversionWording(source, destination));
 }
 
 void WalletProvider::ConvertFundsOnServer(const ConversionPair& pair, const std::string& reason,

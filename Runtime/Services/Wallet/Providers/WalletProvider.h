@@ -12,6 +12,7 @@
 #include "Runtime/Services/Wallet/Analytics/AnalyticsSender.h"
 #include "Runtime/Services/Wallet/Encoders/WalletEncoder.h"
 #include "Runtime/Services/Wallet/Handlers/WalletHandler.h"
+#include "Runtime/Services/Wallet/Providers/ProviderUtils.h"
 #include "Runtime/Services/Wallet/WalletCurrencyConverter.h"
 
 namespace Corvana::Platform::Wallet {
@@ -28,12 +29,12 @@ class IWalletProvider {
                             Callback<WalletError> onFailure, WalletUpdatePolicy updatePolicy) = 0;
   [[nodiscard]] virtual const std::set<std::string>& GetCurrencyTypes() const = 0;
   [[nodiscard]] virtual CurrencyConversionChart GetConversionRates() const = 0;
-  [[nodiscard]] virtual WalletResult<CurrencyAmounts> GetConversionCosts(const std::string& destination,
-                                                                         std::int64_t destinationAmount) const = 0;
+  [[nodiscard]] virtual WalletOutcome<CurrencyAmounts> GetConversionCosts(const std::string& destination,
+                                                                          std::int64_t destinationAmount) const = 0;
   virtual void RequestCurrencyRates(Callback<std::vector<CurrencyConversionRate>> onSuccess,
                                     Callback<WalletError> onFailure) = 0;
   virtual void RequestWalletBalance(Callback<WalletBalance> onSuccess, Callback<WalletError> onFailure) = 0;
-  [[nodiscard]] virtual WalletResult<WalletBalance> AddFunds(const TransactionParams& transactionParams) = 0;
+  [[nodiscard]] virtual WalletOutcome<WalletBalance> AddFunds(const TransactionParams& transactionParams) = 0;
   virtual void DeductFunds(const TransactionParams& transactionParams, Callback<WalletBalance> onSuccess,
                            Callback<WalletError> onFailure, WalletUpdatePolicy updatePolicy) = 0;
 };
@@ -53,12 +54,12 @@ class WalletProvider final : public IWalletProvider, public std::enable_shared_f
                     WalletUpdatePolicy updatePolicy) override;
   [[nodiscard]] const std::set<std::string>& GetCurrencyTypes() const override { return cache->GetCurrencyTypes(); }
   [[nodiscard]] CurrencyConversionChart GetConversionRates() const override { return cache->Conversions(); }
-  [[nodiscard]] WalletResult<CurrencyAmounts> GetConversionCosts(const std::string& destination,
-                                                                 std::int64_t destinationAmount) const override;
+  [[nodiscard]] WalletOutcome<CurrencyAmounts> GetConversionCosts(const std::string& destination,
+                                                                  std::int64_t destinationAmount) const override;
   void RequestCurrencyRates(Callback<std::vector<CurrencyConversionRate>> onSuccess,
                             Callback<WalletError> onFailure) override;
   void RequestWalletBalance(Callback<WalletBalance> onSuccess, Callback<WalletError> onFailure) override;
-  [[nodiscard]] WalletResult<WalletBalance> AddFunds(const TransactionParams& transactionParams) override;
+  [[nodiscard]] WalletOutcome<WalletBalance> AddFunds(const TransactionParams& transactionParams) override;
   void DeductFunds(const TransactionParams& transactionParams, Callback<WalletBalance> onSuccess,
                    Callback<WalletError> onFailure, WalletUpdatePolicy updatePolicy) override;
 
@@ -70,11 +71,11 @@ class WalletProvider final : public IWalletProvider, public std::enable_shared_f
 
   [[nodiscard]] std::optional<WalletError> CheckDeduction(const CurrencyAmounts& amounts) const;
   /// The price of a conversion that the cached balances allow.
-  [[nodiscard]] WalletResult<std::int64_t> CheckConversion(const std::string& source, const std::string& destination,
-                                                           std::int64_t destinationAmount) const;
-  [[nodiscard]] WalletResult<WalletBalance> ConvertFundsInCache(const std::string& source,
-                                                                const std::string& destination,
-                                                                std::int64_t destinationAmount);
+  [[nodiscard]] WalletOutcome<std::int64_t> CheckConversion(const std::string& source, const std::string& destination,
+                                                            std::int64_t destinationAmount) const;
+  [[nodiscard]] WalletOutcome<WalletBalance> ConvertFundsInCache(const std::string& source,
+                                                                 const std::string& destination,
+                                                                 std::int64_t destinationAmount);
   void ConvertFundsOnServer(const ConversionPair& pair, const std::string& reason, Callback<WalletBalance> onSuccess,
                             Callback<WalletError> onFailure);
 
