@@ -27,6 +27,18 @@ function(crosstown_publish)
   endforeach()
 endfunction()
 
+# crosstown_compile_published(<name> <libraries>...): an object library of one file that includes every published
+# header, with no include folder but those that the libraries give, so that a public header that includes one not
+# published fails to build.
+function(crosstown_compile_published name)
+  file(GLOB_RECURSE headers RELATIVE ${CROSSTOWN_PUBLIC_HEADERS} ${CROSSTOWN_PUBLIC_HEADERS}/*.h)
+  list(TRANSFORM headers REPLACE "^(.+)$" "#include \"\\1\"" OUTPUT_VARIABLE includes)
+  list(JOIN includes "\n" includes)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp CONTENT "${includes}\n")
+  add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
 # A target is made of every .cpp file in its FOLDERS (by default the current one), less those in the EXCEPT folders.
 # A target of the SDK, marked SDK, passes on only the published headers; the project's own pass on the whole repository.
 function(crosstown_add_sources target)
