@@ -9,8 +9,7 @@ ServiceRoute ThingRoute(const ServiceAddress& address, const std::string& id) {
 }
 
 RouteRequest ListRequest(const std::string& url) {
-  return {.Route = {HTTPMethod::Get,
-                    url + EncodedPath("/v1/things")}};
+  return {.Route = {HTTPMethod::Get, url + EncodedPath("/v1/things")}};
 }
 
 }  // namespace Corvana::Platform
