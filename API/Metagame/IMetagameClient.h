@@ -108,8 +108,10 @@ class IMetagameClient {
     return source.GetTask();
   }
 
-  /// Each push on the route is decoded and handed to the callback; one that is not of the type is dropped.
-  virtual void Subscribe(const std::string& route, AnswerDecoder decode, Success callback) = 0;
+  /// Each push on the route is decoded and handed to the callback, until the subscription is dropped or the route
+  /// unsubscribed; one that is not of the type is dropped.
+  [[nodiscard]] virtual Base::Subscription Subscribe(const std::string& route, AnswerDecoder decode,
+                                                     Success callback) = 0;
   /// Drops every subscription of the route.
   virtual void Unsubscribe(const std::string& route) = 0;
 

@@ -51,10 +51,12 @@ class IMetagameConnection {
   /// Of a queued or an independent request. Its caller hears nothing more.
   virtual void CancelQueuedRequest(std::int32_t requestIdentifier) = 0;
 
-  /// Each push on the route is given to the callback; one that is not a T is dropped. A callback may unsubscribe.
+  /// Each push on the route is given to the callback until the subscription is dropped or the route is cleared; one
+  /// that is not a T is dropped. A callback may unsubscribe. As with an event, dropping the subscription does not wait
+  /// for a call that the native client's thread has already begun.
   template <class T>
-  void Subscribe(const std::string& route, std::function<void(const T&)> callback) {
-    SubscribeDecoded(route, DecoderOf<T>(), [callback = std::move(callback)](const AnswerBox& push) {
+  [[nodiscard]] Base::Subscription Subscribe(const std::string& route, std::function<void(const T&)> callback) {
+    return SubscribeDecoded(route, DecoderOf<T>(), [callback = std::move(callback)](const AnswerBox& push) {
       callback(*static_cast<const T*>(push.get()));
     });
   }
@@ -75,7 +77,8 @@ class IMetagameConnection {
                                                                             ParametersSource parameters,
                                                                             AnswerDecoder decode,
                                                                             QueuedRequestOptions options) = 0;
-  virtual void SubscribeDecoded(const std::string& route, AnswerDecoder decode, IMetagameClient::Success callback) = 0;
+  virtual Base::Subscription SubscribeDecoded(const std::string& route, AnswerDecoder decode,
+                                              IMetagameClient::Success callback) = 0;
 
  private:
   template <class T>

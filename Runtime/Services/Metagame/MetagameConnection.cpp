@@ -111,11 +111,11 @@ void MetagameConnection::CancelQueuedRequest(std::int32_t requestIdentifier) {
 }
 
 // The routes and the client's subscriptions change together, so that a clear sees every route that is subscribed.
-void MetagameConnection::SubscribeDecoded(const std::string& route, Metagame::AnswerDecoder decode,
-                                          Metagame::IMetagameClient::Success callback) {
-  subscribedRoutes.With([&](std::set<std::string>& routes) {
+Base::Subscription MetagameConnection::SubscribeDecoded(const std::string& route, Metagame::AnswerDecoder decode,
+                                                        Metagame::IMetagameClient::Success callback) {
+  return subscribedRoutes.With([&](std::set<std::string>& routes) {
     routes.insert(route);
-    client->Subscribe(route, std::move(decode), std::move(callback));
+    return client->Subscribe(route, std::move(decode), std::move(callback));
   });
 }
 

@@ -80,8 +80,8 @@ class MetagameConnection final : public Metagame::IMetagameConnection,
   std::pair<Metagame::QueuedRequestMetadata, Engine::Task<Metagame::Answer>> SendQueued(
       std::string route, Metagame::ParametersSource parameters, Metagame::AnswerDecoder decode,
       Metagame::QueuedRequestOptions options) override;
-  void SubscribeDecoded(const std::string& route, Metagame::AnswerDecoder decode,
-                        Metagame::IMetagameClient::Success callback) override;
+  Base::Subscription SubscribeDecoded(const std::string& route, Metagame::AnswerDecoder decode,
+                                      Metagame::IMetagameClient::Success callback) override;
 
  private:
   MetagameConnection(std::shared_ptr<IPlatformAccountManagerInternal> accountManager,

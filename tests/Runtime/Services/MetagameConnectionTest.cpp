@@ -4,6 +4,7 @@
 #include <iterator>
 #include <latch>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -347,14 +348,16 @@ TEST_F(MetagameConnectionTest, PushesReachEverySubscriberInOrderAndABadOneIsDrop
   Open();
   ConnectOrFail();
   Recorder pushes;
-  connection->Subscribe<Greeting>("news", std::function<void(const Greeting&)>([&pushes](const Greeting& greeting) {
-                                    pushes.Add("first " + greeting.PlayerId);
-                                  }));
-  connection->Subscribe<Greeting>("news", std::function<void(const Greeting&)>([&](const Greeting& greeting) {
-                                    pushes.Add("second " + greeting.PlayerId);
-                                    // A subscriber may drop the route's subscriptions from inside its callback.
-                                    if (greeting.PlayerId == "b") connection->ClearRouteSubscriptions("news");
-                                  }));
+  subscriptions.push_back(
+      connection->Subscribe<Greeting>("news", std::function<void(const Greeting&)>([&pushes](const Greeting& greeting) {
+                                        pushes.Add("first " + greeting.PlayerId);
+                                      })));
+  subscriptions.push_back(
+      connection->Subscribe<Greeting>("news", std::function<void(const Greeting&)>([&](const Greeting& greeting) {
+                                        pushes.Add("second " + greeting.PlayerId);
+                                        // A subscriber may drop the route's subscriptions from inside its callback.
+                                        if (greeting.PlayerId == "b") connection->ClearRouteSubscriptions("news");
+                                      })));
   server->Push("news", R"({"player_id":"a"})");
   server->Push("news", "<html>");
   server->Push("other", R"({"player_id":"x"})");
@@ -364,6 +367,33 @@ TEST_F(MetagameConnectionTest, PushesReachEverySubscriberInOrderAndABadOneIsDrop
   // The last push goes out after the subscriptions were cleared; a request's answer proves that it has arrived.
   ASSERT_TRUE(Wait(connection->Request<Base::Json>("echo", Base::Json::object())).IsSuccessful());
   EXPECT_THAT(pushes.Lines(), ElementsAre("first a", "second a", "first b", "second b"));
+}
+
+TEST_F(MetagameConnectionTest, ADroppedSubscriptionHearsNoMorePushesAndLeavesTheOthersOfItsRoute) {
+  Open();
+  ConnectOrFail();
+  Recorder pushes;
+  const auto hear = [&pushes](std::string name) {
+    return std::function<void(const Greeting&)>(
+        [&pushes, name](const Greeting& greeting) { pushes.Add(name + " " + greeting.PlayerId); });
+  };
+  std::optional<Base::Subscription> first = connection->Subscribe<Greeting>("news", hear("first"));
+  const Base::Subscription second = connection->Subscribe<Greeting>("news", hear("second"));
+  server->Push("news", R"({"player_id":"a"})");
+  ASSERT_TRUE(WaitUntil([&] { return pushes.Lines().size() >= 2; }));
+  first.reset();
+  server->Push("news", R"({"player_id":"b"})");
+  // A request's answer comes after the push, so the push has been heard or dropped by then.
+  ASSERT_TRUE(Wait(connection->Request<Base::Json>("echo", Base::Json::object())).IsSuccessful());
+  EXPECT_THAT(pushes.Lines(), ElementsAre("first a", "second a", "second b"));
+}
+
+TEST_F(MetagameConnectionTest, ASubscriptionMayOutliveTheConnection) {
+  Open();
+  ConnectOrFail();
+  Base::Subscription kept = connection->Subscribe<Greeting>("news", [](const Greeting&) {});
+  platform->Dispose();
+  kept.Reset();
 }
 
 TEST_F(MetagameConnectionTest, AKickIsReportedAloneAndFailsWhatWaits) {
@@ -987,11 +1017,13 @@ TEST_F(MetagameReconnectionTest, ARouteSubscribedAsAllAreClearedIsClearedThenOrB
   const auto connection = NewConnection();
   std::atomic<int> heard = 0;
   int stayed = 0;
+  // Held past the subscriber's thread, so that only the clears end the subscriptions.
+  Base::Subscription kept;
   for (int round = 0; round < Rounds; ++round) {
     std::barrier both(2);
     std::jthread subscriber([&] {
       both.arrive_and_wait();
-      connection->Subscribe<Greeting>("pushed", [&heard](const Greeting&) { ++heard; });
+      kept = connection->Subscribe<Greeting>("pushed", [&heard](const Greeting&) { ++heard; });
     });
     both.arrive_and_wait();
     connection->ClearAllSubscriptions();

@@ -307,8 +307,9 @@ void MetagameClient::Request(const std::string& route, const Quenza::Encodable& 
       -1);
 }
 
-void MetagameClient::Subscribe(const std::string& route, AnswerDecoder decode, Success callback) {
-  if (const auto native = Native()) native->OnRoute(route, std::move(decode), std::move(callback));
+Base::Subscription MetagameClient::Subscribe(const std::string& route, AnswerDecoder decode, Success callback) {
+  if (const auto native = Native()) return native->OnRoute(route, std::move(decode), std::move(callback));
+  return {};
 }
 
 void MetagameClient::Unsubscribe(const std::string& route) {

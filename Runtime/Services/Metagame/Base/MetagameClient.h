@@ -34,7 +34,7 @@ class MetagameClient final : public IMetagameClient, public std::enable_shared_f
   using IMetagameClient::Request;
   void Request(const std::string& route, const Quenza::Encodable& parameters, AnswerDecoder decode, Success success,
                Failure failure) override;
-  void Subscribe(const std::string& route, AnswerDecoder decode, Success callback) override;
+  [[nodiscard]] Base::Subscription Subscribe(const std::string& route, AnswerDecoder decode, Success callback) override;
   void Unsubscribe(const std::string& route) override;
 
   [[nodiscard]] bool IsConnected() const override;

@@ -59,9 +59,11 @@ void EventManager::ClearCallbacks(std::uint32_t id) {
   errorCallBackMap.erase(id);
 }
 
-void EventManager::AddOnRouteEvent(const std::string& routeName, AnswerCallback callback) {
+Base::Subscription EventManager::AddOnRouteEvent(const std::string& routeName, AnswerCallback callback) {
   const Base::MutexLock lock(mutex);
-  eventMap[routeName].push_back(std::move(callback));
+  auto& event = eventMap[routeName];
+  if (!event) event = std::make_shared<Base::Event<const Bytes&>>();
+  return event->Subscribe(std::move(callback));
 }
 
 void EventManager::RemoveOnRouteEvent(const std::string& routeName) {
@@ -70,14 +72,14 @@ void EventManager::RemoveOnRouteEvent(const std::string& routeName) {
 }
 
 void EventManager::InvokeOnEvent(const std::string& route, const Bytes& msg) {
-  std::vector<AnswerCallback> callbacks;
+  std::shared_ptr<Base::Event<const Bytes&>> event;
   {
     const Base::MutexLock lock(mutex);
     const auto found = eventMap.find(route);
     if (found == eventMap.end()) return;
-    callbacks = found->second;
+    event = found->second;
   }
-  for (const auto& callback : callbacks) callback(msg);
+  event->Raise(msg);
 }
 
 void EventManager::Dispose() {
@@ -158,8 +160,8 @@ void QuenzaClient::Request(const std::string& route, const Encodable& msg, Answe
   binding->Request(handle, route, bytes, id, timeout);
 }
 
-void QuenzaClient::OnRoute(const std::string& route, AnswerDecoder decode,
-                           std::function<void(const AnswerBox&)> action) {
+Base::Subscription QuenzaClient::OnRoute(const std::string& route, AnswerDecoder decode,
+                                         std::function<void(const AnswerBox&)> action) {
   auto pushed = [decode = std::move(decode), action = std::move(action)](QuenzaClient& client, const Bytes& body) {
     AnswerBox push;
     try {
@@ -169,7 +171,7 @@ void QuenzaClient::OnRoute(const std::string& route, AnswerDecoder decode,
     }
     action(push);
   };
-  eventManager.AddOnRouteEvent(route, Corvana::Platform::Weakly(weak_from_this(), std::move(pushed)));
+  return eventManager.AddOnRouteEvent(route, Corvana::Platform::Weakly(weak_from_this(), std::move(pushed)));
 }
 
 void QuenzaClient::Disconnect() {

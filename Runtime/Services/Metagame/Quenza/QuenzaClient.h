@@ -39,9 +39,10 @@ class EventManager {
   void InvokeErrorCallBack(std::uint32_t id, const QuenzaError& error);
   void ClearCallbacks(std::uint32_t id);
 
-  void AddOnRouteEvent(const std::string& routeName, AnswerCallback callback);
+  /// Until the subscription is dropped or the route is removed.
+  [[nodiscard]] Base::Subscription AddOnRouteEvent(const std::string& routeName, AnswerCallback callback);
   void RemoveOnRouteEvent(const std::string& routeName);
-  /// Over a copy of the route's callbacks, so that one may unsubscribe.
+  /// As the route's event raises: a callback may unsubscribe, itself or another.
   void InvokeOnEvent(const std::string& route, const Bytes& msg);
 
   /// Fails every waiting request with "quenza exited".
@@ -51,7 +52,7 @@ class EventManager {
   Base::Mutex mutex;
   std::map<std::uint32_t, AnswerCallback> callBackMap GUARDED_BY(mutex);
   std::map<std::uint32_t, ErrorCallback> errorCallBackMap GUARDED_BY(mutex);
-  std::map<std::string, std::vector<AnswerCallback>, std::less<>> eventMap GUARDED_BY(mutex);
+  std::map<std::string, std::shared_ptr<Base::Event<const Bytes&>>, std::less<>> eventMap GUARDED_BY(mutex);
   std::uint32_t lastId GUARDED_BY(mutex);
   bool isDisposed GUARDED_BY(mutex) = false;
 };
@@ -70,9 +71,9 @@ class IQuenzaClient {
   virtual void Request(const std::string& route, const Encodable& msg, AnswerDecoder decode,
                        std::function<void(const AnswerBox&)> action,
                        std::function<void(const QuenzaError&)> errorAction, std::int32_t timeout) = 0;
-  /// A push that can't be decoded is dropped.
-  virtual void OnRoute(const std::string& route, AnswerDecoder decode,
-                       std::function<void(const AnswerBox&)> action) = 0;
+  /// A push that can't be decoded is dropped. Until the subscription is dropped or the route is cleared.
+  [[nodiscard]] virtual Base::Subscription OnRoute(const std::string& route, AnswerDecoder decode,
+                                                   std::function<void(const AnswerBox&)> action) = 0;
   virtual void OffRoute(const std::string& route) = 0;
   virtual void Disconnect() = 0;
   virtual void Dispose() = 0;
@@ -102,7 +103,8 @@ class QuenzaClient final : public IQuenzaClient,
   void Request(const std::string& route, const Encodable& msg, AnswerDecoder decode,
                std::function<void(const AnswerBox&)> action, std::function<void(const QuenzaError&)> errorAction,
                std::int32_t timeout) override;
-  void OnRoute(const std::string& route, AnswerDecoder decode, std::function<void(const AnswerBox&)> action) override;
+  [[nodiscard]] Base::Subscription OnRoute(const std::string& route, AnswerDecoder decode,
+                                           std::function<void(const AnswerBox&)> action) override;
   void OffRoute(const std::string& route) override { eventManager.RemoveOnRouteEvent(route); }
   void Disconnect() override;
   void Dispose() override;
