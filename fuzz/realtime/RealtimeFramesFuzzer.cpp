@@ -146,8 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           isOver = true;
         }
       });
-  client->OnRoute("news", DecoderOf<Greeting>(), [](const auto&) {});
-  client->OnRoute("alerts", DecoderOf<protos::Error>(), [](const auto&) {});
+  const auto news = client->OnRoute("news", DecoderOf<Greeting>(), [](const auto&) {});
+  const auto alerts = client->OnRoute("alerts", DecoderOf<protos::Error>(), [](const auto&) {});
   client->Connect("127.0.0.1", machine.Peer.Port(), {{"stack", "fuzz"}});
 
   const auto deadline = std::chrono::steady_clock::now() + 3s;
