@@ -4,7 +4,6 @@ namespace Engine::Sdl {
 namespace {
 
 constexpr int Side = 1024;
-constexpr Uint32 Format = SDL_PIXELFORMAT_RGBA32;
 
 }  // namespace
 
@@ -12,6 +11,7 @@ Atlas::Atlas(SDL_Renderer& renderer)
     : texture(SDL_CreateTexture(&renderer, Format, SDL_TEXTUREACCESS_STATIC, Side, Side)) {
   SDL_SetTextureBlendMode(Texture(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(Texture(), SDL_ScaleModeLinear);
+  AddWhite();
 }
 
 std::optional<Rect> Atlas::Add(const SDL_Surface& picture) {
@@ -32,6 +32,15 @@ std::optional<Rect> Atlas::Add(const SDL_Surface& picture) {
 void Atlas::Clear() {
   shelves.clear();
   isFull = false;
+  AddWhite();
+}
+
+void Atlas::AddWhite() {
+  // Larger than one texel, so that filtering between texels finds only white.
+  constexpr int WhiteSide = 4;
+  const Handle<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, WhiteSide, WhiteSide, 32, Format));
+  if (pixels) SDL_FillRect(pixels.get(), nullptr, SDL_MapRGBA(pixels->format, 255, 255, 255, 255));
+  white = pixels ? Add(*pixels) : std::nullopt;
 }
 
 Atlas::Shelf* Atlas::ShelfFor(int width, int height) {

@@ -50,10 +50,10 @@ void SdlPainter::BeginFrame() {
 
 void SdlPainter::EndFrame() {
   RasteriseWaiting();
-  const Picture plain;
+  const Picture plain{.InAtlas = atlas.White()};
   for (const Drawn& item : drawn) {
     const Picture& picture = item.Picture ? *item.Picture : plain;
-    // A picture whose file could not be rasterised is left out; a plain colour has no texture.
+    // A picture whose file could not be rasterised is left out; a plain colour is drawn from the atlas's white.
     if (item.Picture && !picture.InAtlas && !picture.Texture) continue;
     Submit(picture, std::span(drawnVertices).subspan(item.FirstVertex, item.VertexCount), item.Tint);
   }
@@ -147,6 +147,13 @@ const SdlPainter::Picture* SdlPainter::PictureOf(const Sprite& sprite, Vector2 f
 }
 
 Handle<SDL_Texture> SdlPainter::Upload(SDL_Surface* surface) {
+  // In the atlas's format, as the pictures are: a software renderer compiles its drawing anew for each format that it
+  // reads, and text comes in another.
+  Handle<SDL_Surface> converted;
+  if (surface && surface->format->format != Atlas::Format) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, Atlas::Format, 0));
+    surface = converted.get();
+  }
   Handle<SDL_Texture> texture(surface ? SDL_CreateTextureFromSurface(&renderer, surface) : nullptr);
   if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
