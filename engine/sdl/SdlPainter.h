@@ -23,6 +23,11 @@ class SdlPainter final : public IPainter {
   void BeginFrame();
   void EndFrame();
 
+  /// Pixels of a picture for something other than the screen, such as the window's icon; kept as the others are.
+  [[nodiscard]] Handle<SDL_Surface> Rasterise(const Sprite& sprite, int longerSide) {
+    return rasterizer.Render(sprite, longerSide);
+  }
+
   /// From the window's pixels, counted from its top left.
   [[nodiscard]] Vector2 ToScreen(Vector2 pixel) const { return toPixels.Undo(pixel); }
 

@@ -100,7 +100,7 @@ class Window::Impl {
         window(OpenWindow(application.Info().ProductName)),
         renderer(Opened(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
         painter(*renderer, KeptPicturesFolder(application)) {
-    if (const auto pixels = Rasterizer().Render(icon, IconSide)) SDL_SetWindowIcon(window.get(), pixels.get());
+    if (const auto pixels = painter.Rasterise(icon, IconSide)) SDL_SetWindowIcon(window.get(), pixels.get());
   }
 
   void ShowFrame(Seconds elapsed) {
