@@ -104,7 +104,8 @@ enum class Copy { Damaged, Replaced };
 /// What a name beside a stored place holds, to CopyName.
 enum class Name { Free, HoldsTheseContents, HoldsOthers };
 
-/// At most this many copies are kept of each stored file and each stored record: the newest.
+/// At most this many copies of damage are kept of each stored file and each stored record: the newest. A replaced
+/// account's copies are all kept, since each may be all that is left of an account, and only a sign-in makes one.
 inline constexpr std::size_t KeptCopies = 3;
 
 /// Where a new copy goes, and how the earlier ones make room for it.
@@ -119,8 +120,9 @@ struct CopyPlan {
 };
 
 /// The one naming of copies: "<name>.damaged", or beside earlier copies "<name>.damaged.2" and on ("replaced" for an
-/// account that another replaced), never an earlier copy's name, and no more than KeptCopies of them. `held(candidate)`
-/// says what a name holds. Nothing when a copy already holds exactly these contents, which an earlier start set aside.
+/// account that another replaced), never an earlier copy's name, and no more than KeptCopies of damage.
+/// `held(candidate)` says what a name holds. Nothing when a copy already holds exactly these contents, which an earlier
+/// start set aside.
 template <class Held>
 [[nodiscard]] std::optional<CopyPlan> CopyName(std::string_view name, Copy why, Held held) {
   const std::string_view word = why == Copy::Damaged ? "damaged" : "replaced";
@@ -139,7 +141,7 @@ template <class Held>
     taken.push_back(std::move(candidate));
   }
   CopyPlan plan;
-  if (taken.size() < KeptCopies) {
+  if (why == Copy::Replaced || taken.size() < KeptCopies) {
     plan.Name = nameOf(taken.size() + 1);
     return plan;
   }

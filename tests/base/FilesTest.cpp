@@ -268,5 +268,18 @@ TEST(FilesTest, OnlyTheNewestCopiesAreKeptInTheirOrder) {
   }
 }
 
+TEST(FilesTest, EveryReplacedAccountIsKept) {
+  const Testing::TemporaryFolder folder;
+  const fs::path path = folder / "account";
+  const StoredFile file(path);
+  for (int account = 1; account <= 5; ++account) {
+    ReplaceFile(path, std::to_string(account));
+    file.KeepACopy(Copy::Replaced, "test");
+  }
+  EXPECT_EQ(ReadFile(folder / "account.replaced"), "1");
+  EXPECT_EQ(ReadFile(folder / "account.replaced.5"), "5");
+  EXPECT_THAT(folder.Files(), testing::SizeIs(6));
+}
+
 }  // namespace
 }  // namespace Base
