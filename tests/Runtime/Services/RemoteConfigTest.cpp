@@ -401,7 +401,7 @@ TEST_F(RemoteConfigServiceTest, OverHttpsADocumentCutOffIsAFailedDownload) {
   EXPECT_EQ(Remote().Get<Point>("level")->X, 4);
 }
 
-TEST_F(RemoteConfigServiceTest, AHostThatMakesNoAddressFailsTheDownloadAndTheTrackingAlike) {
+TEST_F(RemoteConfigServiceTest, AnUnreachableHostFailsTheDownloadAndTheTrackingIsStillSentThere) {
   settings = settings.OverriddenBy(
       R"({"RemoteConfigStagingHost": "no-such-host.invalid", "ExperimentsHost": "no-such-host.invalid"})");
   Restart();
