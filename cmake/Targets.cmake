@@ -37,6 +37,7 @@ function(crosstown_compile_published name)
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp CONTENT "${includes}\n")
   add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN})
+  crosstown_compile_as_an_app(${name})
 endfunction()
 
 # A target is made of every .cpp file in its FOLDERS (by default the current one), less those in the EXCEPT folders.
