@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -21,6 +23,10 @@ WebResponse Serve(const WebRequest& request) {
   const std::string path = request.Url.substr(request.Url.rfind('/'));
   if (path == "/missing") return Http(404, "no such thing");
   if (path == "/silent") return NoAnswerYet();
+  if (path == "/slow") {
+    std::this_thread::sleep_for(800ms);
+    return Http(200, "late");
+  }
   if (path == "/here") return RedirectTo(307, "/elsewhere");
   if (path == "/elsewhere") return RedirectTo(302, "https://two.corvana.invalid/echo");
   if (path == "/downgrade") return RedirectTo(302, "http://one.corvana.invalid/echo");
@@ -73,6 +79,25 @@ TEST_F(WebTest, RequestsGoOverOneVerifiedConnection) {
   EXPECT_EQ(Fetch({.Method = "PUT", .Url = Origin + "/echo"}).Body, "PUT ");
   EXPECT_EQ(server.Requests().front().Headers.Get("token"), "secret");
   EXPECT_EQ(server.ConnectionCount(), 1u);
+}
+
+TEST_F(WebTest, ARequestTakesNothingOfTheOneBeforeIt) {
+  WebRequest patient{.Url = Origin + "/echo", .Timeout = 500ms};
+  const struct {
+    WebRequest Before;
+    WebRequest After;
+    std::string Body;
+  } cases[] = {{Post("/echo", "token"), {.Url = Origin + "/echo"}, "GET "},
+               {std::move(patient), {.Url = Origin + "/slow"}, "late"}};
+  for (const auto& [before, after, body] : cases) {
+    SCOPED_TRACE(after.Url);
+    EXPECT_THAT(Fetch(before), Is(Success, 200));
+    const WebResponse response = Fetch(after);
+
+    EXPECT_THAT(response, Is(Success, 200));
+    EXPECT_EQ(response.Body, body);
+    EXPECT_FALSE(server.Requests().back().Headers.Get("Token"));
+  }
 }
 
 TEST_F(WebTest, AnUntrustedOrMisnamedCertificateIsRefused) {
