@@ -176,9 +176,14 @@ TEST_F(WebTest, ADownloadFollowsEachRedirectAndARedirectThatIsNotFollowedIsNoAns
 }
 
 TEST_F(WebTest, WhatMustNotBeSentFailsWithoutLeavingTheMachine) {
-  for (const WebRequest& request : {Post("/echo", "", "a\r\nInjected: 1"), Post("/echo\nInjected", ""),
-                                    WebRequest{.Method = "GET /", .Url = Origin},
-                                    WebRequest{.Url = "file:///etc/hostname"}, WebRequest{.Url = "not a url"}}) {
+  WebRequest misnamed = Post("/echo", "");
+  misnamed.Headers.Set("Token:", "1");
+  WebRequest unspelled = Post("/echo", "");
+  unspelled.Headers.Set("T\xc3\xb6ken", "1");
+  for (const WebRequest& request :
+       {Post("/echo", "", "a\r\nInjected: 1"), Post("/echo\nInjected", ""),
+        WebRequest{.Method = "GET /", .Url = Origin}, WebRequest{.Method = "G\xc3\x89T", .Url = Origin}, misnamed,
+        unspelled, WebRequest{.Url = "file:///etc/hostname"}, WebRequest{.Url = "not a url"}}) {
     EXPECT_THAT(Fetch(request), Is(ConnectionError, 0)) << request.Url;
   }
 
