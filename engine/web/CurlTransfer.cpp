@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 namespace Engine {
 namespace {
 
@@ -114,8 +112,15 @@ void CurlTransfer::SetMessage() {
   headers.reset();
   Append(headers, "Expect:");
   if (!request.Headers.Get("Content-Type")) Append(headers, "Content-Type:");
+  std::string line;  // One buffer for every line, since libcurl keeps a copy of each.
   for (const auto& [name, value] : request.Headers.Fields()) {
-    Append(headers, Base::IsBlank(value) ? name + ";" : fmt::format("{}: {}", name, value));
+    line = name;
+    if (Base::IsBlank(value)) {
+      line += ';';
+    } else {
+      line.append(": ").append(value);
+    }
+    Append(headers, line);
   }
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
 

@@ -81,6 +81,19 @@ TEST_F(WebTest, RequestsGoOverOneVerifiedConnection) {
   EXPECT_EQ(server.ConnectionCount(), 1u);
 }
 
+TEST_F(WebTest, HeadersGoAsGivenWithoutThoseOfTheTransportsOwnMaking) {
+  WebRequest request = Post("/echo", "{}");
+  request.Headers.Set("Spaced", "a  b");
+  ASSERT_THAT(Fetch(std::move(request)), Is(Success, 200));
+
+  const HttpHeaders received = server.Requests().back().Headers;
+  const struct {
+    std::string Name;
+    std::optional<std::string> Value;
+  } cases[] = {{"Token", "secret"}, {"Spaced", "a  b"}, {"Expect", std::nullopt}, {"Content-Type", std::nullopt}};
+  for (const auto& [name, value] : cases) EXPECT_EQ(received.Get(name), value) << name;
+}
+
 TEST_F(WebTest, ARequestTakesNothingOfTheOneBeforeIt) {
   WebRequest patient{.Url = Origin + "/echo", .Timeout = 500ms};
   const struct {
