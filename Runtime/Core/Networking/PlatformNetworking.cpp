@@ -14,6 +14,7 @@
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "base/Console.h"
 #include "engine/host/Host.h"
+#include "engine/loop/MainThread.h"
 #include "engine/web/Url.h"
 
 namespace Corvana::Platform {
@@ -112,6 +113,8 @@ void PlatformNetworking::SendRawRequest(NetworkRequest request, RawCallback call
                    .Headers = std::move(request.Headers),
                    .Body = request.Body ? Base::JsonText(request.Body->Get()) : "",
                    .Options = request.Options.value_or(defaultOptions)};
+  // The main thread would run the work inside the call all the same: without the tasks of a dispatch around it.
+  if (Engine::MainThread::IsCurrent()) return PerformRequest(std::move(info), std::move(callback)).Forget();
   auto perform = [self = shared_from_this(), info = std::move(info), callback = std::move(callback)]() mutable {
     self->PerformRequest(std::move(info), std::move(callback)).Forget();
   };
