@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -27,9 +28,8 @@ RawNetworkResponse Refusal(std::string message) {
           .Error = NetworkResponseError{std::move(message)}};
 }
 
-auto LastToFirst(const NameValueCollection& collection) {
-  return std::vector(collection.Entries().rbegin(), collection.Entries().rend());
-}
+// A view, not a copy: every request walks its headers this way, and every attempt again.
+auto LastToFirst(const NameValueCollection& collection) { return std::views::reverse(collection.Entries()); }
 
 Base::TextMap QueryMap(const NameValueCollection& parameters) {
   Base::TextMap query;
