@@ -82,6 +82,20 @@ TEST_F(NetworkingTest, ARequestThatCannotBeBuiltAnswersOnce) {
   EXPECT_THAT(backEnd.Requests(), SizeIs(1));
 }
 
+TEST_F(NetworkingTest, ADotSegmentInAnySpellingIsRefusedAndOtherDotsGoOut) {
+  const struct {
+    std::string Path;
+    bool IsSent;
+  } cases[] = {{"/.", false},    {"/x/..", false},   {"/%2E%2e/y", false}, {"/x/.%2E", false}, {"/%2e./y", false},
+               {"/x/..y", true}, {"/.well/x", true}, {"/x?a=/../", true},  {"/x/...", true},   {"/x/%2e%2f", true}};
+  for (const auto& [path, isSent] : cases) {
+    const std::size_t sentBefore = backEnd.Requests().size();
+    Send({.Method = HTTPMethod::Get, .Url = "https://wallet.corvana.invalid" + path});
+    Settle();
+    EXPECT_EQ(backEnd.Requests().size(), sentBefore + (isSent ? 1 : 0)) << path;
+  }
+}
+
 TEST_F(NetworkingTest, ARequestFromAnotherThreadGoesOutAndIsAnsweredOnTheMainThread) {
   backEnd.On("GET /x", Http(200, "7"));
   IPlatformNetworking& client = platform->NetworkClient();
