@@ -32,7 +32,10 @@ bool IsWellFormed(const WebRequest& request) {
 }  // namespace
 
 bool IsOneLine(std::string_view text) {
-  return std::ranges::none_of(text, [](char letter) { return letter == '\r' || letter == '\n' || letter == '\0'; });
+  // A search for each letter, which goes many letters at a time, since every request asks it of its URL and each of
+  // its header values.
+  return std::ranges::none_of(std::string_view("\r\n\0", 3),
+                              [text](char letter) { return text.find(letter) != std::string_view::npos; });
 }
 
 Task<WebResponse> WebClient::Send(WebRequest request) {

@@ -194,9 +194,10 @@ TEST_F(WebTest, WhatMustNotBeSentFailsWithoutLeavingTheMachine) {
   WebRequest unspelled = Post("/echo", "");
   unspelled.Headers.Set("T\xc3\xb6ken", "1");
   for (const WebRequest& request :
-       {Post("/echo", "", "a\r\nInjected: 1"), Post("/echo\nInjected", ""),
-        WebRequest{.Method = "GET /", .Url = Origin}, WebRequest{.Method = "G\xc3\x89T", .Url = Origin}, misnamed,
-        unspelled, WebRequest{.Url = "file:///etc/hostname"}, WebRequest{.Url = "not a url"}}) {
+       {Post("/echo", "", "a\r\nInjected: 1"), Post("/echo", "", std::string("a\0b", 3)), Post("/echo\nInjected", ""),
+        Post("/echo\rInjected", ""), WebRequest{.Method = "GET /", .Url = Origin},
+        WebRequest{.Method = "G\xc3\x89T", .Url = Origin}, misnamed, unspelled,
+        WebRequest{.Url = "file:///etc/hostname"}, WebRequest{.Url = "not a url"}}) {
     EXPECT_THAT(Fetch(request), Is(ConnectionError, 0)) << request.Url;
   }
 
