@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 namespace Engine {
 namespace {
 
@@ -26,11 +24,12 @@ CurlTransfer::CurlTransfer(const CurlOptions& options, WebRequest request, IWebT
 
 bool CurlTransfer::BeginHop() {
   if (!url) return Answer(WebResponse::ConnectionFailed("Malformed URL"));
-  if (IsNowhere(url->Host) && !IsRerouted()) return Answer(WebResponse::ConnectionFailed("Cannot resolve the host"));
+  const bool isRerouted = IsRerouted();
+  if (IsNowhere(url->Host) && !isRerouted) return Answer(WebResponse::ConnectionFailed("Cannot resolve the host"));
   if (!handle) return Answer(WebResponse::ConnectionFailed(curl_easy_strerror(CURLE_FAILED_INIT)));
 
   received.clear();
-  SetConnection();
+  SetConnection(isRerouted);
   SetMessage();
   return true;
 }
@@ -72,7 +71,7 @@ bool CurlTransfer::IsRerouted() const {
   });
 }
 
-void CurlTransfer::SetConnection() {
+void CurlTransfer::SetConnection(bool isRerouted) {
   CURL* const curl = Handle();
   curl_easy_setopt(curl, CURLOPT_URL, request.Url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -87,7 +86,7 @@ void CurlTransfer::SetConnection() {
   connectTo.reset();
   for (const std::string& entry : options.ConnectTo) Append(connectTo, entry);
   curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectTo.get());
-  curl_easy_setopt(curl, CURLOPT_NOPROXY, IsRerouted() ? "*" : nullptr);
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, isRerouted ? "*" : nullptr);
 
   const long silence = options.SilenceLimit.count();
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, silence);
@@ -113,8 +112,15 @@ void CurlTransfer::SetMessage() {
   headers.reset();
   Append(headers, "Expect:");
   if (!request.Headers.Get("Content-Type")) Append(headers, "Content-Type:");
+  std::string line;  // One buffer for every line, since libcurl keeps a copy of each.
   for (const auto& [name, value] : request.Headers.Fields()) {
-    Append(headers, Base::IsBlank(value) ? name + ";" : fmt::format("{}: {}", name, value));
+    line = name;
+    if (Base::IsBlank(value)) {
+      line += ';';
+    } else {
+      line.append(": ").append(value);
+    }
+    Append(headers, line);
   }
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
 

@@ -12,12 +12,19 @@
 
 namespace Engine {
 
-/// One request on its way through libcurl, hop by hop along its redirects.
+/// One request on its way through libcurl, hop by hop along its redirects, on a handle that the transport lends it.
 class CurlTransfer {
  public:
+  using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
   CurlTransfer(const CurlOptions& options, WebRequest request, IWebTransport::Completion completion);
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+  /// Before the first hop. A null handle fails that hop.
+  void Use(EasyHandle lent) { handle = std::move(lent); }
+  /// Once the request has been answered, with every option that its hops set still in place.
+  [[nodiscard]] EasyHandle Release() { return std::move(handle); }
 
   [[nodiscard]] CURL* Handle() const { return handle.get(); }
 
@@ -33,7 +40,7 @@ class CurlTransfer {
   static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
 
   [[nodiscard]] bool IsRerouted() const;
-  void SetConnection();
+  void SetConnection(bool isRerouted);
   void SetMessage();
   [[nodiscard]] bool FollowRedirect(const std::string& location);
   [[nodiscard]] HttpHeaders ReceivedHeaders() const;
@@ -48,7 +55,7 @@ class CurlTransfer {
   std::string received;
   TextList headers{nullptr, curl_slist_free_all};
   TextList connectTo{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
+  EasyHandle handle{nullptr, curl_easy_cleanup};
 };
 
 }  // namespace Engine

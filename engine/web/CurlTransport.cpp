@@ -35,7 +35,10 @@ class CurlTransport final : public IWebTransport {
     constexpr int LongestWaitInMilliseconds = 10'000;
     const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi.get()); });
     while (!stop.stop_requested()) {
-      for (auto& transfer : TakeWaiting()) BeginHop(std::move(transfer));
+      for (auto& transfer : TakeWaiting()) {
+        transfer->Use(IdleOrNewHandle());
+        BeginHop(std::move(transfer));
+      }
       int runningCount = 0;
       curl_multi_perform(multi.get(), &runningCount);
       EndFinishedHops();
@@ -50,11 +53,12 @@ class CurlTransport final : public IWebTransport {
   }
 
   void BeginHop(std::unique_ptr<CurlTransfer> transfer) {
-    if (!transfer->BeginHop()) return;
+    if (!transfer->BeginHop()) return KeepIdle(transfer->Release());
     CURL* const handle = transfer->Handle();
     if (curl_multi_add_handle(multi.get(), handle) == CURLM_OK) {
       running[handle] = std::move(transfer);
     } else {
+      // The handle goes with the transfer: what refused it may refuse it again.
       std::ignore = transfer->EndHop(CURLE_FAILED_INIT);
     }
   }
@@ -65,15 +69,39 @@ class CurlTransport final : public IWebTransport {
       const CURLcode result = message->data.result;
       auto transfer = std::move(running.extract(message->easy_handle).mapped());
       curl_multi_remove_handle(multi.get(), transfer->Handle());
-      if (transfer->EndHop(result)) BeginHop(std::move(transfer));
+      if (transfer->EndHop(result)) {
+        BeginHop(std::move(transfer));
+      } else {
+        KeepIdle(transfer->Release());
+      }
     }
+  }
+
+  // Making and destroying a handle costs a tenth of what a request on a warm connection costs in libcurl, so an
+  // answered request leaves its handle, reset to the defaults, to the next one. The connections belong to the multi
+  // handle either way.
+  CurlTransfer::EasyHandle IdleOrNewHandle() {
+    if (idle.empty()) return {curl_easy_init(), curl_easy_cleanup};
+    CurlTransfer::EasyHandle handle = std::move(idle.back());
+    idle.pop_back();
+    return handle;
+  }
+
+  void KeepIdle(CurlTransfer::EasyHandle handle) {
+    // A burst of requests leaves no more handles behind than a few requests at a time use again.
+    constexpr std::size_t MostIdle = 4;
+    if (!handle || idle.size() >= MostIdle) return;
+    curl_easy_reset(handle.get());
+    idle.push_back(std::move(handle));
   }
 
   const CurlOptions options;
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
   Base::Mutex mutex;
   Transfers waiting GUARDED_BY(mutex);
+  // Both for the transport's thread only.
   std::map<CURL*, std::unique_ptr<CurlTransfer>> running;
+  std::vector<CurlTransfer::EasyHandle> idle;
   // Last, so that it is joined before anything it uses is destroyed.
   std::jthread thread GUARDED_BY(mutex);
 };

@@ -1,6 +1,7 @@
 #include "engine/web/WebClient.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/host/Host.h"
 #include "engine/loop/MainThread.h"
@@ -9,8 +10,17 @@ namespace Engine {
 namespace {
 
 bool IsToken(std::string_view text) {
-  constexpr std::string_view Letters = "!#$%&'*+-.^_`|~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  return !text.empty() && text.find_first_not_of(Letters) == std::string_view::npos;
+  // A table, since every request asks it of each letter of its method and its header names.
+  static constexpr auto IsTokenLetter = [] {
+    std::array<bool, 256> table{};
+    for (const char letter :
+         std::string_view("!#$%&'*+-.^_`|~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) {
+      table[static_cast<unsigned char>(letter)] = true;
+    }
+    return table;
+  }();
+  return !text.empty() &&
+         std::ranges::all_of(text, [](char letter) { return IsTokenLetter[static_cast<unsigned char>(letter)]; });
 }
 
 bool IsWellFormed(const WebRequest& request) {
@@ -22,7 +32,10 @@ bool IsWellFormed(const WebRequest& request) {
 }  // namespace
 
 bool IsOneLine(std::string_view text) {
-  return std::ranges::none_of(text, [](char letter) { return letter == '\r' || letter == '\n' || letter == '\0'; });
+  // A search for each letter, which goes many letters at a time, since every request asks it of its URL and each of
+  // its header values.
+  return std::ranges::none_of(std::string_view("\r\n\0", 3),
+                              [text](char letter) { return text.find(letter) != std::string_view::npos; });
 }
 
 Task<WebResponse> WebClient::Send(WebRequest request) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -21,6 +23,10 @@ WebResponse Serve(const WebRequest& request) {
   const std::string path = request.Url.substr(request.Url.rfind('/'));
   if (path == "/missing") return Http(404, "no such thing");
   if (path == "/silent") return NoAnswerYet();
+  if (path == "/slow") {
+    std::this_thread::sleep_for(800ms);
+    return Http(200, "late");
+  }
   if (path == "/here") return RedirectTo(307, "/elsewhere");
   if (path == "/elsewhere") return RedirectTo(302, "https://two.corvana.invalid/echo");
   if (path == "/downgrade") return RedirectTo(302, "http://one.corvana.invalid/echo");
@@ -73,6 +79,38 @@ TEST_F(WebTest, RequestsGoOverOneVerifiedConnection) {
   EXPECT_EQ(Fetch({.Method = "PUT", .Url = Origin + "/echo"}).Body, "PUT ");
   EXPECT_EQ(server.Requests().front().Headers.Get("token"), "secret");
   EXPECT_EQ(server.ConnectionCount(), 1u);
+}
+
+TEST_F(WebTest, HeadersGoAsGivenWithoutThoseOfTheTransportsOwnMaking) {
+  WebRequest request = Post("/echo", "{}");
+  request.Headers.Set("Spaced", "a  b");
+  ASSERT_THAT(Fetch(std::move(request)), Is(Success, 200));
+
+  const HttpHeaders received = server.Requests().back().Headers;
+  const struct {
+    std::string Name;
+    std::optional<std::string> Value;
+  } cases[] = {{"Token", "secret"}, {"Spaced", "a  b"}, {"Expect", std::nullopt}, {"Content-Type", std::nullopt}};
+  for (const auto& [name, value] : cases) EXPECT_EQ(received.Get(name), value) << name;
+}
+
+TEST_F(WebTest, ARequestTakesNothingOfTheOneBeforeIt) {
+  WebRequest patient{.Url = Origin + "/echo", .Timeout = 500ms};
+  const struct {
+    WebRequest Before;
+    WebRequest After;
+    std::string Body;
+  } cases[] = {{Post("/echo", "token"), {.Url = Origin + "/echo"}, "GET "},
+               {std::move(patient), {.Url = Origin + "/slow"}, "late"}};
+  for (const auto& [before, after, body] : cases) {
+    SCOPED_TRACE(after.Url);
+    EXPECT_THAT(Fetch(before), Is(Success, 200));
+    const WebResponse response = Fetch(after);
+
+    EXPECT_THAT(response, Is(Success, 200));
+    EXPECT_EQ(response.Body, body);
+    EXPECT_FALSE(server.Requests().back().Headers.Get("Token"));
+  }
 }
 
 TEST_F(WebTest, AnUntrustedOrMisnamedCertificateIsRefused) {
@@ -151,9 +189,15 @@ TEST_F(WebTest, ADownloadFollowsEachRedirectAndARedirectThatIsNotFollowedIsNoAns
 }
 
 TEST_F(WebTest, WhatMustNotBeSentFailsWithoutLeavingTheMachine) {
-  for (const WebRequest& request : {Post("/echo", "", "a\r\nInjected: 1"), Post("/echo\nInjected", ""),
-                                    WebRequest{.Method = "GET /", .Url = Origin},
-                                    WebRequest{.Url = "file:///etc/hostname"}, WebRequest{.Url = "not a url"}}) {
+  WebRequest misnamed = Post("/echo", "");
+  misnamed.Headers.Set("Token:", "1");
+  WebRequest unspelled = Post("/echo", "");
+  unspelled.Headers.Set("T\xc3\xb6ken", "1");
+  for (const WebRequest& request :
+       {Post("/echo", "", "a\r\nInjected: 1"), Post("/echo", "", std::string("a\0b", 3)), Post("/echo\nInjected", ""),
+        Post("/echo\rInjected", ""), WebRequest{.Method = "GET /", .Url = Origin},
+        WebRequest{.Method = "G\xc3\x89T", .Url = Origin}, misnamed, unspelled,
+        WebRequest{.Url = "file:///etc/hostname"}, WebRequest{.Url = "not a url"}}) {
     EXPECT_THAT(Fetch(request), Is(ConnectionError, 0)) << request.Url;
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "Runtime/Core/Utilities/Weakly.h"
 #include "base/Console.h"
 #include "engine/host/Host.h"
+#include "engine/loop/MainThread.h"
 #include "engine/web/Url.h"
 
 namespace Corvana::Platform {
@@ -26,9 +28,8 @@ RawNetworkResponse Refusal(std::string message) {
           .Error = NetworkResponseError{std::move(message)}};
 }
 
-auto LastToFirst(const NameValueCollection& collection) {
-  return std::vector(collection.Entries().rbegin(), collection.Entries().rend());
-}
+// A view, not a copy: every request walks its headers this way, and every attempt again.
+auto LastToFirst(const NameValueCollection& collection) { return std::views::reverse(collection.Entries()); }
 
 Base::TextMap QueryMap(const NameValueCollection& parameters) {
   Base::TextMap query;
@@ -112,6 +113,8 @@ void PlatformNetworking::SendRawRequest(NetworkRequest request, RawCallback call
                    .Headers = std::move(request.Headers),
                    .Body = request.Body ? Base::JsonText(request.Body->Get()) : "",
                    .Options = request.Options.value_or(defaultOptions)};
+  // The main thread would run the work inside the call all the same: without the tasks of a dispatch around it.
+  if (Engine::MainThread::IsCurrent()) return PerformRequest(std::move(info), std::move(callback)).Forget();
   auto perform = [self = shared_from_this(), info = std::move(info), callback = std::move(callback)]() mutable {
     self->PerformRequest(std::move(info), std::move(callback)).Forget();
   };

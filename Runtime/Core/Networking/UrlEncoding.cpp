@@ -73,8 +73,16 @@ bool IsOneSegmentDecoded(std::string_view piece) {
 
 bool HasDotSegment(std::string_view url) {
   static constexpr std::array<std::string_view, 6> Spellings{".", "%2e", "..", ".%2e", "%2e.", "%2e%2e"};
-  const auto segments = Base::Split(WithoutQuery(url), '/');
-  return std::ranges::find_first_of(segments, Spellings, Base::EqualsIgnoringCase) != segments.end();
+  // Segment by segment, without a list of them, since every request is checked.
+  for (std::string_view rest = WithoutQuery(url);;) {
+    const std::size_t end = rest.find('/');
+    const std::string_view segment = rest.substr(0, end);
+    if (std::ranges::any_of(Spellings, [segment](auto dots) { return Base::EqualsIgnoringCase(segment, dots); })) {
+      return true;
+    }
+    if (end == std::string_view::npos) return false;
+    rest.remove_prefix(end + 1);
+  }
 }
 
 }  // namespace Corvana::Platform

@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "API/CloudSave/IPlatformCloudSave.h"
 #include "API/PlayerProfile/IPlayerProfileManager.h"
+#include "engine/loop/MainThread.h"
 #include "server/protos/authenticate_args.pb.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/sdk/SdkTest.h"
@@ -77,6 +80,38 @@ TEST_F(NetworkingTest, ARequestThatCannotBeBuiltAnswersOnce) {
   Settle();
   EXPECT_THAT(statuses, ElementsAre(-1, -1, -1, -1));
   EXPECT_THAT(backEnd.Requests(), SizeIs(1));
+}
+
+TEST_F(NetworkingTest, ADotSegmentInAnySpellingIsRefusedAndOtherDotsGoOut) {
+  const struct {
+    std::string Path;
+    bool IsSent;
+  } cases[] = {{"/.", false},    {"/x/..", false},   {"/%2E%2e/y", false}, {"/x/.%2E", false}, {"/%2e./y", false},
+               {"/x/..y", true}, {"/.well/x", true}, {"/x?a=/../", true},  {"/x/...", true},   {"/x/%2e%2f", true}};
+  for (const auto& [path, isSent] : cases) {
+    const std::size_t sentBefore = backEnd.Requests().size();
+    Send({.Method = HTTPMethod::Get, .Url = "https://wallet.corvana.invalid" + path});
+    Settle();
+    EXPECT_EQ(backEnd.Requests().size(), sentBefore + (isSent ? 1 : 0)) << path;
+  }
+}
+
+TEST_F(NetworkingTest, ARequestFromAnotherThreadGoesOutAndIsAnsweredOnTheMainThread) {
+  backEnd.On("GET /x", Http(200, "7"));
+  IPlatformNetworking& client = platform->NetworkClient();
+  const std::size_t sentBefore = backEnd.Requests().size();
+  std::vector<bool> onTheMainThread;
+  std::jthread([&] {
+    client.SendRequest<int>({.Method = HTTPMethod::Get, .Url = Url}, [&](auto& response) {
+      statuses.push_back(*response.Data);
+      onTheMainThread.push_back(Engine::MainThread::IsCurrent());
+    });
+  }).join();
+  EXPECT_THAT(backEnd.Requests(), SizeIs(sentBefore)) << "only the main thread sends";
+  Settle();
+  EXPECT_THAT(backEnd.Requests(), SizeIs(sentBefore + 1));
+  EXPECT_THAT(statuses, ElementsAre(7));
+  EXPECT_THAT(onTheMainThread, ElementsAre(true));
 }
 
 TEST_F(NetworkingTest, RetriesBackOffAndOutliveTheFacade) {
