@@ -262,8 +262,29 @@ std::optional<std::string> PlatformAccountManager::SavePlayerAccount(IPlayerAcco
   }
 }
 
+bool PlatformAccountManager::Logout(ProviderType type) {
+  Engine::RequireMainThread();
+  return loginController->Logout(type);
+}
+
+bool PlatformAccountManager::IsLogged(ProviderType type) const {
+  Engine::RequireMainThread();
+  return loginController->IsLogged(type);
+}
+
+bool PlatformAccountManager::IsAssociated(ProviderType type) const {
+  Engine::RequireMainThread();
+  return loginController->IsAssociated(type);
+}
+
+bool PlatformAccountManager::IsProviderEnabled(ProviderType type) const {
+  Engine::RequireMainThread();
+  return loginController->IsEnabled(type);
+}
+
 Task<> PlatformAccountManager::Associate(ProviderType type, Callback<> success,
                                          Callback<AccountAssociationError> failure) {
+  Engine::RequireMainThread();
   using enum AccountAssociationErrorType;
   const auto keepAlive = shared_from_this();
   const auto fail = Failing(associations.Failures, type, std::move(failure));
@@ -298,6 +319,7 @@ Task<> PlatformAccountManager::Associate(ProviderType type, Callback<> success,
 
 Task<> PlatformAccountManager::Disassociate(ProviderType type, Callback<> success,
                                             Callback<AccountDisassociationError> failure) {
+  Engine::RequireMainThread();
   const auto fail = [&failure](const std::string& message) {
     Notify(failure, AccountDisassociationError{AccountDisassociationErrorType::InternalError, message});
   };
@@ -313,6 +335,7 @@ Task<> PlatformAccountManager::Disassociate(ProviderType type, Callback<> succes
 
 Task<> PlatformAccountManager::Recover(ProviderType type, Callback<PlatformPlayer> success,
                                        Callback<AccountRecoveryError> failure) {
+  Engine::RequireMainThread();
   using enum AccountRecoveryErrorType;
   const auto keepAlive = shared_from_this();
   const auto fail = Failing(recoveries.Failures, type, std::move(failure));
@@ -340,6 +363,7 @@ Task<> PlatformAccountManager::Recover(ProviderType type, Callback<PlatformPlaye
 
 Task<> PlatformAccountManager::LoadProviders(Callback<std::vector<ProviderType>> success,
                                              Callback<ProviderAssociationLoadError> failure) {
+  Engine::RequireMainThread();
   const auto fail = [&failure](const std::string& message) { Notify(failure, ProviderAssociationLoadError{message}); };
   const auto account = StoredAccount();
   if (!account) {

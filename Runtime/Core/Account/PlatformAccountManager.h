@@ -50,10 +50,10 @@ class PlatformAccountManager final : public IPlatformAccountManagerInternal,
     LoadProviders(std::move(success), std::move(failure)).Forget();
   }
 
-  bool Logout(ProviderType type) override { return loginController->Logout(type); }
-  [[nodiscard]] bool IsLogged(ProviderType type) const override { return loginController->IsLogged(type); }
-  [[nodiscard]] bool IsAssociated(ProviderType type) const override { return loginController->IsAssociated(type); }
-  [[nodiscard]] bool IsProviderEnabled(ProviderType type) const override { return loginController->IsEnabled(type); }
+  bool Logout(ProviderType type) override;
+  [[nodiscard]] bool IsLogged(ProviderType type) const override;
+  [[nodiscard]] bool IsAssociated(ProviderType type) const override;
+  [[nodiscard]] bool IsProviderEnabled(ProviderType type) const override;
 
   [[nodiscard]] Base::Event<>& OnAuthenticated() override { return authenticated; }
   [[nodiscard]] Base::Event<IPlatformAccountError&>& OnFailedToAuthenticate() override { return failedToAuthenticate; }

@@ -42,6 +42,9 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
       {"CorvanaPlatformBuilder::Build", [] { std::ignore = NewBuilder().Build(); }},
       {"CorvanaPlatform::Dispose", [this] { platform->Dispose(); }},
       {"Analytics::SendEvent", [this] { platform->Analytics()->SendEvent("level_won", {}, false); }},
+      {"PlatformAccountManager::IsLogged",
+       [this] { std::ignore = platform->Account().IsLogged(ProviderType::Facebook); }},
+      {"PlatformAccountManager::LoadProviders", [this] { platform->Account().LoadAssociatedProviders({}, {}); }},
   };
   for (const auto& [name, entry] : entries) {
     SCOPED_TRACE(name);
