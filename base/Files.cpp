@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <ranges>
 #include <system_error>
 #include <utility>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include "base/Console.h"
+#include "base/Mutex.h"
 
 namespace Base {
 namespace {
@@ -214,40 +217,127 @@ void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
 
 namespace {
 
+Mutex registryMutex;
 Mutex waitingMutex;
-/// The stored files whose contents wait to be written.
-std::vector<const StoredFile*>& WaitingFiles() REQUIRES(waitingMutex) {
-  static std::vector<const StoredFile*> files;
-  return files;
-}
 
 }  // namespace
 
-StoredFile::~StoredFile() {
-  bool isWaiting = false;
-  {
-    const MutexLock lock(waitingMutex);
-    isWaiting = std::erase(WaitingFiles(), this) > 0;
-  }
-  // Its owner's end, such as the quit, is the last chance.
-  if (isWaiting) std::ignore = WriteWaitingAndTell();
+/// What every object of one stored file shares. Locks are taken in one order: the waiting list's, then a file's.
+class StoredFile::Shared : public std::enable_shared_from_this<Shared> {
+ public:
+  Shared(fs::path path, Folder folder) : path(std::move(path)), makesFolder(folder == Folder::IsMade) {}
+
+  /// The one of the file at `path`, while any object of it is left.
+  [[nodiscard]] static std::shared_ptr<Shared> Of(const fs::path& path, Folder folder);
+
+  [[nodiscard]] Reading<std::string> ReadText();
+  [[nodiscard]] Reading<std::string> Peek();
+  [[nodiscard]] bool IsLeftAlone();
+  void LeaveAlone(std::string_view reason);
+  void Replace(std::string_view contents);
+  /// The contents, or else what `make` makes, wait; `make` belongs to `owner`.
+  bool Keep(std::optional<std::string> contents, std::function<std::string()> make, std::string shown,
+            const StoredFile* owner);
+  bool Delete();
+  void KeepACopy(Copy why, std::string_view reason);
+  /// At the end of an object of the file: what waits has its chance, and what the object would make is given up.
+  void Leave(const StoredFile& file);
+  /// Writes what waits of every file.
+  static void SaveWaiting();
+
+ private:
+  enum class Known { Unread, Readable, LeftAlone };
+
+  [[nodiscard]] bool CanChange() REQUIRES(mutex);
+  /// Throws, while the file is left alone.
+  void RefuseUnlessItCanChange() REQUIRES(mutex);
+  /// What a read gives before the disk, if anything.
+  [[nodiscard]] std::optional<std::string> Shown() const REQUIRES(mutex);
+  /// Nothing waits any more.
+  void Withdraw() REQUIRES(mutex);
+  /// Has `making` make the contents that wait; throws what it throws, and then they wait to be made still.
+  void Make() REQUIRES(mutex);
+  /// ReplaceFile, with the folder's step.
+  void Write(std::string_view contents) REQUIRES(mutex);
+  /// Puts the file on the waiting list and tries to write what waits.
+  bool WriteNowOrLater();
+  /// What to tell of the attempt, if anything.
+  [[nodiscard]] std::optional<std::string> WriteWaiting(bool& isWritten);
+  /// WriteWaiting, then takes the file off the waiting list once nothing waits.
+  bool WriteWaitingAndTell();
+  static void Tell(const std::string& line, bool isWritten);
+  /// Every stored file that an object is left of, by its whole path.
+  static std::map<std::string, std::weak_ptr<Shared>>& Everyone() REQUIRES(registryMutex);
+  /// The stored files whose contents wait to be written.
+  static std::vector<std::weak_ptr<Shared>>& Waiting() REQUIRES(waitingMutex);
+  [[nodiscard]] bool IsSelf(const std::weak_ptr<Shared>& file) const;
+
+  const fs::path path;
+  /// Whether any object of the file makes its folder.
+  std::atomic<bool> makesFolder;
+  RecursiveMutex mutex;
+  Known state GUARDED_BY(mutex) = Known::Unread;
+  std::optional<std::string> waiting GUARDED_BY(mutex);
+  /// Makes the contents that wait, before they are written; the object that it belongs to is `maker`.
+  std::function<std::string()> making GUARDED_BY(mutex);
+  const StoredFile* maker GUARDED_BY(mutex) = nullptr;
+  /// What reads give until `making` has made the contents.
+  std::optional<std::string> meanwhile GUARDED_BY(mutex);
+  /// While `making` runs, to which the file holds what it held.
+  bool isMaking GUARDED_BY(mutex) = false;
+  bool hasLoggedWaiting GUARDED_BY(mutex) = false;
+};
+
+std::map<std::string, std::weak_ptr<StoredFile::Shared>>& StoredFile::Shared::Everyone() {
+  static std::map<std::string, std::weak_ptr<Shared>> files;
+  return files;
 }
 
-Reading<std::string> StoredFile::ReadText() const {
+std::vector<std::weak_ptr<StoredFile::Shared>>& StoredFile::Shared::Waiting() {
+  static std::vector<std::weak_ptr<Shared>> files;
+  return files;
+}
+
+bool StoredFile::Shared::IsSelf(const std::weak_ptr<Shared>& file) const {
+  const std::weak_ptr<const Shared> self = weak_from_this();
+  return !file.owner_before(self) && !self.owner_before(file);
+}
+
+std::shared_ptr<StoredFile::Shared> StoredFile::Shared::Of(const fs::path& path, Folder folder) {
+  std::error_code error;
+  fs::path whole = fs::absolute(path, error);
+  if (error) whole = path;
+  std::shared_ptr<Shared> shared;
+  {
+    const MutexLock lock(registryMutex);
+    auto& files = Everyone();
+    std::erase_if(files, [](const auto& file) { return file.second.expired(); });
+    std::weak_ptr<Shared>& entry = files[whole.lexically_normal().string()];
+    shared = entry.lock();
+    if (!shared) {
+      shared = std::make_shared<Shared>(path, folder);
+      entry = shared;
+    }
+  }
+  if (folder == Folder::IsMade) shared->makesFolder = true;
+  return shared;
+}
+
+Reading<std::string> StoredFile::Shared::ReadText() {
   {
     const BasicMutexLock lock(mutex);
-    if (waiting) return Reading<std::string>::Of(waiting);
+    if (auto shown = Shown()) return Reading<std::string>::Of(std::move(shown));
   }
   try {
     auto text = ReadFile(path);
     const BasicMutexLock lock(mutex);
-    state = State::Readable;
+    state = Known::Readable;
     return Reading<std::string>::Of(std::move(text));
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::file_too_large) {
       MoveAside(path, error.what());
       const BasicMutexLock lock(mutex);
-      state = State::Readable;
+      state = Known::Readable;
       return Reading<std::string>::Not(Found::SetAside, error.what());
     }
     LeaveAlone(error.what());
@@ -255,10 +345,10 @@ Reading<std::string> StoredFile::ReadText() const {
   }
 }
 
-Reading<std::string> StoredFile::Peek() const {
+Reading<std::string> StoredFile::Shared::Peek() {
   {
     const BasicMutexLock lock(mutex);
-    if (waiting) return Reading<std::string>::Of(waiting);
+    if (auto shown = Shown()) return Reading<std::string>::Of(std::move(shown));
   }
   try {
     return Reading<std::string>::Of(ReadFile(path));
@@ -267,26 +357,32 @@ Reading<std::string> StoredFile::Peek() const {
   }
 }
 
-bool StoredFile::IsLeftAlone() const {
-  const BasicMutexLock lock(mutex);
-  return state == State::LeftAlone;
+std::optional<std::string> StoredFile::Shared::Shown() const {
+  if (waiting) return waiting;
+  if (making && !isMaking) return meanwhile;
+  return std::nullopt;
 }
 
-void StoredFile::LeaveAlone(std::string_view reason) const {
+bool StoredFile::Shared::IsLeftAlone() {
+  const BasicMutexLock lock(mutex);
+  return state == Known::LeftAlone;
+}
+
+void StoredFile::Shared::LeaveAlone(std::string_view reason) {
   {
     const BasicMutexLock lock(mutex);
-    state = State::LeftAlone;
+    state = Known::LeftAlone;
   }
   Console::Warning("{} can't be read now, and is left as it is for a later start: {}", path.string(), reason);
 }
 
-bool StoredFile::CanChange() const {
+bool StoredFile::Shared::CanChange() {
   // A file that this run never read may be one that it can't, which nothing may write over.
-  if (state == State::Unread) std::ignore = ReadText();
-  return state != State::LeftAlone;
+  if (state == Known::Unread) std::ignore = ReadText();
+  return state != Known::LeftAlone;
 }
 
-void StoredFile::RefuseUnlessItCanChange() const {
+void StoredFile::Shared::RefuseUnlessItCanChange() {
   if (!CanChange()) {
     throw std::system_error(
         EBUSY, std::generic_category(),
@@ -294,60 +390,58 @@ void StoredFile::RefuseUnlessItCanChange() const {
   }
 }
 
-void StoredFile::Write(std::string_view contents) const {
-  if (folder == Folder::IsMade) CreateFolder(path.parent_path());
+void StoredFile::Shared::Withdraw() {
+  waiting.reset();
+  making = nullptr;
+  maker = nullptr;
+  meanwhile.reset();
+}
+
+void StoredFile::Shared::Write(std::string_view contents) {
+  if (makesFolder) CreateFolder(path.parent_path());
   ReplaceFile(path, contents);
 }
 
-void StoredFile::Replace(std::string_view contents) const {
+void StoredFile::Shared::Replace(std::string_view contents) {
   const BasicMutexLock lock(mutex);
   RefuseUnlessItCanChange();
   Write(contents);
-  waiting.reset();
-  making = nullptr;
+  Withdraw();
 }
 
-bool StoredFile::Keep(std::string_view contents) const {
+bool StoredFile::Shared::Keep(std::optional<std::string> contents, std::function<std::string()> make, std::string shown,
+                              const StoredFile* owner) {
   {
     const BasicMutexLock lock(mutex);
     RefuseUnlessItCanChange();
-    waiting = std::string(contents);
-    making = nullptr;
+    // The latest save of the file, whichever object made it, is the one that waits.
+    Withdraw();
+    waiting = std::move(contents);
+    if (make) {
+      making = std::move(make);
+      maker = owner;
+      meanwhile = std::move(shown);
+    }
   }
   return WriteNowOrLater();
 }
 
-bool StoredFile::Keep(std::function<std::string()> make) const {
-  {
-    const BasicMutexLock lock(mutex);
-    RefuseUnlessItCanChange();
-    waiting.reset();
-    making = std::move(make);
-  }
-  return WriteNowOrLater();
-}
-
-bool StoredFile::WriteNowOrLater() const {
+bool StoredFile::Shared::WriteNowOrLater() {
   {
     const MutexLock lock(waitingMutex);
-    if (std::ranges::find(WaitingFiles(), this) == WaitingFiles().end()) WaitingFiles().push_back(this);
+    if (std::ranges::none_of(Waiting(), [this](const auto& file) { return IsSelf(file); })) {
+      Waiting().push_back(weak_from_this());
+    }
   }
-  if (!WriteWaitingAndTell()) return false;
-  const MutexLock lock(waitingMutex);
-  const BasicMutexLock own(mutex);
-  if (!waiting && !making) std::erase(WaitingFiles(), this);
-  return true;
+  return WriteWaitingAndTell();
 }
 
-std::optional<std::string> StoredFile::WriteWaiting(bool& isWritten) const {
+std::optional<std::string> StoredFile::Shared::WriteWaiting(bool& isWritten) {
   const BasicMutexLock lock(mutex);
   isWritten = true;
   try {
     // Whatever the contents need reaches the disk here, before they do; what throws leaves them to be made again.
-    if (making) {
-      waiting = making();
-      making = nullptr;
-    }
+    if (making) Make();
     if (!waiting) return std::nullopt;
     Write(*waiting);
     waiting.reset();
@@ -362,14 +456,34 @@ std::optional<std::string> StoredFile::WriteWaiting(bool& isWritten) const {
   return std::nullopt;
 }
 
-bool StoredFile::WriteWaitingAndTell() const {
+void StoredFile::Shared::Make() {
+  isMaking = true;
+  std::string made;
+  try {
+    made = making();
+  } catch (...) {
+    isMaking = false;
+    throw;
+  }
+  isMaking = false;
+  Withdraw();
+  waiting = std::move(made);
+}
+
+bool StoredFile::Shared::WriteWaitingAndTell() {
   bool isWritten = false;
   // Outside every lock, since a listener of the console may save.
   if (const auto line = WriteWaiting(isWritten)) Tell(*line, isWritten);
-  return isWritten;
+  if (!isWritten) return false;
+  const MutexLock lock(waitingMutex);
+  const BasicMutexLock own(mutex);
+  if (!waiting && !making) {
+    std::erase_if(Waiting(), [this](const auto& file) { return file.expired() || IsSelf(file); });
+  }
+  return true;
 }
 
-void StoredFile::Tell(const std::string& line, bool isWritten) {
+void StoredFile::Shared::Tell(const std::string& line, bool isWritten) {
   if (isWritten) {
     Console::Log("{}", line);
   } else {
@@ -377,44 +491,74 @@ void StoredFile::Tell(const std::string& line, bool isWritten) {
   }
 }
 
-void StoredFile::SaveWaiting() {
-  std::vector<std::pair<std::string, bool>> lines;
+void StoredFile::Shared::SaveWaiting() {
+  std::vector<std::shared_ptr<Shared>> files;
   {
     const MutexLock lock(waitingMutex);
-    std::erase_if(WaitingFiles(), [&lines](const StoredFile* file) {
-      bool isWritten = false;
-      if (auto line = file->WriteWaiting(isWritten)) lines.emplace_back(std::move(*line), isWritten);
-      return isWritten;
-    });
+    for (const auto& waiting : Waiting()) {
+      if (auto file = waiting.lock()) files.push_back(std::move(file));
+    }
   }
-  for (const auto& [line, isWritten] : lines) Tell(line, isWritten);
+  for (const auto& file : files) std::ignore = file->WriteWaitingAndTell();
 }
 
-bool StoredFile::Delete() const {
+void StoredFile::Shared::Leave(const StoredFile& file) {
+  bool isWaiting = false;
+  {
+    const BasicMutexLock lock(mutex);
+    isWaiting = waiting || making;
+  }
+  // Its owner's end, such as the quit, may be the last chance.
+  if (isWaiting) std::ignore = WriteWaitingAndTell();
+  const BasicMutexLock lock(mutex);
+  if (maker == &file) Withdraw();
+}
+
+bool StoredFile::Shared::Delete() {
   const BasicMutexLock lock(mutex);
   if (!CanChange()) {
     Console::Warning("{} is not deleted: it could not be read, and is kept for a later start", path.string());
     return false;
   }
-  waiting.reset();
-  making = nullptr;
+  Withdraw();
   std::error_code error;
   fs::remove(path, error);
   if (error) Console::Warning("Cannot delete {}: {}", path.string(), error.message());
   return !error;
 }
 
-void StoredFile::KeepACopy(Copy why, std::string_view reason) const {
+void StoredFile::Shared::KeepACopy(Copy why, std::string_view reason) {
   const BasicMutexLock lock(mutex);
   if (!CanChange()) throw std::system_error(EBUSY, std::generic_category(), "it could not be read");
+  // What waits to be made is what the file holds, but is never written before it is made.
+  if (making && !isMaking) Make();
   const auto contents = waiting ? waiting : ReadFile(path);
   if (!contents) return;
   const auto copy = CopyNameFor(path, why, contents);
   if (!copy) return;
   MakeRoom(*copy);
+  // Beside contents that wait, the folder may not be made yet.
+  if (makesFolder) CreateFolder(path.parent_path());
   ReplaceFile(copy->Name, *contents);
   Console::Warning("{} is kept as {}: {}", path.string(), fs::path(copy->Name).filename().string(), reason);
 }
+
+StoredFile::StoredFile(fs::path path, Folder folder) : path(std::move(path)), shared(Shared::Of(this->path, folder)) {}
+
+StoredFile::~StoredFile() { shared->Leave(*this); }
+
+Reading<std::string> StoredFile::ReadText() const { return shared->ReadText(); }
+Reading<std::string> StoredFile::Peek() const { return shared->Peek(); }
+bool StoredFile::IsLeftAlone() const { return shared->IsLeftAlone(); }
+void StoredFile::LeaveAlone(std::string_view reason) const { shared->LeaveAlone(reason); }
+void StoredFile::Replace(std::string_view contents) const { shared->Replace(contents); }
+bool StoredFile::Keep(std::string_view contents) const { return shared->Keep(std::string(contents), {}, {}, this); }
+bool StoredFile::Keep(std::function<std::string()> make, std::string meanwhile) const {
+  return shared->Keep(std::nullopt, std::move(make), std::move(meanwhile), this);
+}
+void StoredFile::SaveWaiting() { Shared::SaveWaiting(); }
+bool StoredFile::Delete() const { return shared->Delete(); }
+void StoredFile::KeepACopy(Copy why, std::string_view reason) const { shared->KeepACopy(why, reason); }
 
 void FileCalls::Substitute(FileCalls* calls) { substitute = calls; }
 int FileCalls::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }

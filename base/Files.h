@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,8 +14,6 @@
 #include <vector>
 
 #include <sys/types.h>
-
-#include "base/Mutex.h"
 
 // Whole files, for their owner only. Failures are thrown as std::system_error, with the path in the message.
 namespace Base {
@@ -158,13 +157,14 @@ template <class Held>
 /// failed rename.
 void MoveAside(const std::filesystem::path& path, std::string_view reason, Copy why = Copy::Damaged);
 
-/// A file that the program keeps from one run to the next, read one of the ways of Found. There is one object for each
-/// such file, which its users share: whether the file could be read is known to the object, and an object that never
-/// read its file reads it before it writes over it or deletes it. Any thread may use it.
+/// A file that the program keeps from one run to the next, read one of the ways of Found. Every object of one path
+/// shares one state, so that however many users (and builds of the SDK) hold an object of the file, it has one latest
+/// save and one answer to a read: whether the file could be read, what waits to be written, and what reads give
+/// meanwhile. An object that never read its file reads it before it writes over it or deletes it. Any thread may use
+/// it.
 class StoredFile {
  public:
-  explicit StoredFile(std::filesystem::path path, Folder folder = Folder::MustExist)
-      : path(std::move(path)), folder(folder) {}
+  explicit StoredFile(std::filesystem::path path, Folder folder = Folder::MustExist);
   StoredFile(const StoredFile&) = delete;
   StoredFile& operator=(const StoredFile&) = delete;
   ~StoredFile();
@@ -202,18 +202,21 @@ class StoredFile {
   [[nodiscard]] bool IsLeftAlone() const;
 
   /// ReplaceFile, in a folder that exists or, for Folder::IsMade, is made as a step of the write. Throws
-  /// std::system_error, and then leaves the old file; also while the file is left alone.
+  /// std::system_error, and then leaves the old file; also while the file is left alone. What waited is withdrawn.
   void Replace(std::string_view contents) const;
 
   /// Replace, but when the disk fails the contents wait, and are written again at each later chance (the next Keep or
-  /// Replace, every SaveWaiting, and the object's end) until they reach the disk; the first failure is logged as an
-  /// error. False while they wait. Throws as Replace does while the file is left alone.
+  /// Replace, every SaveWaiting, and the end of any object of the file) until they reach the disk; the first failure
+  /// is logged as an error. Only the latest save of a file waits, whichever object made it. False while they wait.
+  /// Throws as Replace does while the file is left alone.
   bool Keep(std::string_view contents) const;
 
   /// Keep, of contents that need something else on the disk first, such as the key that they are sealed with or a copy
   /// of what they replace: `make` puts that down and gives them. It is called now and at each later chance until it
-  /// does, and whatever it throws leaves them waiting. Until they are made, the file holds what it held.
-  bool Keep(std::function<std::string()> make) const;
+  /// does, and whatever it throws leaves them waiting; reads give `meanwhile` until then, except to `make` itself, to
+  /// which the file holds what it held. `meanwhile` is never written. Since `make` belongs to this object, what it has
+  /// not made by the object's end is given up.
+  bool Keep(std::function<std::string()> make, std::string meanwhile) const;
 
   /// Writes what waits of every stored file; the stored settings call it whenever they save.
   static void SaveWaiting();
@@ -226,29 +229,12 @@ class StoredFile {
   void KeepACopy(Copy why, std::string_view reason) const;
 
  private:
-  enum class State { Unread, Readable, LeftAlone };
+  class Shared;
 
-  [[nodiscard]] bool CanChange() const REQUIRES(mutex);
-  /// Throws, while the file is left alone.
-  void RefuseUnlessItCanChange() const REQUIRES(mutex);
   void LeaveAlone(std::string_view reason) const;
-  /// ReplaceFile, with the folder's step.
-  void Write(std::string_view contents) const REQUIRES(mutex);
-  /// Registers what waits and tries to write it.
-  bool WriteNowOrLater() const;
-  /// What to tell of the attempt, if anything.
-  [[nodiscard]] std::optional<std::string> WriteWaiting(bool& isWritten) const;
-  bool WriteWaitingAndTell() const;
-  static void Tell(const std::string& line, bool isWritten);
 
   std::filesystem::path path;
-  Folder folder;
-  mutable RecursiveMutex mutex;
-  mutable State state GUARDED_BY(mutex) = State::Unread;
-  mutable std::optional<std::string> waiting GUARDED_BY(mutex);
-  /// Makes the contents that wait, before they are written.
-  mutable std::function<std::string()> making GUARDED_BY(mutex);
-  mutable bool hasLoggedWaiting GUARDED_BY(mutex) = false;
+  std::shared_ptr<Shared> shared;
 };
 
 /// The system calls that reading, ReplaceFile and CreateFolder make, so that a test can fail each in turn.

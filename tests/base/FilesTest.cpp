@@ -217,6 +217,45 @@ TEST(FilesTest, KeptContentsWaitForTheDiskAndAreWhatTheFileHolds) {
   EXPECT_EQ(ReadFile(path), "4");
 }
 
+TEST(FilesTest, EveryObjectOfAFileSharesItsLatestSave) {
+  const Testing::TemporaryFolder folder;
+  const fs::path path = folder / "save";
+  ReplaceFile(path, "1");
+  const StoredFile other(folder.Path() / "." / "save");
+  {
+    const StoredFile file(path);
+    const Testing::FailingDisk full;
+    EXPECT_FALSE(file.Keep("2"));
+    EXPECT_EQ(other.ReadText().Value, "2");
+    EXPECT_EQ(other.Peek().Value, "2");
+
+    // A later save of another object takes the place of the one that waits, and is the one written.
+    EXPECT_FALSE(other.Keep("3"));
+    EXPECT_EQ(file.ReadText().Value, "3");
+  }
+  EXPECT_EQ(ReadFile(path), "3");
+
+  // What waits to be made is shown to every object, and to its maker the file holds what it held.
+  std::vector<std::optional<std::string>> seenByTheMaker;
+  {
+    const StoredFile file(path);
+    const auto make = [&]() -> std::string {
+      seenByTheMaker.push_back(file.ReadText().Value);
+      throw std::runtime_error("not yet");
+    };
+    EXPECT_FALSE(file.Keep(make, "meanwhile"));
+    EXPECT_EQ(other.ReadText().Value, "meanwhile");
+    StoredFile::SaveWaiting();
+    EXPECT_THAT(seenByTheMaker, ElementsAre("3", "3"));
+  }
+  // Its maker's end gives it up, and what it showed was never written.
+  EXPECT_THAT(seenByTheMaker, testing::SizeIs(3));
+  EXPECT_EQ(other.ReadText().Value, "3");
+  StoredFile::SaveWaiting();
+  EXPECT_EQ(ReadFile(path), "3");
+  EXPECT_THAT(folder.Files(), ElementsAre("save"));
+}
+
 TEST(FilesTest, ACopyIsNamedAfterEarlierCopiesAndNeverTwiceForTheSameContents) {
   const Testing::TemporaryFolder folder;
   const fs::path path = folder / "save";

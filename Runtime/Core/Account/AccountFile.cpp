@@ -32,11 +32,6 @@ void RefuseUnusable(const PlayerAccount& account) {
 }  // namespace
 
 Base::Reading<PlayerAccount> AccountFile::Read() const {
-  if (auto account = waiting.Get()) return Base::Reading<PlayerAccount>::Of(std::move(account));
-  return ReadFromDisk();
-}
-
-Base::Reading<PlayerAccount> AccountFile::ReadFromDisk() const {
   return file.Read<PlayerAccount>([](PlayerAccount& read) {
     if (!read.SecurityToken.starts_with(ProtectedPrefix)) return;
     try {
@@ -48,7 +43,6 @@ Base::Reading<PlayerAccount> AccountFile::ReadFromDisk() const {
 }
 
 std::optional<std::string> AccountFile::StoredId() const {
-  if (const auto account = waiting.Get()) return account->Id;
   const auto text = file.PeekText();
   if (!text.Value) return std::nullopt;
   Base::Json stored;
@@ -67,7 +61,7 @@ std::optional<std::string> AccountFile::StoredId() const {
 PlayerAccount AccountFile::Sealed(PlayerAccount account) const {
   account.SecurityToken = std::string(ProtectedPrefix) + AskKeyStore("encrypt", account.SecurityToken);
   // The token of another account may be all that is left of it.
-  if (const auto stored = ReadFromDisk(); stored.Value && stored.Value->Id != account.Id) {
+  if (const auto stored = Read(); stored.Value && stored.Value->Id != account.Id) {
     file.KeepACopy(Base::Copy::Replaced, fmt::format("the account {} takes its place", account.Id));
   }
   return account;
@@ -75,15 +69,14 @@ PlayerAccount AccountFile::Sealed(PlayerAccount account) const {
 
 bool AccountFile::Keep(PlayerAccount account) const {
   RefuseUnusable(account);
-  // Sealing saves the key and the copy, each of which can fail as the file's own write can.
-  waiting.Set(account);
-  return file.KeepWhenMade([this, account = std::move(account)] { return Sealed(account); });
+  // Sealing saves the key and the copy, each of which can fail as the file's own write can; until it has, the account
+  // is what reads of the file give, to every build, with its token only in memory.
+  return file.KeepWhenMade(account, [this, account] { return Sealed(account); });
 }
 
 void AccountFile::Write(PlayerAccount account) const {
   RefuseUnusable(account);
   file.Write(Sealed(account));
-  waiting.Set(std::nullopt);
 }
 
 }  // namespace Corvana::Platform

@@ -8,7 +8,6 @@
 
 #include "API/Account/PlayerAccount.h"
 #include "Runtime/Core/Persistency/FilePersistency.h"
-#include "base/Guarded.h"
 
 namespace Corvana::Platform {
 
@@ -29,7 +28,7 @@ class UnusableAccount : public std::invalid_argument {
 /// one for the SDK, which the player record and the account manager share.
 class AccountFile {
  public:
-  explicit AccountFile(std::filesystem::path path) : file(std::move(path)) {}
+  explicit AccountFile(std::filesystem::path path) : file(std::move(path), JsonSerializer(), Folder::IsMade) {}
 
   /// A token in clear, as earlier versions stored it, is still read. A file that does not decode or decrypt is moved
   /// aside; one that can't be read now, or whose key store key can't be, is left alone.
@@ -52,11 +51,8 @@ class AccountFile {
 
  private:
   [[nodiscard]] PlayerAccount Sealed(PlayerAccount account) const;
-  [[nodiscard]] Base::Reading<PlayerAccount> ReadFromDisk() const;
 
   FilePersistency file;
-  /// The account that Keep was last given, until Write.
-  mutable Base::Guarded<std::optional<PlayerAccount>> waiting;
 };
 
 }  // namespace Corvana::Platform

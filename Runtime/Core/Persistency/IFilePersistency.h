@@ -59,10 +59,11 @@ class IFilePersistency {
   }
 
   /// Keep, of the object that `make` gives once what it needs is on the disk; see Base::StoredFile::Keep. `make` is
-  /// called again at each later chance until it gives it.
-  template <class Make>
-  bool KeepWhenMade(Make make) const {
-    return File().Keep(std::function<std::string()>([this, make = std::move(make)] { return Text(make()); }));
+  /// called again at each later chance until it gives it, and reads give `meanwhile` until then.
+  template <class T, class Make>
+  bool KeepWhenMade(const T& meanwhile, Make make) const {
+    return File().Keep(std::function<std::string()>([this, make = std::move(make)] { return Text(make()); }),
+                       Text(meanwhile));
   }
 
   /// False, after a warning, when the file is still there.

@@ -347,6 +347,50 @@ TEST_F(AccountTest, ASignInOfADisposedBuildOrOneOvertakenByAnotherBuildsRecovery
   std::ignore = console.TakeAll();
 }
 
+TEST_F(AccountTest, AnAccountSaveThatWaitsIsWhatEveryBuildSeesUntilALaterSignInTakesItsPlace) {
+  for (const bool isDisposed : {true, false}) {
+    SCOPED_TRACE(isDisposed ? "disposed" : "reset");
+    Restart();
+    std::filesystem::remove_all(dataFolder.Path() / "Development-Data");
+    backEnd.On("POST /accounts", AccountAnswer(AccountId, Token));
+    const auto creations = [this] {
+      return std::ranges::count_if(backEnd.Requests(),
+                                   [](const auto& request) { return request.Url.ends_with("/accounts"); });
+    };
+    const auto creationsBefore = creations();
+    std::shared_ptr<ICorvanaPlatform> first;
+    {
+      const FailingDisk full;
+      Start();
+      // A build that is disposed but still held, or one that a reset let another build stand beside.
+      first = std::exchange(platform, nullptr);
+      if (isDisposed) {
+        first->Dispose();
+      } else {
+        Builder::ResetState();
+      }
+      backEnd.On(LookUp, AccountAnswer(OtherId, "other-token"));
+      StartWithAnalytics();
+      // The first build's account, whose save waits, is the stored one: no second account is made.
+      EXPECT_EQ(Manager().Account()->Id, AccountId);
+      EXPECT_EQ(creations(), creationsBefore + 1);
+    }
+    Recover();
+    ASSERT_THAT(recovered, ElementsAre(Field(&PlatformPlayer::AccountId, OtherId)));
+    recovered.clear();
+    EXPECT_THAT(Base::ReadFile(StorageFile("platform_account_manager.json.replaced")), Optional(HasSubstr(AccountId)));
+    // Every later chance of the first build's save, and its end, leave the recovered account.
+    Base::StoredFile::SaveWaiting();
+    first.reset();
+
+    Restart();
+    Start();
+    EXPECT_THAT(backEnd.Requests().back().Body, HasSubstr("other-token"));
+    EXPECT_EQ(platform->Identification().Player().AccountId, OtherId);
+  }
+  std::ignore = console.TakeAll();
+}
+
 TEST_F(AccountTest, EveryLoginThatCannotSucceedAnswers) {
   Start();
   using enum ProviderType;
