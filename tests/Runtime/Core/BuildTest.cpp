@@ -6,6 +6,7 @@
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/Networking/IPlatformNetworking.h"
 #include "API/PlayerConsent/IPlayerConsent.h"
+#include "engine/host/Host.h"
 #include "engine/storage/StoredSettings.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/sdk/SdkTest.h"
@@ -45,6 +46,8 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
       {"PlatformAccountManager::IsLogged",
        [this] { std::ignore = platform->Account().IsLogged(ProviderType::Facebook); }},
       {"PlatformAccountManager::LoadProviders", [this] { platform->Account().LoadAssociatedProviders({}, {}); }},
+      {"Host::OpenUrl", [] { Engine::Host::Pin()->OpenUrl("https://example.com/"); }},
+      {"Host::SetClipboardText", [] { Engine::Host::Pin()->SetClipboardText("copied"); }},
   };
   for (const auto& [name, entry] : entries) {
     SCOPED_TRACE(name);
