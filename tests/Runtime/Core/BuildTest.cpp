@@ -7,6 +7,7 @@
 #include "API/Networking/IPlatformNetworking.h"
 #include "API/PlayerConsent/IPlayerConsent.h"
 #include "engine/host/Host.h"
+#include "engine/host/LocalNotifications.h"
 #include "engine/storage/StoredSettings.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/sdk/SdkTest.h"
@@ -18,6 +19,9 @@ using namespace Testing;
 using namespace testing;
 
 using BuildTest = SdkTest;
+
+// Another thread pins a service of the engine for its call.
+Engine::LocalNotifications::Pinned Notifications() { return Engine::LocalNotifications::Pin(); }
 
 TEST_F(BuildTest, OnlyOneBuildStandsAtATime) {
   Start();
@@ -48,6 +52,18 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
       {"PlatformAccountManager::LoadProviders", [this] { platform->Account().LoadAssociatedProviders({}, {}); }},
       {"Host::OpenUrl", [] { Engine::Host::Pin()->OpenUrl("https://example.com/"); }},
       {"Host::SetClipboardText", [] { Engine::Host::Pin()->SetClipboardText("copied"); }},
+      {"NotificationTray::Initialize", [] { Notifications()->Initialize(); }},
+      {"NotificationTray::Channels", [] { std::ignore = Notifications()->Channels(); }},
+      {"NotificationTray::RegisterChannel",
+       [] { Notifications()->RegisterChannel({.Id = "news", .Name = "News", .Description = "What is new"}); }},
+      {"NotificationTray::DeleteChannel", [] { Notifications()->DeleteChannel("news"); }},
+      {"NotificationTray::Schedule", [] { std::ignore = Notifications()->Schedule({.Title = "Back"}, "news"); }},
+      {"NotificationTray::CancelScheduled", [] { Notifications()->CancelScheduled(1); }},
+      {"NotificationTray::CancelAllScheduled", [] { Notifications()->CancelAllScheduled(); }},
+      {"NotificationTray::CancelAllDisplayed", [] { Notifications()->CancelAllDisplayed(); }},
+      {"NotificationTray::Status", [] { std::ignore = Notifications()->Status(1); }},
+      {"NotificationTray::LaunchNotification", [] { std::ignore = Notifications()->LaunchNotification(); }},
+      {"NotificationTray::OpenSettings", [] { Notifications()->OpenSettings(); }},
   };
   for (const auto& [name, entry] : entries) {
     SCOPED_TRACE(name);
