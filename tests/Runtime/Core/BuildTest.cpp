@@ -8,6 +8,7 @@
 #include "API/PlayerConsent/IPlayerConsent.h"
 #include "engine/host/Host.h"
 #include "engine/host/LocalNotifications.h"
+#include "engine/host/Permissions.h"
 #include "engine/storage/StoredSettings.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/sdk/SdkTest.h"
@@ -64,6 +65,8 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
       {"NotificationTray::Status", [] { std::ignore = Notifications()->Status(1); }},
       {"NotificationTray::LaunchNotification", [] { std::ignore = Notifications()->LaunchNotification(); }},
       {"NotificationTray::OpenSettings", [] { Notifications()->OpenSettings(); }},
+      {"PermissionPrompt::IsGranted", [] { std::ignore = Engine::Permissions::Pin()->IsGranted("camera"); }},
+      {"PermissionPrompt::Request", [] { Engine::Permissions::Pin()->Request("camera", [](auto) {}); }},
   };
   for (const auto& [name, entry] : entries) {
     SCOPED_TRACE(name);
