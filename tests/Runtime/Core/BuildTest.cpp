@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "API/Analytics/IAnalytics.h"
+#include "API/Configuration/IConfiguration.h"
 #include "API/DeviceInfo/IPlatformDeviceInfo.h"
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/Networking/IPlatformNetworking.h"
@@ -43,7 +44,7 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
 #endif
   // A fork would copy the locks of the other threads.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  Start(NewBuilder().WithAnalytics("app"));
+  Start(NewBuilder().WithAnalytics("app").WithConfiguration(ConfigurationOptions({}, {}, /*disableFetchOnInit=*/true)));
   const std::vector<std::pair<std::string, std::function<void()>>> entries{
       {"CorvanaPlatformBuilder::Build", [] { std::ignore = NewBuilder().Build(); }},
       {"CorvanaPlatform::Dispose", [this] { platform->Dispose(); }},
@@ -51,6 +52,9 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
       {"PlatformAccountManager::IsLogged",
        [this] { std::ignore = platform->Account().IsLogged(ProviderType::Facebook); }},
       {"PlatformAccountManager::LoadProviders", [this] { platform->Account().LoadAssociatedProviders({}, {}); }},
+      {"ConfigurationManager::GetByType", [this] { std::ignore = platform->Configuration()->Get<Base::TextMap>(); }},
+      {"ConfigurationManager::FetchByType", [this] { platform->Configuration()->FetchFromRemote<Base::TextMap>({}); }},
+      {"ConfigurationManager::FetchManyFromRemote", [this] { platform->Configuration()->FetchManyFromRemote({}); }},
       {"Host::OpenUrl", [] { Engine::Host::Pin()->OpenUrl("https://example.com/"); }},
       {"Host::SetClipboardText", [] { Engine::Host::Pin()->SetClipboardText("copied"); }},
       {"NotificationTray::Initialize", [] { Notifications()->Initialize(); }},
