@@ -7,6 +7,8 @@
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/Networking/IPlatformNetworking.h"
 #include "API/PlayerConsent/IPlayerConsent.h"
+#include "API/Purchases/IPurchases.h"
+#include "API/Store/IStore.h"
 #include "engine/host/Host.h"
 #include "engine/host/LocalNotifications.h"
 #include "engine/host/Permissions.h"
@@ -44,7 +46,11 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
 #endif
   // A fork would copy the locks of the other threads.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  Start(NewBuilder().WithAnalytics("app").WithConfiguration(ConfigurationOptions({}, {}, /*disableFetchOnInit=*/true)));
+  Start(NewBuilder()
+            .WithAnalytics("app")
+            .WithConfiguration(ConfigurationOptions({}, {}, /*disableFetchOnInit=*/true))
+            .WithPurchases({})
+            .WithStore({}));
   const std::vector<std::pair<std::string, std::function<void()>>> entries{
       {"CorvanaPlatformBuilder::Build", [] { std::ignore = NewBuilder().Build(); }},
       {"CorvanaPlatform::Dispose", [this] { platform->Dispose(); }},
@@ -55,6 +61,8 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
       {"ConfigurationManager::GetByType", [this] { std::ignore = platform->Configuration()->Get<Base::TextMap>(); }},
       {"ConfigurationManager::FetchByType", [this] { platform->Configuration()->FetchFromRemote<Base::TextMap>({}); }},
       {"ConfigurationManager::FetchManyFromRemote", [this] { platform->Configuration()->FetchManyFromRemote({}); }},
+      {"Purchases::Buy", [this] { platform->Purchases()->Buy({.Sku = "coins"}, {}, {}); }},
+      {"Store::GetStoreContent", [this] { std::ignore = platform->Store()->GetStoreContent(); }},
       {"Host::OpenUrl", [] { Engine::Host::Pin()->OpenUrl("https://example.com/"); }},
       {"Host::SetClipboardText", [] { Engine::Host::Pin()->SetClipboardText("copied"); }},
       {"NotificationTray::Initialize", [] { Notifications()->Initialize(); }},
