@@ -3,6 +3,7 @@
 #include "base/Console.h"
 #include "engine/Application.h"
 #include "engine/host/Host.h"
+#include "engine/loop/MainThread.h"
 #include "engine/scene/World.h"
 #include "engine/storage/StoredRecord.h"
 
@@ -18,6 +19,7 @@ class Alarm final : public Component {};
 }  // namespace
 
 void NotificationTray::Initialize() {
+  RequireMainThread();
   if (std::exchange(isInitialized, true)) return;
   Load();
   DeliverDue();
@@ -31,7 +33,13 @@ void NotificationTray::Initialize() {
                }));
 }
 
+std::vector<NotificationChannel> NotificationTray::Channels() const {
+  RequireMainThread();
+  return state.Channels;
+}
+
 void NotificationTray::RegisterChannel(const NotificationChannel& channel) {
+  RequireMainThread();
   if (channel.Id.empty() || channel.Name.empty() || channel.Description.empty()) {
     throw std::invalid_argument("A notification channel needs an id, a name and a description.");
   }
@@ -41,11 +49,13 @@ void NotificationTray::RegisterChannel(const NotificationChannel& channel) {
 }
 
 void NotificationTray::DeleteChannel(const std::string& id) {
+  RequireMainThread();
   std::erase_if(state.Channels, [&id](const NotificationChannel& channel) { return channel.Id == id; });
   Save();
 }
 
 std::int32_t NotificationTray::Schedule(const AndroidNotification& notification, const std::string& channel) {
+  RequireMainThread();
   state.Entries.push_back({.Id = ++state.LastId,
                            .Channel = channel,
                            .Title = notification.Title,
@@ -57,27 +67,39 @@ std::int32_t NotificationTray::Schedule(const AndroidNotification& notification,
 }
 
 void NotificationTray::CancelScheduled(std::int32_t id) {
+  RequireMainThread();
   std::erase_if(state.Entries, [id](const Entry& entry) { return entry.Id == id && !entry.IsDelivered; });
   Save();
 }
 
 void NotificationTray::CancelAllScheduled() {
+  RequireMainThread();
   std::erase_if(state.Entries, [](const Entry& entry) { return !entry.IsDelivered; });
   Save();
 }
 
 void NotificationTray::CancelAllDisplayed() {
+  RequireMainThread();
   std::erase_if(state.Entries, [](const Entry& entry) { return entry.IsDelivered; });
   Save();
 }
 
 NotificationStatus NotificationTray::Status(std::int32_t id) const {
+  RequireMainThread();
   const auto entry = std::ranges::find(state.Entries, id, &Entry::Id);
   if (entry == state.Entries.end()) return NotificationStatus::Unknown;
   return entry->IsDelivered ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
 }
 
-void NotificationTray::OpenSettings() { Base::Console::Warning("This device has no notification settings to open."); }
+std::optional<NotificationIntent> NotificationTray::LaunchNotification() const {
+  RequireMainThread();
+  return LaunchedBy;
+}
+
+void NotificationTray::OpenSettings() {
+  RequireMainThread();
+  Base::Console::Warning("This device has no notification settings to open.");
+}
 
 void NotificationTray::Load() {
   if (auto stored = Stored.Read<State>(); stored.Value) state = std::move(*stored.Value);

@@ -14,7 +14,7 @@ class NotificationTray final : public Engine::LocalNotifications, private Base::
 
   void Initialize() override;
 
-  [[nodiscard]] std::vector<Engine::NotificationChannel> Channels() const override { return state.Channels; }
+  [[nodiscard]] std::vector<Engine::NotificationChannel> Channels() const override;
   void RegisterChannel(const Engine::NotificationChannel& channel) override;
   void DeleteChannel(const std::string& id) override;
 
@@ -25,7 +25,7 @@ class NotificationTray final : public Engine::LocalNotifications, private Base::
   void CancelAllDisplayed() override;
   [[nodiscard]] Engine::NotificationStatus Status(std::int32_t id) const override;
 
-  [[nodiscard]] std::optional<Engine::NotificationIntent> LaunchNotification() const override { return LaunchedBy; }
+  [[nodiscard]] std::optional<Engine::NotificationIntent> LaunchNotification() const override;
   void OpenSettings() override;
 
  private:

@@ -13,10 +13,12 @@ std::string GrantKey(const std::string& permission) { return "Device.Granted." +
 }  // namespace
 
 bool PermissionPrompt::IsGranted(const std::string& permission) const {
+  RequireMainThread();
   return StoredSettings::Current().Contains(GrantKey(permission));
 }
 
 void PermissionPrompt::Request(const std::string& permission, std::function<void(PermissionAnswer)> onAnswer) {
+  RequireMainThread();
   MainThread::Post([permission, answer = NextAnswer, onAnswer = std::move(onAnswer)] {
     if (answer == PermissionAnswer::Granted) StoredSettings::Current().Set(GrantKey(permission), 1);
     onAnswer(answer);

@@ -10,6 +10,7 @@
 #include <time.h>
 
 #include "base/Console.h"
+#include "engine/loop/MainThread.h"
 
 namespace Engine {
 
@@ -44,12 +45,20 @@ void Host::FillRandom(std::span<std::uint8_t> bytes) {
   }
 }
 
-void Host::OpenUrl(const std::string& url) { Base::Console::Warning("There is no desktop to open {} on.", url); }
+void Host::OpenUrl(const std::string& url) {
+  RequireMainThread();
+  Open(url);
+}
+
+void Host::SetClipboardText(const std::string& text) {
+  RequireMainThread();
+  PutOnClipboard(text);
+}
+
+void Host::Open(const std::string& url) { Base::Console::Warning("There is no desktop to open {} on.", url); }
 
 // The text is not shown: it may be anything the player copies.
-void Host::SetClipboardText(const std::string& /*text*/) {
-  Base::Console::Warning("There is no clipboard to copy to.");
-}
+void Host::PutOnClipboard(const std::string& /*text*/) { Base::Console::Warning("There is no clipboard to copy to."); }
 
 DateTime Host::ToUtc(DateTime time) const {
   if (time.GetZone() != DateTime::Zone::Unspecified) return time.ToUtc();

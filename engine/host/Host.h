@@ -27,9 +27,9 @@ class Host : public Ambient<Host> {
   virtual void FillRandom(std::span<std::uint8_t> bytes);
 
   /// Main thread only. Without a window there is nobody to show it to, which gives a warning.
-  virtual void OpenUrl(const std::string& url);
+  void OpenUrl(const std::string& url);
   /// Main thread only. Without a window there is no clipboard, which gives a warning.
-  virtual void SetClipboardText(const std::string& text);
+  void SetClipboardText(const std::string& text);
 
   /// The published host's wall clock, or the system's when none is published, as for another thread at the very end
   /// of a run. For what must not fail then: the time of a log line or of a metric.
@@ -46,6 +46,12 @@ class Host : public Ambient<Host> {
 
   /// From 0 up to, but not including, 1.
   [[nodiscard]] double RandomValue();
+
+ private:
+  // What a window or a test does in place of the warnings. The public entries check the thread and then call these, so
+  // that no host can leave the check out.
+  virtual void Open(const std::string& url);
+  virtual void PutOnClipboard(const std::string& text);
 };
 
 }  // namespace Engine

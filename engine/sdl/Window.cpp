@@ -67,11 +67,11 @@ Handle<SDL_Window> OpenWindow(const std::string& title) {
 
 }  // namespace
 
-void DesktopHost::OpenUrl(const std::string& url) {
+void DesktopHost::Open(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Base::Console::Warning("Cannot open {}: {}", url, SDL_GetError());
 }
 
-void DesktopHost::SetClipboardText(const std::string& text) {
+void DesktopHost::PutOnClipboard(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) != 0) {
     Base::Console::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
   }

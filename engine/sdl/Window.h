@@ -17,9 +17,9 @@ namespace Engine::Sdl {
 
 /// The host of an application that runs on a desktop.
 class DesktopHost : public Host {
- public:
-  void OpenUrl(const std::string& url) override;
-  void SetClipboardText(const std::string& text) override;
+ private:
+  void Open(const std::string& url) override;
+  void PutOnClipboard(const std::string& text) override;
 };
 
 /// There is no display to open a window or a box on.

@@ -36,8 +36,6 @@ class FakeHost : public Engine::Host {
   [[nodiscard]] Base::DateTime UtcNow() const override { return Base::DateTime::FromUnixTime(unixTime); }
   [[nodiscard]] Base::TimeSpan Uptime() const override { return uptime; }
   [[nodiscard]] std::chrono::minutes UtcOffsetAt(Base::DateTime) const override { return UtcOffset; }
-  void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
-  void SetClipboardText(const std::string& text) override { ClipboardTexts.push_back(text); }
 
   void FillRandom(std::span<std::uint8_t> bytes) override {
     const Base::MutexLock lock(mutex);
@@ -45,6 +43,9 @@ class FakeHost : public Engine::Host {
   }
 
  private:
+  void Open(const std::string& url) override { OpenedUrls.push_back(url); }
+  void PutOnClipboard(const std::string& text) override { ClipboardTexts.push_back(text); }
+
   std::atomic<Base::TimeSpan> unixTime = Base::DateTime::Utc({2024, 3, 5, 7, 8, 9}).UnixTime();
   std::atomic<Base::TimeSpan> uptime{std::chrono::hours(5)};
   Base::Mutex mutex;

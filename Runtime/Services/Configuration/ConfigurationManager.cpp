@@ -7,6 +7,7 @@
 #include "Runtime/Core/Networking/PlatformServices.h"
 #include "Runtime/Core/Networking/ServiceRoute.h"
 #include "base/Text.h"
+#include "engine/loop/MainThread.h"
 
 namespace Corvana::Platform::Configuration {
 namespace {
@@ -70,6 +71,7 @@ void ConfigurationManager::Initialize(ConfigurationOptions options, std::shared_
 std::pair<std::shared_ptr<void>, bool> ConfigurationManager::GetByType(const ConfigurationType& type,
                                                                        std::shared_ptr<void> defaultConfig,
                                                                        std::optional<std::string> scope) {
+  Engine::RequireMainThread();
   TypedRead read = Read(type, std::move(defaultConfig), ResolveScope(scope));
   return {std::move(read.Object), read.Found};
 }
@@ -77,6 +79,7 @@ std::pair<std::shared_ptr<void>, bool> ConfigurationManager::GetByType(const Con
 void ConfigurationManager::FetchManyFromRemote(Callback<Result<>> finished,
                                                std::optional<std::vector<std::string>> scopes,
                                                std::optional<AppFilters> appFilters) {
+  Engine::RequireMainThread();
   std::vector<std::string> resolved = scopes.value_or(std::vector<std::string>());
   if (resolved.empty()) resolved.push_back(ResolveScope(std::nullopt));
   // What the answer holds is stored whether or not anybody waits for it.
@@ -91,6 +94,7 @@ void ConfigurationManager::FetchManyFromRemote(Callback<Result<>> finished,
 
 void ConfigurationManager::FetchByType(const ConfigurationType& type, Callback<Result<std::shared_ptr<void>>> finished,
                                        std::optional<std::string> scope, std::optional<AppFilters> appFilters) {
+  Engine::RequireMainThread();
   const std::string resolved = ResolveScope(scope);
   const auto fetched = [self = shared_from_this(), type, resolved,
                         finished = std::move(finished)](const Result<>& result) {

@@ -55,6 +55,7 @@ Base::Subscription Purchases::PendingPurchaseSucceeded(Callback<Purchase> handle
 
 void Purchases::Buy(const PurchaseParams& params, const std::optional<std::string>& replacedSku,
                     Callback<Purchase> onSuccess, Callback<PurchaseError> onFailure) {
+  Engine::RequireMainThread();
   const auto type = productTypes.find(params.Sku);
   if (type == productTypes.end()) {
     const auto reason = fmt::format(

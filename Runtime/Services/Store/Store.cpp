@@ -68,7 +68,10 @@ void Store::RequestStoreContent(Callback<SharedStoreContent> success, Callback<E
   if (CheckInitialized(failure)) storeProvider->RequestStoreContent(std::move(success), std::move(failure));
 }
 
-SharedStoreContent Store::GetStoreContent() const { return CheckInitialized() ? cache->StoreContent() : nullptr; }
+SharedStoreContent Store::GetStoreContent() const {
+  Engine::RequireMainThread();
+  return CheckInitialized() ? cache->StoreContent() : nullptr;
+}
 
 void Store::RequestPendingOrders(Callback<std::vector<Order>> success, Callback<Error> failure) {
   Engine::RequireMainThread();

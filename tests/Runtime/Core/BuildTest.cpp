@@ -2,10 +2,16 @@
 #include <thread>
 
 #include "API/Analytics/IAnalytics.h"
+#include "API/Configuration/IConfiguration.h"
 #include "API/DeviceInfo/IPlatformDeviceInfo.h"
 #include "API/Identification/IPlatformIdentification.h"
 #include "API/Networking/IPlatformNetworking.h"
 #include "API/PlayerConsent/IPlayerConsent.h"
+#include "API/Purchases/IPurchases.h"
+#include "API/Store/IStore.h"
+#include "engine/host/Host.h"
+#include "engine/host/LocalNotifications.h"
+#include "engine/host/Permissions.h"
 #include "engine/storage/StoredSettings.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/sdk/SdkTest.h"
@@ -17,6 +23,9 @@ using namespace Testing;
 using namespace testing;
 
 using BuildTest = SdkTest;
+
+// Another thread pins a service of the engine for its call.
+Engine::LocalNotifications::Pinned Notifications() { return Engine::LocalNotifications::Pin(); }
 
 TEST_F(BuildTest, OnlyOneBuildStandsAtATime) {
   Start();
@@ -37,7 +46,11 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
 #endif
   // A fork would copy the locks of the other threads.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  Start(NewBuilder().WithAnalytics("app"));
+  Start(NewBuilder()
+            .WithAnalytics("app")
+            .WithConfiguration(ConfigurationOptions({}, {}, /*disableFetchOnInit=*/true))
+            .WithPurchases({})
+            .WithStore({}));
   const std::vector<std::pair<std::string, std::function<void()>>> entries{
       {"CorvanaPlatformBuilder::Build", [] { std::ignore = NewBuilder().Build(); }},
       {"CorvanaPlatform::Dispose", [this] { platform->Dispose(); }},
@@ -45,6 +58,27 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
       {"PlatformAccountManager::IsLogged",
        [this] { std::ignore = platform->Account().IsLogged(ProviderType::Facebook); }},
       {"PlatformAccountManager::LoadProviders", [this] { platform->Account().LoadAssociatedProviders({}, {}); }},
+      {"ConfigurationManager::GetByType", [this] { std::ignore = platform->Configuration()->Get<Base::TextMap>(); }},
+      {"ConfigurationManager::FetchByType", [this] { platform->Configuration()->FetchFromRemote<Base::TextMap>({}); }},
+      {"ConfigurationManager::FetchManyFromRemote", [this] { platform->Configuration()->FetchManyFromRemote({}); }},
+      {"Purchases::Buy", [this] { platform->Purchases()->Buy({.Sku = "coins"}, {}, {}); }},
+      {"Store::GetStoreContent", [this] { std::ignore = platform->Store()->GetStoreContent(); }},
+      {"Host::OpenUrl", [] { Engine::Host::Pin()->OpenUrl("https://example.com/"); }},
+      {"Host::SetClipboardText", [] { Engine::Host::Pin()->SetClipboardText("copied"); }},
+      {"NotificationTray::Initialize", [] { Notifications()->Initialize(); }},
+      {"NotificationTray::Channels", [] { std::ignore = Notifications()->Channels(); }},
+      {"NotificationTray::RegisterChannel",
+       [] { Notifications()->RegisterChannel({.Id = "news", .Name = "News", .Description = "What is new"}); }},
+      {"NotificationTray::DeleteChannel", [] { Notifications()->DeleteChannel("news"); }},
+      {"NotificationTray::Schedule", [] { std::ignore = Notifications()->Schedule({.Title = "Back"}, "news"); }},
+      {"NotificationTray::CancelScheduled", [] { Notifications()->CancelScheduled(1); }},
+      {"NotificationTray::CancelAllScheduled", [] { Notifications()->CancelAllScheduled(); }},
+      {"NotificationTray::CancelAllDisplayed", [] { Notifications()->CancelAllDisplayed(); }},
+      {"NotificationTray::Status", [] { std::ignore = Notifications()->Status(1); }},
+      {"NotificationTray::LaunchNotification", [] { std::ignore = Notifications()->LaunchNotification(); }},
+      {"NotificationTray::OpenSettings", [] { Notifications()->OpenSettings(); }},
+      {"PermissionPrompt::IsGranted", [] { std::ignore = Engine::Permissions::Pin()->IsGranted("camera"); }},
+      {"PermissionPrompt::Request", [] { Engine::Permissions::Pin()->Request("camera", [](auto) {}); }},
   };
   for (const auto& [name, entry] : entries) {
     SCOPED_TRACE(name);
