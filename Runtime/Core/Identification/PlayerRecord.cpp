@@ -104,18 +104,24 @@ void PlayerRecord::FollowStoredAccount(const AccountFile& accountFile) {
   // A sign-in stores its account before the record takes the id, so a process killed between the two leaves the
   // record behind; the stored account is the one that the server made, and its token is for it.
   const auto account = accountFile.Read();
-  if (!account.Value || !IsValidUUID(account.Value->Id) || account.Value->Id == player.Get().AccountId) return;
+  if (!account.Value || !IsValidUUID(account.Value->Id)) return;
+  const bool isTaken = player.With([&account](PlatformPlayer& record) {
+    if (record.AccountId == account.Value->Id) return false;
+    record.AccountId = record.PublicId = account.Value->Id;
+    return true;
+  });
+  if (!isTaken) return;
   Console::Log("[Player] The player takes the id of the stored account.");
-  player.With([&account](PlatformPlayer& record) { record.AccountId = record.PublicId = account.Value->Id; });
   Save();
 }
 
 void PlayerRecord::Generate(const std::string& accountId, std::string name) {
-  PlatformPlayer record = player.Get();
-  record.DeviceName = std::move(name);
-  record.PrivateId = GuidGenerator().GenerateId();
-  record.AccountId = record.PublicId = accountId;
-  player.Set(std::move(record));
+  std::string privateId = GuidGenerator().GenerateId();
+  player.With([&accountId, &name, &privateId](PlatformPlayer& record) {
+    record.DeviceName = std::move(name);
+    record.PrivateId = std::move(privateId);
+    record.AccountId = record.PublicId = accountId;
+  });
   Save();
 }
 
