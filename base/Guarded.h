@@ -18,7 +18,8 @@ class Guarded {
     return value;
   }
 
-  /// Returns the old value.
+  /// Returns the old value, which is the one to decide by when the act depends on what it replaced (taking what a
+  /// buffer holds, claiming a flag): a Get before it is another lock, after which another thread may have set it.
   T Set(T newValue) {
     const MutexLock lock(mutex);
     return std::exchange(value, std::move(newValue));
