@@ -43,15 +43,27 @@ bool StoredSettings::Contains(std::string_view key) const {
 }
 
 void StoredSettings::Set(std::string_view key, Value value) {
-  const Base::MutexLock lock(mutex);
+  With([&](Values& locked) { locked.Set(key, std::move(value)); });
+}
+
+void StoredSettings::Delete(std::string_view key) {
+  With([key](Values& locked) { locked.Delete(key); });
+}
+
+std::optional<std::string> StoredSettings::Values::GetText(std::string_view key) const {
+  const auto found = values.find(key);
+  const auto* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return text ? std::optional(*text) : std::nullopt;
+}
+
+void StoredSettings::Values::Set(std::string_view key, Value value) {
   const auto [entry, isNew] = values.try_emplace(std::string(key));
   if (!isNew && entry->second == value) return;
   entry->second = std::move(value);
   disk = Disk::Behind;
 }
 
-void StoredSettings::Delete(std::string_view key) {
-  const Base::MutexLock lock(mutex);
+void StoredSettings::Values::Delete(std::string_view key) {
   if (values.erase(std::string(key)) > 0) disk = Disk::Behind;
 }
 

@@ -174,6 +174,20 @@ TEST_F(StoredSettingsTest, AStoredValueThatDoesntDecodeIsKeptAsideBesideEarlierC
   EXPECT_EQ(record.Read<Record>().Value->Count, 3);
 }
 
+TEST_F(StoredSettingsTest, ARecordWrittenBetweenADamagedReadAndItsSettingAsideStays) {
+  const StoredRecord record("record");
+  Stored().Set("record", "{damaged");
+  // The decoder runs between the read and the setting aside, where another thread's write can land.
+  const auto reading = record.ReadWith([&record](const std::string&) -> std::optional<Record> {
+    record.Write(Record{4});
+    throw std::runtime_error("damaged");
+  });
+  EXPECT_EQ(reading.Outcome, Base::Found::SetAside);
+  EXPECT_THAT(record.Read<Record>().Value, testing::Optional(testing::Field(&Record::Count, 4)));
+  EXPECT_FALSE(Stored().Contains("record.damaged"));
+  EXPECT_THAT(console.TakeWarnings(), IsEmpty());
+}
+
 TEST_F(StoredSettingsTest, ARecordIsLeftAloneWhileTheStoredSettingsAreAndWhatWouldNotReadBackIsNotStored) {
   const StoredRecord record("record");
   record.Write(Record{3});
