@@ -16,7 +16,7 @@ void MetagameConfigCache::UpdateCache(std::string_view text, const GameplayCheck
   const MetagameConfig before = config;
   try {
     Populate(text);
-    if (checkGameplay) checkGameplay(GetGameplayConfig());
+    checkedGameplay = checkGameplay && config.Gameplay ? checkGameplay(*config.Gameplay) : std::any();
   } catch (const Base::JsonError& error) {
     config = before;
     Base::Console::Error("The configuration can't be read, so the defaults hold: {}", error.what());
