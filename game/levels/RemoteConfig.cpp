@@ -86,9 +86,8 @@ CheckedRemoteConfig CheckRoot(const Base::Json& section) {
   }
   keptRefusals = nullptr;
   checked.IsEmpty = true;
-  reader.ForEachMember([&checked](std::string_view /*key*/, const Base::JsonReader& /*member*/) {
-    checked.IsEmpty = false;
-  });
+  reader.ForEachMember(
+      [&checked](std::string_view /*key*/, const Base::JsonReader& /*member*/) { checked.IsEmpty = false; });
   return checked;
 }
 

@@ -109,7 +109,8 @@ TEST_F(StartUpTest, TheGameIsHandedWhatItsCheckReadOfTheSectionAndNothingOfARefu
     EXPECT_EQ(given ? std::optional(*given) : std::nullopt, checked);
     EXPECT_EQ(Config().PlayerConfig().RefillTimer, refillTimer);
   }
-  EXPECT_THAT(console.TakeErrors(), ElementsAre("The configuration can't be read, so the defaults hold: a wrong section"));
+  EXPECT_THAT(console.TakeErrors(),
+              ElementsAre("The configuration can't be read, so the defaults hold: a wrong section"));
 }
 
 TEST_F(StartUpTest, ACoinAmountOrPriceBelowZeroOrTooLargeIsRefusedAndTheRestServes) {

@@ -58,7 +58,8 @@ struct RecordingBus : Metagame::IMetagameBus {
 class GameplayTest : public EngineTest {
  protected:
   struct Configuration : Metagame::IConfigProvider {
-    explicit Configuration(std::string json, std::any checked = {}) : Json(std::move(json)), Checked(std::move(checked)) {}
+    explicit Configuration(std::string json, std::any checked = {})
+        : Json(std::move(json)), Checked(std::move(checked)) {}
     [[nodiscard]] std::string GetGameplayConfig() const override { return Json; }
     [[nodiscard]] const std::any& GetCheckedGameplayConfig() const override { return Checked; }
     std::string Json;

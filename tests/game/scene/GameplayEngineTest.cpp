@@ -183,8 +183,9 @@ TEST_F(GameplayEngineTest, ASectionThatTheShellCheckedIsPlayedAsTheCheckReadItAn
   section["levelContinueConfig"] = {{"extraSeconds", 15}, {"price", -1}};
   const std::any checked = Factory::CheckGameplayConfig(Base::JsonValue(section));
   EXPECT_THAT(console.TakeWarnings(), IsEmpty());
-  EXPECT_THAT([] { std::ignore = Factory::CheckGameplayConfig(Base::FromJsonText<Base::JsonValue>(R"({"levels": 3})")); },
-              ThrowsMessage<Base::JsonError>(HasSubstr("at $.levels")));
+  EXPECT_THAT(
+      [] { std::ignore = Factory::CheckGameplayConfig(Base::FromJsonText<Base::JsonValue>(R"({"levels": 3})")); },
+      ThrowsMessage<Base::JsonError>(HasSubstr("at $.levels")));
 
   // Were the text read again, it would give way to the bundled levels.
   factory.InjectDependencies(Configuration(R"({"levels": 3})", checked), shell);
