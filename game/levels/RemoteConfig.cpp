@@ -69,22 +69,13 @@ RemoteConfigPayload RemoteConfigPayload::Parse(std::string_view json) {
 
 namespace {
 
-// Where the check being made keeps what it refuses: JsonOptions::Refused is a plain function, which captures nothing.
-thread_local std::vector<std::string>* keptRefusals = nullptr;
-
-void KeepRefusal(std::string_view line) { keptRefusals->emplace_back(line); }
-
 CheckedRemoteConfig CheckRoot(const Base::Json& section) {
   CheckedRemoteConfig checked;
-  const Base::JsonReader reader(section, {.Refused = KeepRefusal});
-  keptRefusals = &checked.Refusals;
-  try {
-    checked.Payload = Base::FromJson<RemoteConfigPayload>(reader);
-  } catch (...) {
-    keptRefusals = nullptr;
-    throw;
-  }
-  keptRefusals = nullptr;
+  const std::function<void(std::string_view)> keep = [&checked](std::string_view line) {
+    checked.Refusals.emplace_back(line);
+  };
+  const Base::JsonReader reader(section, {.Refused = &keep});
+  checked.Payload = Base::FromJson<RemoteConfigPayload>(reader);
   checked.IsEmpty = true;
   reader.ForEachMember(
       [&checked](std::string_view /*key*/, const Base::JsonReader& /*member*/) { checked.IsEmpty = false; });

@@ -7,7 +7,7 @@
 namespace Traffic {
 
 ConfigurationDocument::ConfigurationDocument(std::string_view json) {
-  Base::JsonReader::Parse(json, {.Refused = [](std::string_view) {}}, [this](const Base::JsonReader& document) {
+  Base::JsonReader::Parse(json, {.Refused = &Base::IgnoreRefusals}, [this](const Base::JsonReader& document) {
     document.ForEachMember([this](std::string_view key, const Base::JsonReader& section) {
       if (!Base::EqualsIgnoringCase(key, "Gameplay") || section.IsNull()) return;
       try {

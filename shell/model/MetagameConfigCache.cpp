@@ -30,7 +30,7 @@ std::string MetagameConfigCache::GetGameplayConfig() const {
 MetagameConfigCache::MetagameConfig MetagameConfigCache::Bundled() {
   MetagameConfig bundled;
   try {
-    Base::PopulateFromJsonText(BundledConfiguration().value_or("{}"), bundled, {.Refused = [](std::string_view) {}});
+    Base::PopulateFromJsonText(BundledConfiguration().value_or("{}"), bundled, {.Refused = &Base::IgnoreRefusals});
   } catch (const Base::JsonError& error) {
     Base::Console::Error("The bundled configuration can't be read: {}", error.what());
   }
