@@ -40,6 +40,8 @@ MetagameConfigCache::MetagameConfig MetagameConfigCache::Bundled() {
 std::string MetagameConfigCache::ToJson() const { return Base::ToJsonText(config); }
 
 void MetagameConfigCache::Populate(std::string_view json) {
+  // What was checked is of the section before; UpdateCache checks the new one.
+  checkedGameplay.reset();
   Base::PopulateFromJsonText(json, config);
   ShippedPrices<MetagameConfig> shipped(&Bundled);
   for (ItemConfig& item : config.Player.Items) {

@@ -47,7 +47,8 @@ class MetagameConfigCache final : public MetagameCache, public IConfigProvider {
   void Populate(std::string_view json) override;
 
   MetagameConfig config;
-  /// What the check of the last document that was read gave of its gameplay section.
+  /// What the check of the last document that was read gave of its gameplay section; nothing once anything else has
+  /// been read over it.
   std::any checkedGameplay;
 };
 
