@@ -1,7 +1,6 @@
 #include "app/Crosstown.h"
 
 #include "API/Core/CorvanaPlatformBuilder.h"
-#include "game/levels/RemoteConfig.h"
 #include "game/scene/Factory.h"
 #include "game/scene/GameplayScene.h"
 #include "shell/Shell.h"
@@ -22,7 +21,7 @@ void Launch(std::optional<std::string> configuration) {
   Corvana::Platform::CorvanaPlatformBuilder::ResetState();
   Traffic::RegisterGameplayAssets();
   LaunchShell({.AddGameplayFactory = [](SceneObject& object) { object.Add<Traffic::Factory>(); },
-               .CheckGameplayConfig = Traffic::RemoteConfigPayload::Check,
+               .CheckGameplayConfig = Traffic::Factory::CheckGameplayConfig,
                .Configuration = std::move(configuration)});
 }
 

@@ -44,9 +44,13 @@ struct JsonOptions {
   JsonNaming Naming = JsonNaming::AsDeclared;
   /// Leaves a record's absent members out, instead of writing null.
   bool OmitAbsent = false;
-  /// Told of each value that a key's rule refuses (base/JsonMapping.h); without it, each is a warning.
-  void (*Refused)(std::string_view line) = nullptr;
+  /// Told of each value that a key's rule refuses (base/JsonMapping.h); without it, each is a warning. The caller's,
+  /// which outlives the read.
+  const std::function<void(std::string_view line)>* Refused = nullptr;
 };
+
+/// A JsonOptions::Refused that tells nobody, for a read that only checks.
+inline const std::function<void(std::string_view line)> IgnoreRefusals = [](std::string_view /*line*/) {};
 
 /// A value being read. A number is also taken from its text, and a text from a number or a boolean; any other
 /// mismatch throws JsonError.

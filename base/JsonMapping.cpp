@@ -9,7 +9,7 @@ namespace Base {
 
 void ReportRefusal(const JsonOptions& options, std::string_view reason, std::string_view outcome) {
   const std::string line = fmt::format("A value is refused, and {}: {}", outcome, reason);
-  if (options.Refused) return options.Refused(line);
+  if (options.Refused) return (*options.Refused)(line);
   Console::Warning("{}", line);
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/scene/SceneObject.h"
+
+namespace Base {
+class JsonValue;
+}
 
 namespace App {
 
@@ -13,7 +17,8 @@ struct ShellOptions {
   /// Adds the game's Metagame::IGameplayFactory component to the object "GameSetup".
   Engine::Template AddGameplayFactory;
   /// Throws Base::JsonError for a gameplay section that the game can't read, so that the whole document is refused.
-  std::function<void(std::string_view)> CheckGameplayConfig;
+  /// What it gives for one that it can is handed to the game with the section.
+  std::function<std::any(const Base::JsonValue&)> CheckGameplayConfig;
   /// The text of a configuration document that takes the place of the download.
   std::optional<std::string> Configuration;
 };

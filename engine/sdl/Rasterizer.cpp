@@ -126,7 +126,7 @@ Handle<SDL_Surface> Rasterizer::Render(const Drawing& drawing, int longerSide) c
   std::optional<std::filesystem::path> kept;
   if (keptIn) kept = *keptIn / fmt::format("{:016x}-{}.pixels", drawing.Hash, longerSide);
   if (kept) {
-    if (auto surface = ReadKept(*kept)) return surface;
+    if (auto surface = ReadKept(*kept, longerSide)) return surface;
   }
 
   auto surface = RenderSvg(drawing.Source, longerSide, longerSide);
@@ -140,7 +140,7 @@ Handle<SDL_Surface> Rasterizer::Render(const Drawing& drawing, int longerSide) c
   return surface;
 }
 
-Handle<SDL_Surface> Rasterizer::ReadKept(const std::filesystem::path& file) {
+Handle<SDL_Surface> Rasterizer::ReadKept(const std::filesystem::path& file, int longerSide) {
   std::optional<std::string> bytes;
   try {
     bytes = Base::ReadFile(file);
@@ -156,6 +156,8 @@ Handle<SDL_Surface> Rasterizer::ReadKept(const std::filesystem::path& file) {
       header.Height > LongestSide || bytes->size() != sizeof header + std::size_t{4} * header.Width * header.Height) {
     return nullptr;
   }
+  // Damage that leaves the sides agreeing with the length would otherwise show as a picture of the wrong scale.
+  if (std::max(header.Width, header.Height) != static_cast<std::uint32_t>(longerSide)) return nullptr;
   const int width = static_cast<int>(header.Width);
   const int height = static_cast<int>(header.Height);
   Handle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, header.Format));

@@ -61,8 +61,8 @@ class Rasterizer {
   const Drawing& Load(const Sprite& sprite);
   /// Any thread may call it.
   [[nodiscard]] Handle<SDL_Surface> Render(const Drawing& drawing, int longerSide) const;
-  /// Null when nothing usable is kept there.
-  [[nodiscard]] static Handle<SDL_Surface> ReadKept(const std::filesystem::path& file);
+  /// Null when nothing usable is kept there, which includes pixels whose longer side is not `longerSide` long.
+  [[nodiscard]] static Handle<SDL_Surface> ReadKept(const std::filesystem::path& file, int longerSide);
   void Keep(const SDL_Surface& surface, const std::filesystem::path& file) const;
   TTF_Font* Face(FontWeight weight, int size, int thickening);
 

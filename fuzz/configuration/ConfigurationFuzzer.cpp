@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   ::Metagame::MetagameProvider provider(nullptr, nullptr, Utils::SafeClock());
-  provider.ConfigCache.UpdateCache(document, RemoteConfigPayload::Check);
+  provider.ConfigCache.UpdateCache(document, Factory::CheckGameplayConfig);
   PlayTheProgress(provider.PlayerCache);
   Engine::StoredSettings::Current().DeleteAll();
 

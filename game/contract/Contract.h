@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +65,13 @@ class IConfigProvider {
 
   /// The gameplay section of the configuration, as JSON.
   [[nodiscard]] virtual std::string GetGameplayConfig() const = 0;
+
+  /// What the game's own check made of that section, so that the game plays it without reading it again. Empty where
+  /// nothing was checked; the game then reads GetGameplayConfig.
+  [[nodiscard]] virtual const std::any& GetCheckedGameplayConfig() const {
+    static const std::any nothing;
+    return nothing;
+  }
 };
 
 class ILevel {

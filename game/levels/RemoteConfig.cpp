@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "base/Console.h"
+
 namespace Traffic {
 
 int LevelRewardConfig::RewardFor(int pushes) const {
@@ -65,8 +67,34 @@ RemoteConfigPayload RemoteConfigPayload::Parse(std::string_view json) {
   return Base::FromJsonText<RemoteConfigPayload>(json);
 }
 
-void RemoteConfigPayload::Check(std::string_view json) {
-  std::ignore = Base::FromJsonText<RemoteConfigPayload>(json, {.Refused = [](std::string_view) {}});
+namespace {
+
+CheckedRemoteConfig CheckRoot(const Base::Json& section) {
+  CheckedRemoteConfig checked;
+  const std::function<void(std::string_view)> keep = [&checked](std::string_view line) {
+    checked.Refusals.emplace_back(line);
+  };
+  const Base::JsonReader reader(section, {.Refused = &keep});
+  checked.Payload = Base::FromJson<RemoteConfigPayload>(reader);
+  checked.IsEmpty = true;
+  reader.ForEachMember(
+      [&checked](std::string_view /*key*/, const Base::JsonReader& /*member*/) { checked.IsEmpty = false; });
+  return checked;
+}
+
+}  // namespace
+
+CheckedRemoteConfig RemoteConfigPayload::Check(std::string_view json) {
+  CheckedRemoteConfig checked;
+  Base::JsonReader::Parse(json, {}, [&checked](const Base::JsonReader& document) { checked = Check(document); });
+  return checked;
+}
+
+CheckedRemoteConfig RemoteConfigPayload::Check(const Base::JsonReader& section) { return CheckRoot(section.Value()); }
+
+RemoteConfigPayload CheckedRemoteConfig::Played() const {
+  for (const std::string& line : Refusals) Base::Console::Warning("{}", line);
+  return Payload;
 }
 
 LevelData& RemoteConfigPayload::GetLevelData(int index) {

@@ -52,6 +52,8 @@ struct CameraConfig {
                                             Base::Key{"initialSize", &CameraConfig::InitialSize}};
 };
 
+struct CheckedRemoteConfig;
+
 /// The gameplay section of the configuration. A missing key reads as zero, never as the built-in default. A coin amount
 /// or price that is negative or too large is refused with a warning, and reads as missing.
 struct RemoteConfigPayload {
@@ -78,8 +80,10 @@ struct RemoteConfigPayload {
   [[nodiscard]] static RemoteConfigPayload BuiltInDefaults();
   /// Throws Base::JsonError.
   [[nodiscard]] static RemoteConfigPayload Parse(std::string_view json);
-  /// Throws Base::JsonError when Parse would, and leaves the warnings to it.
-  static void Check(std::string_view json);
+  /// Throws Base::JsonError when Parse would. What Parse would warn of is kept, not told.
+  [[nodiscard]] static CheckedRemoteConfig Check(std::string_view json);
+  /// The same, of a section that is already parsed, read from its top as if it were a document of its own.
+  [[nodiscard]] static CheckedRemoteConfig Check(const Base::JsonReader& section);
 
   /// The level whose number is `index` + 1. Past the hand-made ones it is a template itself, numbered and marked as
   /// endless, but not yet filled. Throws LevelError when there is none.
@@ -108,6 +112,19 @@ struct RemoteConfigPayload {
                  Base::Key{"levelRewardConfig", &RemoteConfigPayload::LevelRewardConfig},
                  Base::Key{"levelContinueConfig", &RemoteConfigPayload::LevelContinueConfig},
                  Base::Key{"cameraConfig", &RemoteConfigPayload::CameraConfig}};
+};
+
+/// A gameplay section read once, to be played without reading it again. Its refused values are told only when it is
+/// played, so that a document refused for another fault tells nothing of them.
+struct CheckedRemoteConfig {
+  RemoteConfigPayload Payload;
+  /// The warnings that Parse would have given, in its order.
+  std::vector<std::string> Refusals;
+  /// The section has no member at all.
+  bool IsEmpty = false;
+
+  /// Tells the refusals, as Parse would have, and gives the payload.
+  [[nodiscard]] RemoteConfigPayload Played() const;
 };
 
 /// Holds the process's current configuration. The rules never read it: they are handed the one to play by.

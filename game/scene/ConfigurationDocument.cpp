@@ -7,11 +7,16 @@
 namespace Traffic {
 
 ConfigurationDocument::ConfigurationDocument(std::string_view json) {
-  // This only checks the section; what it refuses is told when it is played.
-  Base::JsonReader::Parse(json, {.Refused = [](std::string_view) {}}, [this](const Base::JsonReader& document) {
+  Base::JsonReader::Parse(json, {.Refused = &Base::IgnoreRefusals}, [this](const Base::JsonReader& document) {
     document.ForEachMember([this](std::string_view key, const Base::JsonReader& section) {
       if (!Base::EqualsIgnoringCase(key, "Gameplay") || section.IsNull()) return;
-      std::ignore = Base::FromJson<RemoteConfigPayload>(section);
+      try {
+        checked = RemoteConfigPayload::Check(section);
+      } catch (const Base::JsonError&) {
+        // The check reads the section as a document of its own; the file's reader names the place from its top.
+        std::ignore = Base::FromJson<RemoteConfigPayload>(section);
+        throw;
+      }
       gameplay = Base::JsonText(section.Value());
     });
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,12 @@ class ConfigurationDocument final : public Metagame::IConfigProvider {
   [[nodiscard]] static ConfigurationDocument Bundled();
 
   [[nodiscard]] std::string GetGameplayConfig() const override { return gameplay; }
+  [[nodiscard]] const std::any& GetCheckedGameplayConfig() const override { return checked; }
 
  private:
   std::string gameplay = "{}";
+  /// A Traffic::CheckedRemoteConfig once there is a section.
+  std::any checked;
 };
 
 }  // namespace Traffic

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <any>
 #include <memory>
 
 #include "engine/scene/SceneObject.h"
 #include "game/contract/Contract.h"
+
+namespace Base {
+class JsonValue;
+}
 
 namespace Traffic {
 
@@ -15,6 +20,10 @@ class Factory final : public Engine::Component, public Metagame::IGameplayFactor
 
   /// Null before InjectDependencies.
   [[nodiscard]] static std::shared_ptr<Metagame::IMetagameBus> Bus() { return bus; }
+
+  /// The shell's check of a downloaded gameplay section, a text standing for the JSON that it holds. Throws
+  /// Base::JsonError where InjectDependencies could not read it; else gives what InjectDependencies then plays.
+  [[nodiscard]] static std::any CheckGameplayConfig(const Base::JsonValue& section);
 
   /// A gameplay section that is empty, or that can't be read, gives way to the bundled one.
   void InjectDependencies(const Metagame::IConfigProvider& configProvider,

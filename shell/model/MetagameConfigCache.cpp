@@ -16,7 +16,7 @@ void MetagameConfigCache::UpdateCache(std::string_view text, const GameplayCheck
   const MetagameConfig before = config;
   try {
     Populate(text);
-    if (checkGameplay) checkGameplay(GetGameplayConfig());
+    checkedGameplay = checkGameplay && config.Gameplay ? checkGameplay(*config.Gameplay) : std::any();
   } catch (const Base::JsonError& error) {
     config = before;
     Base::Console::Error("The configuration can't be read, so the defaults hold: {}", error.what());
@@ -30,7 +30,7 @@ std::string MetagameConfigCache::GetGameplayConfig() const {
 MetagameConfigCache::MetagameConfig MetagameConfigCache::Bundled() {
   MetagameConfig bundled;
   try {
-    Base::PopulateFromJsonText(BundledConfiguration().value_or("{}"), bundled, {.Refused = [](std::string_view) {}});
+    Base::PopulateFromJsonText(BundledConfiguration().value_or("{}"), bundled, {.Refused = &Base::IgnoreRefusals});
   } catch (const Base::JsonError& error) {
     Base::Console::Error("The bundled configuration can't be read: {}", error.what());
   }
@@ -40,6 +40,8 @@ MetagameConfigCache::MetagameConfig MetagameConfigCache::Bundled() {
 std::string MetagameConfigCache::ToJson() const { return Base::ToJsonText(config); }
 
 void MetagameConfigCache::Populate(std::string_view json) {
+  // What was checked is of the section before; UpdateCache checks the new one.
+  checkedGameplay.reset();
   Base::PopulateFromJsonText(json, config);
   ShippedPrices<MetagameConfig> shipped(&Bundled);
   for (ItemConfig& item : config.Player.Items) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,8 +16,9 @@ namespace Metagame {
 /// The configuration: built-in defaults, until a document has been read over them. It is never stored.
 class MetagameConfigCache final : public MetagameCache, public IConfigProvider {
  public:
-  /// Throws Base::JsonError for a gameplay section of the wrong form, which only the game knows.
-  using GameplayCheck = std::function<void(std::string_view)>;
+  /// Throws Base::JsonError for a gameplay section of the wrong form, which only the game knows; else gives what the
+  /// game made of it, for GetCheckedGameplayConfig.
+  using GameplayCheck = std::function<std::any(const Base::JsonValue&)>;
 
   explicit MetagameConfigCache(MetagameProvider& provider) : MetagameCache(provider, "MetagameConfigCache") {}
 
@@ -24,6 +26,7 @@ class MetagameConfigCache final : public MetagameCache, public IConfigProvider {
   void UpdateCache(std::string_view text, const GameplayCheck& checkGameplay = {});
 
   [[nodiscard]] std::string GetGameplayConfig() const override;
+  [[nodiscard]] const std::any& GetCheckedGameplayConfig() const override { return checkedGameplay; }
   [[nodiscard]] const MetagamePlayerConfig& PlayerConfig() const { return config.Player; }
   [[nodiscard]] const MetagameShopConfig& ShopConfig() const { return config.Shop; }
 
@@ -44,6 +47,9 @@ class MetagameConfigCache final : public MetagameCache, public IConfigProvider {
   void Populate(std::string_view json) override;
 
   MetagameConfig config;
+  /// What the check of the last document that was read gave of its gameplay section; nothing once anything else has
+  /// been read over it.
+  std::any checkedGameplay;
 };
 
 }  // namespace Metagame

@@ -86,6 +86,33 @@ TEST_F(StartUpTest, ABadDownloadIsLoggedAndLeavesEveryDefault) {
   }
 }
 
+TEST_F(StartUpTest, TheGameIsHandedWhatItsCheckReadOfTheSectionAndNothingOfARefusedDocument) {
+  checkGameplay = [](const Base::JsonValue& section) -> std::any {
+    if (section.ToString().find("wrong") != std::string::npos) throw Base::JsonError("a wrong section");
+    return "read " + section.ToString();
+  };
+  const struct {
+    const char* Document;
+    std::optional<std::string> Checked;
+    int RefillTimer;
+  } cases[] = {
+      {R"({"Gameplay": {"a": 1}})", "read {\"a\":1}", 900},
+      {R"({"Gameplay": "{\"a\": 2}"})", "read {\"a\": 2}", 900},
+      {R"({"Player": {"RefillTimer": 5}})", std::nullopt, 5},
+      {R"({"Gameplay": {"wrong": 1}, "Player": {"RefillTimer": 5}})", std::nullopt, 900},
+  };
+  for (const auto& [document, checked, refillTimer] : cases) {
+    SCOPED_TRACE(document);
+    configuration = document;
+    Start();
+    const auto* given = std::any_cast<std::string>(&Game().CheckedConfig);
+    EXPECT_EQ(given ? std::optional(*given) : std::nullopt, checked);
+    EXPECT_EQ(Config().PlayerConfig().RefillTimer, refillTimer);
+  }
+  EXPECT_THAT(console.TakeErrors(),
+              ElementsAre("The configuration can't be read, so the defaults hold: a wrong section"));
+}
+
 TEST_F(StartUpTest, ACoinAmountOrPriceBelowZeroOrTooLargeIsRefusedAndTheRestServes) {
   configuration = R"({
     "Player": {"RefillTimer": 1200,

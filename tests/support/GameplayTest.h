@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,9 +58,12 @@ struct RecordingBus : Metagame::IMetagameBus {
 class GameplayTest : public EngineTest {
  protected:
   struct Configuration : Metagame::IConfigProvider {
-    explicit Configuration(std::string json) : Json(std::move(json)) {}
+    explicit Configuration(std::string json, std::any checked = {})
+        : Json(std::move(json)), Checked(std::move(checked)) {}
     [[nodiscard]] std::string GetGameplayConfig() const override { return Json; }
+    [[nodiscard]] const std::any& GetCheckedGameplayConfig() const override { return Checked; }
     std::string Json;
+    std::any Checked;
   };
 
   struct Level : Metagame::ILevel {

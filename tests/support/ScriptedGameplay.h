@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -42,6 +43,8 @@ class ScriptedGameplay : public Engine::Component, public Metagame::IGameplayFac
   bool FailsToUnload = false;
 
   std::string Config;
+  /// What the shell's check gave of that section.
+  std::any CheckedConfig;
   std::shared_ptr<Metagame::IMetagameBus> Shell;
   Engine::Weak<ScriptedLevel> Level;
   std::vector<int> StartedLevels;
@@ -50,6 +53,7 @@ class ScriptedGameplay : public Engine::Component, public Metagame::IGameplayFac
   void InjectDependencies(const Metagame::IConfigProvider& configProvider,
                           std::shared_ptr<Metagame::IMetagameBus> metagameBus) override {
     Config = configProvider.GetGameplayConfig();
+    CheckedConfig = configProvider.GetCheckedGameplayConfig();
     Shell = std::move(metagameBus);
   }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/JsonValue.h"
 #include "device/Phone.h"
 #include "engine/scene/Assets.h"
 #include "engine/storage/StoredSettings.h"
@@ -28,6 +31,7 @@ class ShellTest : public EngineTest {
   /// Called for each new engine, before its first frame.
   virtual void Launch() {
     App::LaunchShell({.AddGameplayFactory = [](Engine::SceneObject& object) { object.Add<ScriptedGameplay>(); },
+                      .CheckGameplayConfig = checkGameplay,
                       .Configuration = configuration});
   }
 
@@ -98,6 +102,8 @@ class ShellTest : public EngineTest {
                          {"Id": "item_2", "UnlocksAt": 8, "InitialAmount": 2, "Cost": 100},
                          {"Id": "item_3", "UnlocksAt": 8, "InitialAmount": 1, "Cost": 100}]},
     "Shop": {"CoinOffers": [{"SKU": "small", "AmountCoins": 500}, {"SKU": "large", "AmountCoins": 12500}]}})";
+  /// The game's check of the gameplay section; without it every section is taken.
+  std::function<std::any(const Base::JsonValue&)> checkGameplay;
   std::optional<Device::Phone> phone;
 
  private:

@@ -75,6 +75,15 @@ TEST_F(RasterizerTest, WhatCantBeReadBackIsRasterisedAgainAndKeptOverIt) {
       {"another header", [&] { Base::ReplaceFile(kept, "XPX2" + good.substr(4)); }},
       {"a size beyond any picture",
        [&] { Base::ReplaceFile(kept, good.substr(0, 4) + std::string(4, '\xFF') + good.substr(8)); }},
+      {"one row as long as all its rows, which its length agrees with but the size in its name doesn't",
+       [&] {
+         std::uint32_t sides[2];
+         std::memcpy(sides, good.data() + 4, sizeof sides);
+         const std::uint32_t row[2] = {sides[0] * sides[1], 1};
+         std::string bytes = good;
+         std::memcpy(bytes.data() + 4, row, sizeof row);
+         Base::ReplaceFile(kept, bytes);
+       }},
       {"a pipe",
        [&] {
          fs::remove(kept);

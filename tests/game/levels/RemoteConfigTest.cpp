@@ -9,6 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 TEST(RemoteConfigTest, MissingKeysReadAsZeroAndNotAsTheBuiltInDefaults) {
   const auto config = RemoteConfigPayload::Parse(R"({"levelContinueConfig": {"extraMoves": 4}, "levels": [{}]})");
@@ -26,7 +27,7 @@ TEST(RemoteConfigTest, ACoinAmountOrPriceBelowZeroOrTooLargeIsRefusedAndTheRestS
     "levelContinueConfig": {"extraMoves": 4, "extraSeconds": -3, "extraCrashes": 0, "price": 3000000000}})";
   Testing::ConsoleCapture console;
 
-  RemoteConfigPayload::Check(Section);
+  const CheckedRemoteConfig checked = RemoteConfigPayload::Check(Section);
   EXPECT_THAT(console.TakeWarnings(), IsEmpty());
   const auto config = RemoteConfigPayload::Parse(Section);
 
@@ -34,11 +35,42 @@ TEST(RemoteConfigTest, ACoinAmountOrPriceBelowZeroOrTooLargeIsRefusedAndTheRestS
   EXPECT_EQ(config.LevelRewardConfig.RewardFor(3), 0);
   EXPECT_EQ(Base::ToJsonText(config.LevelContinueConfig),
             R"({"extraCrashes":0,"extraMoves":4,"extraSeconds":0,"price":null})");
-  EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("at $.levelRewardConfig.baseAmount"),
-                                                  HasSubstr("at $.levelRewardConfig.amountPerComboSize"),
-                                                  HasSubstr("at $.levelContinueConfig.extraSeconds"),
-                                                  HasSubstr("at $.levelContinueConfig.extraCrashes"),
-                                                  HasSubstr("at $.levelContinueConfig.price")));
+  const auto warnings = console.TakeWarnings();
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("at $.levelRewardConfig.baseAmount"),
+                                    HasSubstr("at $.levelRewardConfig.amountPerComboSize"),
+                                    HasSubstr("at $.levelContinueConfig.extraSeconds"),
+                                    HasSubstr("at $.levelContinueConfig.extraCrashes"),
+                                    HasSubstr("at $.levelContinueConfig.price")));
+
+  // What the check read is played as it stands, and tells then what Parse told.
+  EXPECT_EQ(Base::ToJsonText(checked.Played()), Base::ToJsonText(config));
+  EXPECT_EQ(console.TakeWarnings(), warnings);
+  EXPECT_FALSE(checked.IsEmpty);
+}
+
+TEST(RemoteConfigTest, ASectionOfAParsedDocumentIsCheckedAsADocumentOfItsOwn) {
+  constexpr std::string_view Document =
+      R"({"Refused": {"levelRewardConfig": {"baseAmount": -25}}, "Empty": {}, "Wrong": {"levels": 1}})";
+  Testing::ConsoleCapture console;
+
+  Base::JsonReader::Parse(Document, {}, [](const Base::JsonReader& document) {
+    document.ForEachMember([](std::string_view key, const Base::JsonReader& section) {
+      SCOPED_TRACE(key);
+      if (key == "Wrong") {
+        EXPECT_THAT([&] { std::ignore = RemoteConfigPayload::Check(section); },
+                    ThrowsMessage<Base::JsonError>(HasSubstr("at $.levels")));
+        return;
+      }
+      const CheckedRemoteConfig checked = RemoteConfigPayload::Check(section);
+      EXPECT_EQ(checked.IsEmpty, key == "Empty");
+      if (key == "Refused") {
+        EXPECT_THAT(checked.Refusals, ElementsAre(HasSubstr("at $.levelRewardConfig.baseAmount")));
+      } else {
+        EXPECT_THAT(checked.Refusals, IsEmpty());
+      }
+    });
+  });
+  EXPECT_THAT(console.TakeWarnings(), IsEmpty());
 }
 
 TEST(RemoteConfigTest, ReadsALevel) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "base/JsonValue.h"
 #include "tests/support/GameplayTest.h"
 
 namespace Traffic {
@@ -172,6 +173,33 @@ TEST_F(GameplayEngineTest, AContinueIsNeverSoldForLessThanTheBundledPriceNorForN
     EXPECT_THAT(TakeCalls(), ElementsAre("loaded", call));
     Unload();
   }
+}
+
+TEST_F(GameplayEngineTest, ASectionThatTheShellCheckedIsPlayedAsTheCheckReadItAndTellsItsRefusalsThen) {
+  LevelData level = Blocked();
+  level.LoseConditions = {{LoseConditionType::Time, 1}};
+  config.Levels = {level};
+  auto section = nlohmann::ordered_json::parse(Base::ToJsonText(config));
+  section["levelContinueConfig"] = {{"extraSeconds", 15}, {"price", -1}};
+  const std::any checked = Factory::CheckGameplayConfig(Base::JsonValue(section));
+  EXPECT_THAT(console.TakeWarnings(), IsEmpty());
+  EXPECT_THAT(
+      [] { std::ignore = Factory::CheckGameplayConfig(Base::FromJsonText<Base::JsonValue>(R"({"levels": 3})")); },
+      ThrowsMessage<Base::JsonError>(HasSubstr("at $.levels")));
+
+  // Were the text read again, it would give way to the bundled levels.
+  factory.InjectDependencies(Configuration(R"({"levels": 3})", checked), shell);
+  EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("at $.levelContinueConfig.price")));
+  game = Start(1).Result();
+  RunFor(2s);
+  EXPECT_THAT(TakeCalls(), ElementsAre("loaded", "Add 15 seconds to keep playing for 100"));
+  Unload();
+
+  // An empty section gives way to the bundled levels, also as a text that holds it.
+  factory.InjectDependencies(Configuration("{}", Factory::CheckGameplayConfig(Base::JsonValue("{ }"))), shell);
+  game = Start(31).Result();
+  EXPECT_EQ(TextOf("Hud/Title"), "Level 31");
+  EXPECT_THAT(console.TakeAll(), Not(Contains(HasSubstr("refused"))));
 }
 
 TEST_F(GameplayEngineTest, AnswersThatComeAfterTheUnloadReachNothing) {
