@@ -11,7 +11,7 @@ InvalidFilePersistencyParametersException::InvalidFilePersistencyParametersExcep
                       filepath.c_str(), "JsonSerializer")) {}
 
 FilePersistency::FilePersistency(std::filesystem::path filepath, JsonSerializer serializer, Folder folder)
-    : file(std::move(filepath), folder), serializer(std::move(serializer)) {
+    : serializer(std::move(serializer)), file(std::move(filepath), folder) {
   const std::string& text = Path().native();
   if (text.empty() || text.find('\0') != std::string::npos) throw InvalidFilePersistencyParametersException(Path());
 }

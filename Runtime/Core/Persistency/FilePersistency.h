@@ -29,8 +29,9 @@ class FilePersistency final : public IFilePersistency {
   [[nodiscard]] const Base::StoredFile& File() const override { return file; }
   [[nodiscard]] const ISerializer& Serializer() const override { return serializer; }
 
-  Base::StoredFile file;
+  // Before the file, which may still make what waits when it ends.
   JsonSerializer serializer;
+  Base::StoredFile file;
 };
 
 }  // namespace Corvana::Platform
