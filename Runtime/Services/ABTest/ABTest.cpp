@@ -68,7 +68,10 @@ ABTest::ABTest(const ABTestOptions& options, const std::shared_ptr<RemoteConfig:
   UpdateRemoteConfig(localTestSerializer->Load(), /*forceUpdate=*/false);
 }
 
-std::vector<ABTestTest> ABTest::GetTests() { return TestsOf(config->Get()); }
+std::vector<ABTestTest> ABTest::GetTests() {
+  Engine::RequireMainThread();
+  return TestsOf(config->Get());
+}
 
 void ABTest::DisableNewTests() {
   Engine::RequireMainThread();

@@ -30,6 +30,11 @@ Analytics::Analytics(IAnalyticsOptions& options, IPlatformIdentification& identi
   UpdatePlayerId(identification.Player());
 }
 
+void Analytics::AddTrackingConsentListener(Callback<bool> consentBlock) {
+  Engine::RequireMainThread();
+  vexil->AddTrackingConsentListener(std::move(consentBlock));
+}
+
 void Analytics::SendEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) {
   Engine::RequireMainThread();
   // Over a copy, since a logger may add or remove one.
@@ -51,15 +56,25 @@ void Analytics::AddLogger(std::shared_ptr<IAnalyticsLogger> loggerInstance) {
   if (loggerInstance && std::ranges::count(loggers, loggerInstance) == 0) loggers.push_back(std::move(loggerInstance));
 }
 
+void Analytics::RemoveLogger(const std::shared_ptr<IAnalyticsLogger>& loggerInstance) {
+  Engine::RequireMainThread();
+  std::erase(loggers, loggerInstance);
+}
+
+void Analytics::TriggerAllEventsUpload() {
+  Engine::RequireMainThread();
+  vexil->TriggerAllEventsUpload();
+}
+
 void Analytics::Dispose() {
   Engine::RequireMainThread();
-  TriggerAllEventsUpload();
+  vexil->TriggerAllEventsUpload();
   playerSubscription.Reset();
 }
 
 void Analytics::OnPlayerUpdated(IPlatformPlayer& player) {
-  // What is queued belongs to the old identifiers.
-  TriggerAllEventsUpload();
+  // What is queued belongs to the old identifiers. A player update may be raised on another thread.
+  vexil->TriggerAllEventsUpload();
   UpdatePlayerId(player);
 }
 

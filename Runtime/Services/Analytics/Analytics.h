@@ -18,17 +18,13 @@ class Analytics final : public IAnalytics {
 
   [[nodiscard]] bool IsInitialized() const override { return true; }
 
-  void AddTrackingConsentListener(Callback<bool> consentBlock) override {
-    vexil->AddTrackingConsentListener(std::move(consentBlock));
-  }
+  void AddTrackingConsentListener(Callback<bool> consentBlock) override;
   void SendEvent(const std::string& eventId, const EventParameters& parameters, bool oneTime) override;
   void SendEvent(const google::protobuf::Message& message, bool oneTime) override;
   void SetIdentifier(const std::string& key, const Base::JsonValue& value) override;
   void AddLogger(std::shared_ptr<IAnalyticsLogger> loggerInstance) override;
-  void RemoveLogger(const std::shared_ptr<IAnalyticsLogger>& loggerInstance) override {
-    std::erase(loggers, loggerInstance);
-  }
-  void TriggerAllEventsUpload() override { vexil->TriggerAllEventsUpload(); }
+  void RemoveLogger(const std::shared_ptr<IAnalyticsLogger>& loggerInstance) override;
+  void TriggerAllEventsUpload() override;
   void Dispose() override;
 
  private:

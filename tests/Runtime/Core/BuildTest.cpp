@@ -1,6 +1,7 @@
 #include <functional>
 #include <thread>
 
+#include "API/ABTest/IABTest.h"
 #include "API/Analytics/IAnalytics.h"
 #include "API/Configuration/IConfiguration.h"
 #include "API/DeviceInfo/IPlatformDeviceInfo.h"
@@ -48,6 +49,8 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Start(NewBuilder()
             .WithAnalytics("app")
+            .WithRemoteConfig()
+            .WithABTest()
             .WithConfiguration(ConfigurationOptions({}, {}, /*disableFetchOnInit=*/true))
             .WithPurchases({})
             .WithStore({}));
@@ -55,6 +58,10 @@ TEST_F(BuildTest, AnEntryForTheMainThreadOnlyStopsADebugBuildThatCallsItFromAnot
       {"CorvanaPlatformBuilder::Build", [] { std::ignore = NewBuilder().Build(); }},
       {"CorvanaPlatform::Dispose", [this] { platform->Dispose(); }},
       {"Analytics::SendEvent", [this] { platform->Analytics()->SendEvent("level_won", {}, false); }},
+      {"Analytics::AddTrackingConsentListener", [this] { platform->Analytics()->AddTrackingConsentListener({}); }},
+      {"Analytics::RemoveLogger", [this] { platform->Analytics()->RemoveLogger(nullptr); }},
+      {"Analytics::TriggerAllEventsUpload", [this] { platform->Analytics()->TriggerAllEventsUpload(); }},
+      {"ABTest::GetTests", [this] { std::ignore = Services().ABTest->GetTests(); }},
       {"PlatformAccountManager::IsLogged",
        [this] { std::ignore = platform->Account().IsLogged(ProviderType::Facebook); }},
       {"PlatformAccountManager::LoadProviders", [this] { platform->Account().LoadAssociatedProviders({}, {}); }},
