@@ -225,7 +225,8 @@ class StoredFile {
   bool Delete() const;
 
   /// Writes a copy of what the file holds under the name that CopyName gives, before something else takes its place,
-  /// and warns. Throws std::system_error when the copy can't be written, or the file can't be read.
+  /// and warns; contents that wait to be made (see Keep) are made first. Throws std::system_error when the copy can't
+  /// be written, or the file can't be read, and what the making throws.
   void KeepACopy(Copy why, std::string_view reason) const;
 
  private:
