@@ -185,7 +185,10 @@ void MakeRoom(const CopyPlan& plan) {
 
 }  // namespace
 
-void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
+namespace {
+
+/// MoveAside, but it gives its line rather than tell it, for a caller that holds a lock.
+std::string MovedAside(const fs::path& path, std::string_view reason, Copy why) {
   // Compared only to leave out a copy of what is kept already; a name is found all the same.
   const auto contents = [&path]() -> std::optional<std::string> {
     try {
@@ -201,18 +204,24 @@ void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
     if (!aside) {
       std::error_code ignored;
       fs::remove(path, ignored);
-      return Console::Warning("{} {} ({}), and an earlier copy holds it already", path.string(), what, reason);
+      return fmt::format("{} {} ({}), and an earlier copy holds it already", path.string(), what, reason);
     }
     MakeRoom(*aside);
     if (RenameWithoutReplacing(path, aside->Name)) {
-      return Console::Warning("{} {} ({}) and was moved to {}", path.string(), what, reason,
-                              fs::path(aside->Name).filename().string());
+      return fmt::format("{} {} ({}) and was moved to {}", path.string(), what, reason,
+                         fs::path(aside->Name).filename().string());
     }
     if (errno != EEXIST) {
-      return Console::Warning("{} {} ({}) and could not be moved aside: {}", path.string(), what, reason,
-                              std::generic_category().message(errno));
+      return fmt::format("{} {} ({}) and could not be moved aside: {}", path.string(), what, reason,
+                         std::generic_category().message(errno));
     }
   }
+}
+
+}  // namespace
+
+void MoveAside(const fs::path& path, std::string_view reason, Copy why) {
+  Console::Warning("{}", MovedAside(path, reason, why));
 }
 
 namespace {
@@ -234,6 +243,9 @@ class StoredFile::Shared : public std::enable_shared_from_this<Shared> {
   [[nodiscard]] Reading<std::string> Peek();
   [[nodiscard]] bool IsLeftAlone();
   void LeaveAlone(std::string_view reason);
+  /// Moves the file aside as damaged, unless a save of it came between the read that found the damage and now:
+  /// `isStillDamaged` looks at the file again, under the lock that every write of it takes.
+  void SetAside(std::string_view reason, const std::function<bool(const fs::path&)>& isStillDamaged);
   void Replace(std::string_view contents);
   /// The contents, or else what `make` makes, wait; `make` belongs to `owner`.
   bool Keep(std::optional<std::string> contents, std::function<std::string()> make, std::string shown,
@@ -335,7 +347,14 @@ Reading<std::string> StoredFile::Shared::ReadText() {
     return Reading<std::string>::Of(std::move(text));
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::file_too_large) {
-      MoveAside(path, error.what());
+      SetAside(error.what(), [](const fs::path& file) {
+        try {
+          std::ignore = ReadFile(file);
+          return false;
+        } catch (const std::system_error& again) {
+          return again.code() == std::errc::file_too_large;
+        }
+      });
       const BasicMutexLock lock(mutex);
       state = Known::Readable;
       return Reading<std::string>::Not(Found::SetAside, error.what());
@@ -374,6 +393,17 @@ void StoredFile::Shared::LeaveAlone(std::string_view reason) {
     state = Known::LeftAlone;
   }
   Console::Warning("{} can't be read now, and is left as it is for a later start: {}", path.string(), reason);
+}
+
+void StoredFile::Shared::SetAside(std::string_view reason, const std::function<bool(const fs::path&)>& isStillDamaged) {
+  std::string line;
+  {
+    const BasicMutexLock lock(mutex);
+    // What waits replaces the damage anyway; what was saved since is no damage.
+    if (Shown() || !isStillDamaged(path)) return;
+    line = MovedAside(path, reason, Copy::Damaged);
+  }
+  Console::Warning("{}", line);
 }
 
 bool StoredFile::Shared::CanChange() {
@@ -551,6 +581,15 @@ Reading<std::string> StoredFile::ReadText() const { return shared->ReadText(); }
 Reading<std::string> StoredFile::Peek() const { return shared->Peek(); }
 bool StoredFile::IsLeftAlone() const { return shared->IsLeftAlone(); }
 void StoredFile::LeaveAlone(std::string_view reason) const { shared->LeaveAlone(reason); }
+void StoredFile::SetAside(const std::string& damaged, std::string_view reason) const {
+  shared->SetAside(reason, [&damaged](const fs::path& file) {
+    try {
+      return ReadFile(file) == damaged;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  });
+}
 void StoredFile::Replace(std::string_view contents) const { shared->Replace(contents); }
 bool StoredFile::Keep(std::string_view contents) const { return shared->Keep(std::string(contents), {}, {}, this); }
 bool StoredFile::Keep(std::function<std::string()> make, std::string meanwhile) const {

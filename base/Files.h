@@ -194,7 +194,7 @@ class StoredFile {
     if (!text.Value) return text.template Without<typename Result::value_type>();
     Result result = DecodeStored(*text.Value, std::move(decode));
     if (result.Outcome == Found::LeftAlone) LeaveAlone(result.Why);
-    if (result.Outcome == Found::SetAside) MoveAside(path, result.Why);
+    if (result.Outcome == Found::SetAside) SetAside(*text.Value, result.Why);
     return result;
   }
 
@@ -233,6 +233,8 @@ class StoredFile {
   class Shared;
 
   void LeaveAlone(std::string_view reason) const;
+  /// MoveAside of the damaged text, unless the file holds another since it was read.
+  void SetAside(const std::string& damaged, std::string_view reason) const;
 
   std::filesystem::path path;
   std::shared_ptr<Shared> shared;

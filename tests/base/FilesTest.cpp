@@ -256,6 +256,22 @@ TEST(FilesTest, EveryObjectOfAFileSharesItsLatestSave) {
   EXPECT_THAT(folder.Files(), ElementsAre("save"));
 }
 
+TEST(FilesTest, AFileSavedBetweenADamagedReadAndItsSettingAsideStays) {
+  const Testing::TemporaryFolder folder;
+  const fs::path path = folder / "save";
+  ReplaceFile(path, "{damaged");
+  const StoredFile file(path);
+  const StoredFile other(path);
+  // The decoder runs between the read and the setting aside, where another object's save can land.
+  const auto reading = file.Read([&other](const std::string&) -> std::optional<int> {
+    other.Replace("5");
+    throw std::runtime_error("damaged");
+  });
+  EXPECT_EQ(reading.Outcome, Found::SetAside);
+  EXPECT_EQ(ReadFile(path), "5");
+  EXPECT_THAT(folder.Files(), ElementsAre("save"));
+}
+
 TEST(FilesTest, ACopyIsNamedAfterEarlierCopiesAndNeverTwiceForTheSameContents) {
   const Testing::TemporaryFolder folder;
   const fs::path path = folder / "save";
